@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+
+// One record of the solution path: the cell (pos, ring) and the sides by which the path
+// leaves it (exitDir) and entered it (entrySide), as direction codes.
+struct PathStep {
+    std::int16_t pos;
+    std::int16_t ring;
+    std::int8_t exitDir;
+    std::int8_t entrySide;
+};
+
+// A polar maze: m_nRings concentric rings of 128 angular units each, numbered clockwise
+// from the top. Rings 0 and 1 are the open centre, rings 2 .. m_nRings - 2 the carvable
+// rings, ring m_nRings - 1 the boundary. A cell is named by (pos, ring), pos being its
+// first unit. All storage lives inside the object; nothing is allocated.
+class CMaze {
+public:
+    static constexpr int MAX_RINGS = 40;
+    static constexpr int MAX_UNITS = 128;
+    static constexpr int MAX_PATH = 5120;
+
+    // Cell flag word.
+    static constexpr std::int32_t WALL_CW = 0x001;
+    static constexpr std::int32_t WALL_OUT = 0x002;
+    static constexpr std::int32_t WALL_CCW = 0x004;
+    static constexpr std::int32_t WALL_IN = 0x008;
+    static constexpr std::int32_t UNVISITED = 0x010;
+    static constexpr std::int32_t SHUT_CW = 0x020;
+    static constexpr std::int32_t SHUT_OUT_CW = 0x040;
+    static constexpr std::int32_t SHUT_OUT_CCW = 0x080;
+    static constexpr std::int32_t SHUT_CCW = 0x100;
+    static constexpr std::int32_t SHUT_IN = 0x200;
+
+    // Direction codes; also the sides of a cell in the solution path.
+    static constexpr int DIR_CW = 0;
+    static constexpr int DIR_OUT_CW = 1;
+    static constexpr int DIR_OUT_CCW = 2;
+    static constexpr int DIR_CCW = 3;
+    static constexpr int DIR_IN = 4;
+
+    CMaze();
+    virtual ~CMaze() = default;
+
+    static int SpanExponent(int units, int ring);
+
+    // Moves (pos, ring) to the first unit of the neighbour in direction dir; touches no flag.
+    // pos may be any unit of the starting cell.
+    void Step(int& pos, int& ring, int dir) const;
+
+    int IsOpenNeighbor(int pos, int ring, int dir) const;
+    int HasOpenNeighbor(int pos, int ring) const;
+    int HasWallCCW(int unit, int ring) const { return (m_cell[ring][unit] & WALL_CCW) ? 1 : 0; }
+    int HasWallIn(int unit, int ring) const { return (m_cell[ring][unit] & WALL_IN) ? 1 : 0; }
+    int IsShut(int pos, int ring, int dir) const { return (m_cell[ring][pos] >> (5 + dir)) & 1; }
+
+    // Empties the grid for the current m_nUnits and m_nRings: only the outer wall with its exit.
+    void Reset();
+
+    // Builds a new perfect maze for the current dimensions, seeded by ClockSeed().
+    void Generate();
+    // The same, with the random generator seeded by seed.
+    void Generate(std::uint32_t seed);
+
+    // The low 32 bits of the calendar time plus s_nSeedCounter; advances the counter.
+    static std::uint32_t ClockSeed();
+
+    // Fills m_path with the route from the start cell to the exit and the closing step beyond.
+    void Solve();
+
+    void ComputeSpans();
+    void InitWalls();
+    void Carve(int& pos, int& ring, int dir);
+    void ChooseDirection(int pos, int ring, int& dir) const;
+    void Walk(int& pos, int& ring);
+    void Advance(int& pos, int& ring) const;
+    void Hunt(int& pos, int& ring) const;
+
+    std::int32_t m_nUnits;
+    std::int32_t m_nRings;
+    std::int32_t m_nSpan[MAX_RINGS];
+    PathStep m_path[MAX_PATH];
+    std::int32_t m_nPathLen;
+    std::int32_t m_nStartPos;
+    std::int32_t m_nStartRing;
+    std::int32_t m_cell[MAX_RINGS][MAX_UNITS];
+    std::int32_t m_nCarved;
+    std::int32_t m_nCarveTarget;
+
+    static std::uint32_t s_nSeedCounter;
+
+private:
+    void ClearUnits(int first, int count, int ring, std::int32_t bits);
+};

@@ -1,0 +1,82 @@
+#include "mazechecks.h"
+
+#include "maze.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CMaze> generated(int size, std::uint32_t seed) {
+    auto maze = std::make_unique<CMaze>();
+    maze->m_nRings = 2 * size + 5;
+    maze->Reset();
+    maze->Generate(seed);
+    return maze;
+}
+
+} // namespace
+
+TEST(Generate, EveryMazeOfEverySizeIsASpanningTreeWithEntranceAndExit) {
+    const int targets[] = {80, 144, 208, 336, 464, 592, 720, 848, 1104};
+    for (int size = 1; size <= 9; ++size) {
+        for (std::uint32_t seed = 0; seed < 400; ++seed) {
+            auto maze = generated(size, seed * 2654435761u);
+            ASSERT_EQ(maze->m_nCarveTarget, targets[size - 1]);
+            ASSERT_TRUE(IsGeneratedMaze(*maze)) << "size " << size << " seed " << seed;
+        }
+    }
+}
+
+TEST(Generate, ExitWidthFollowsTheBoundarySpan) {
+    const int exitUnits[] = {4, 4, 2, 2, 2, 2, 2, 1, 1};
+    for (int size = 1; size <= 9; ++size) {
+        auto maze = generated(size, 11);
+        const int boundary = maze->m_nRings - 1;
+        int open = 0;
+        while (open < 128 && !maze->HasWallIn(open, boundary))
+            ++open;
+        EXPECT_EQ(open, exitUnits[size - 1]) << "size " << size;
+    }
+}
+
+TEST(Generate, SameSeedGivesTheSameMaze) {
+    auto a = generated(9, 123456789);
+    auto b = generated(9, 123456789);
+    auto c = generated(9, 123456790);
+    EXPECT_EQ(std::memcmp(a->m_cell, b->m_cell, sizeof a->m_cell), 0);
+    EXPECT_EQ(a->m_nStartPos, b->m_nStartPos);
+    EXPECT_NE(std::memcmp(a->m_cell, c->m_cell, sizeof a->m_cell), 0);
+}
+
+TEST(Generate, TwoClockSeededMazesInOneSecondDiffer) {
+    const std::uint32_t first = CMaze::ClockSeed();
+    const std::uint32_t second = CMaze::ClockSeed();
+    EXPECT_NE(first, second);
+    auto a = std::make_unique<CMaze>();
+    auto b = std::make_unique<CMaze>();
+    a->m_nRings = b->m_nRings = 23;
+    a->Reset();
+    b->Reset();
+    a->Generate();
+    b->Generate();
+    EXPECT_NE(std::memcmp(a->m_cell, b->m_cell, sizeof a->m_cell), 0);
+}
+
+TEST(Hunt, ScanWrapsFromTheOutermostCarvableRingToRingTwo) {
+    auto maze = std::make_unique<CMaze>();
+    maze->m_nRings = 7;
+    maze->InitWalls();
+    int pos = 124;
+    int ring = 5;
+    maze->Advance(pos, ring);
+    EXPECT_EQ(pos, 0);
+    EXPECT_EQ(ring, 2);
+    pos = 120;
+    ring = 2;
+    maze->Advance(pos, ring);
+    EXPECT_EQ(pos, 0);
+    EXPECT_EQ(ring, 3);
+}
