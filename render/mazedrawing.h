@@ -1,0 +1,27 @@
+#pragma once
+
+class CDC;
+class CMaze;
+class CPen;
+class MazeDisplay;
+
+// Pen colours and widths shared by every drawing of the maze.
+namespace MazePens {
+constexpr int WALL_WIDTH = 6;
+constexpr int PATH_WIDTH = 3;
+} // namespace MazePens
+
+// The ring width in logical units: 350 / m_nRings in integer division.
+int RingWidth(const CMaze& maze);
+// One angular unit in radians: 2 pi / m_nUnits, with pi = 4 atan(1).
+double UnitAngle(const CMaze& maze);
+
+// Draws the whole picture: the walls, the exit jambs and the path steps that display selects,
+// with the maze centre at (x0, y0) in pDC's current mapping. Draws nothing while no maze is
+// shown. The pen selected before the call is selected again afterwards.
+void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0);
+
+// Draws path step k with penA and penB alternating; leaves the last pen it used selected.
+// Precondition: 0 <= k < maze.m_nPathLen and the path belongs to the maze.
+void DrawStep(const CMaze& maze, int k, CDC* pDC, double ringWidth, double unitAngle, CPen* penA,
+              CPen* penB, int x0, int y0);
