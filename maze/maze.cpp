@@ -2,14 +2,16 @@
 
 #include "random.h"
 
+#include <bit>
 #include <cmath>
+#include <initializer_list>
 #include <ctime>
 
 std::uint32_t CMaze::s_nSeedCounter = 0;
 
 CMaze::CMaze()
     : m_nUnits(128), m_nRings(7), m_nSpan{}, m_path{}, m_nPathLen(0), m_nStartPos(0),
-      m_nStartRing(2), m_cell{}, m_nCarved(0), m_nCarveTarget(0) {
+      m_nStartRing(2), m_cell{}, m_nCarved(0), m_nCarveTarget(0), m_nRingBase{}, m_frontier{}, m_nOpenCount{} {
     Reset();
 }
 
@@ -22,28 +24,27 @@ int CMaze::SpanExponent(int units, int ring) {
 }
 
 void CMaze::Step(int& pos, int& ring, int dir) const {
+    // Spans are powers of two, so a cell's first unit is a mask away.
     const int units = m_nUnits;
     const int span = m_nSpan[ring];
-    const int first = pos - pos % span;
+    const int first = pos & ~(span - 1);
     switch (dir) {
     case DIR_CW:
-        pos = (first + span) % units;
+        pos = first + span >= units ? first + span - units : first + span;
         break;
-    case DIR_OUT_CW: {
-        const int last = first + span - 1;
-        pos = last - last % m_nSpan[ring + 1];
+    case DIR_OUT_CW:
+        pos = (first + span - 1) & ~(m_nSpan[ring + 1] - 1);
         ++ring;
         break;
-    }
     case DIR_OUT_CCW:
         pos = first;
         ++ring;
         break;
     case DIR_CCW:
-        pos = (first - span + units) % units;
+        pos = first < span ? first - span + units : first - span;
         break;
     case DIR_IN:
-        pos = pos - pos % m_nSpan[ring - 1];
+        pos &= ~(m_nSpan[ring - 1] - 1);
         --ring;
         break;
     default:
@@ -72,8 +73,60 @@ void CMaze::ComputeSpans() {
     for (int r = 0; r < m_nRings; ++r)
         m_nSpan[r] = 1 << SpanExponent(m_nUnits, r);
     m_nCarveTarget = 0;
-    for (int r = 2; r <= m_nRings - 2; ++r)
+    for (int r = 2; r <= m_nRings - 2; ++r) {
+        m_nRingBase[r] = m_nCarveTarget;
         m_nCarveTarget += m_nUnits / m_nSpan[r];
+    }
+}
+
+int CMaze::CellIndex(int pos, int ring) const {
+    return m_nRingBase[ring] + (pos >> std::countr_zero(static_cast<unsigned>(m_nSpan[ring])));
+}
+
+bool CMaze::IsFrontier(int pos, int ring) const {
+    const int index = CellIndex(pos, ring);
+    return (m_frontier[index / 64] >> (index % 64)) & 1;
+}
+
+// Every carvable cell is unvisited; each counts the carvable cells it sees as neighbours.
+void CMaze::InitFrontier() {
+    for (auto& word : m_frontier)
+        word = 0;
+    const int lastCarvable = m_nRings - 2;
+    for (int ring = 2; ring <= lastCarvable; ++ring) {
+        int neighbours = 2;
+        if (ring > 2)
+            ++neighbours;
+        if (ring < lastCarvable)
+            neighbours += m_nSpan[ring] == m_nSpan[ring + 1] ? 1 : 2;
+        const int first = m_nRingBase[ring];
+        for (int i = first; i < first + m_nUnits / m_nSpan[ring]; ++i)
+            m_nOpenCount[i] = static_cast<std::uint8_t>(neighbours);
+    }
+}
+
+// The unvisited carvable cell at (pos, ring) has just been entered: it joins the frontier if
+// it has unvisited neighbours, and each neighbour has one unvisited neighbour less.
+void CMaze::MarkVisited(int pos, int ring) {
+    const int lastCarvable = m_nRings - 2;
+    if (ring < 2 || ring > lastCarvable)
+        return;
+    const int index = CellIndex(pos, ring);
+    if (m_nOpenCount[index])
+        m_frontier[index / 64] |= std::uint64_t{1} << (index % 64);
+    for (const int dir : {DIR_CW, DIR_CCW, DIR_IN, DIR_OUT_CCW, DIR_OUT_CW}) {
+        if ((dir == DIR_IN && ring == 2) || (dir != DIR_IN && dir != DIR_CW && dir != DIR_CCW &&
+                                             ring == lastCarvable))
+            continue;
+        if (dir == DIR_OUT_CW && m_nSpan[ring] == m_nSpan[ring + 1])
+            continue;
+        int p = pos;
+        int r = ring;
+        Step(p, r, dir);
+        const int other = CellIndex(p, r);
+        if (--m_nOpenCount[other] == 0)
+            m_frontier[other / 64] &= ~(std::uint64_t{1} << (other % 64));
+    }
 }
 
 void CMaze::InitWalls() {
@@ -92,6 +145,7 @@ void CMaze::InitWalls() {
         m_cell[1][u] = WALL_OUT;
         m_cell[m_nRings - 1][u] = WALL_IN;
     }
+    InitFrontier();
 }
 
 void CMaze::ClearUnits(int first, int count, int ring, std::int32_t bits) {
@@ -137,7 +191,10 @@ void CMaze::Carve(int& pos, int& ring, int dir) {
     default:
         return;
     }
+    const bool entered = m_cell[ring][pos] & UNVISITED;
     ClearUnits(pos, m_nSpan[ring], ring, UNVISITED);
+    if (entered)
+        MarkVisited(pos, ring);
 }
 
 void CMaze::ChooseDirection(int pos, int ring, int& dir) const {
@@ -153,7 +210,8 @@ void CMaze::ChooseDirection(int pos, int ring, int& dir) const {
 }
 
 void CMaze::Walk(int& pos, int& ring) {
-    while (HasOpenNeighbor(pos, ring)) {
+    // For a visited cell the frontier bit is HasOpenNeighbor, already worked out by Carve.
+    while (IsFrontier(pos, ring)) {
         int dir = DIR_CW;
         ChooseDirection(pos, ring, dir);
         Carve(pos, ring, dir);
@@ -175,8 +233,28 @@ void CMaze::Hunt(int& pos, int& ring) const {
     pos = NextRandom() % m_nUnits;
     ring = NextRandom() % (m_nRings - 3) + 2;
     pos -= pos % m_nSpan[ring];
-    while ((m_cell[ring][pos] & UNVISITED) || !HasOpenNeighbor(pos, ring))
-        Advance(pos, ring);
+
+    // The first frontier cell in scan order from here, wrapping after the last carvable ring:
+    // the cell that stepping with Advance and testing each cell would stop at.
+    const int start = CellIndex(pos, ring);
+    const int words = (m_nCarveTarget + 63) / 64;
+    int found = -1;
+    for (int i = 0; i <= words && found < 0; ++i) {
+        const int w = (start / 64 + i) % words;
+        std::uint64_t bits = m_frontier[w];
+        if (i == 0)
+            bits &= ~std::uint64_t{0} << (start % 64);
+        else if (i == words)
+            bits &= (std::uint64_t{1} << (start % 64)) - 1;
+        if (bits)
+            found = w * 64 + std::countr_zero(bits);
+    }
+    if (found < 0)
+        return;
+    ring = 2;
+    while (ring < m_nRings - 2 && m_nRingBase[ring + 1] <= found)
+        ++ring;
+    pos = (found - m_nRingBase[ring]) * m_nSpan[ring];
 }
 
 std::uint32_t CMaze::ClockSeed() {
@@ -192,6 +270,7 @@ void CMaze::Generate(std::uint32_t seed) {
     SeedRandom(seed);
     InitWalls();
     ClearUnits(0, m_nSpan[2], 2, UNVISITED);
+    MarkVisited(0, 2);
     m_nCarved = 1;
     if (m_nCarveTarget > 1) {
         int pos = 0;
@@ -222,6 +301,7 @@ void CMaze::Reset() {
         m_cell[m_nRings - 1][u] = WALL_IN;
         m_cell[m_nRings - 2][u] = WALL_OUT;
     }
+    InitFrontier();
     int pos = 0;
     int ring = m_nRings - 2;
     Carve(pos, ring, DIR_OUT_CCW);

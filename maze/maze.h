@@ -73,6 +73,7 @@ public:
     void InitWalls();
     void Carve(int& pos, int& ring, int dir);
     void ChooseDirection(int pos, int ring, int& dir) const;
+    // Carves from a visited carvable cell, as Hunt and Carve leave it.
     void Walk(int& pos, int& ring);
     void Advance(int& pos, int& ring) const;
     void Hunt(int& pos, int& ring) const;
@@ -92,4 +93,17 @@ public:
 
 private:
     void ClearUnits(int first, int count, int ring, std::int32_t bits);
+
+    // The hunt's working set, set up by InitWalls and kept by Carve: one bit per carvable cell,
+    // in the hunt's scan order, set while the cell is visited and has an unvisited neighbour,
+    // and each cell's count of unvisited neighbours. With it a hunt finds its cell without
+    // testing every cell on the way.
+    int CellIndex(int pos, int ring) const;
+    bool IsFrontier(int pos, int ring) const;
+    void InitFrontier();
+    void MarkVisited(int pos, int ring);
+
+    std::int32_t m_nRingBase[MAX_RINGS];
+    std::uint64_t m_frontier[MAX_RINGS * MAX_UNITS / 64];
+    std::uint8_t m_nOpenCount[MAX_RINGS * MAX_UNITS];
 };

@@ -1,6 +1,7 @@
 #include "mazechecks.h"
 
 #include "maze.h"
+#include "random.h"
 
 #include <gtest/gtest.h>
 
@@ -79,4 +80,56 @@ TEST(Hunt, ScanWrapsFromTheOutermostCarvableRingToRingTwo) {
     maze->Advance(pos, ring);
     EXPECT_EQ(pos, 0);
     EXPECT_EQ(ring, 3);
+}
+
+namespace {
+
+// Hunt-and-kill exactly as the procedure reads: a hunt tests cell after cell in scan order.
+void generateStepByStep(CMaze& maze, std::uint32_t seed) {
+    SeedRandom(seed);
+    maze.InitWalls();
+    for (int u = 0; u < maze.m_nSpan[2]; ++u)
+        maze.m_cell[2][u] &= ~CMaze::UNVISITED;
+    maze.m_nCarved = 1;
+    while (maze.m_nCarved < maze.m_nCarveTarget) {
+        int pos = NextRandom() % maze.m_nUnits;
+        int ring = NextRandom() % (maze.m_nRings - 3) + 2;
+        pos -= pos % maze.m_nSpan[ring];
+        while ((maze.m_cell[ring][pos] & CMaze::UNVISITED) || !maze.HasOpenNeighbor(pos, ring))
+            maze.Advance(pos, ring);
+        while (maze.HasOpenNeighbor(pos, ring)) {
+            int dir = 0;
+            maze.ChooseDirection(pos, ring, dir);
+            maze.Carve(pos, ring, dir);
+            ++maze.m_nCarved;
+        }
+    }
+    const int r = NextRandom() % maze.m_nUnits;
+    maze.m_nStartPos = r - r % maze.m_nSpan[2];
+    for (int u = maze.m_nStartPos; u < maze.m_nStartPos + maze.m_nSpan[2]; ++u) {
+        maze.m_cell[2][u] &= ~CMaze::WALL_IN;
+        maze.m_cell[1][u] &= ~CMaze::WALL_OUT;
+    }
+    for (int u = 0; u < maze.m_nSpan[maze.m_nRings - 1]; ++u) {
+        maze.m_cell[maze.m_nRings - 1][u] &= ~CMaze::WALL_IN;
+        maze.m_cell[maze.m_nRings - 2][u] &= ~CMaze::WALL_OUT;
+    }
+}
+
+} // namespace
+
+TEST(Generate, EqualsTheCellByCellHuntForEverySize) {
+    auto reference = std::make_unique<CMaze>();
+    for (int size = 1; size <= 9; ++size) {
+        for (std::uint32_t seed = 0; seed < 100; ++seed) {
+            auto maze = generated(size, seed);
+            reference->m_nRings = maze->m_nRings;
+            generateStepByStep(*reference, seed);
+            ASSERT_EQ(std::memcmp(maze->m_cell, reference->m_cell,
+                                  sizeof(std::int32_t) * CMaze::MAX_UNITS * maze->m_nRings),
+                      0)
+                << "size " << size << " seed " << seed;
+            ASSERT_EQ(maze->m_nStartPos, reference->m_nStartPos);
+        }
+    }
 }
