@@ -92,6 +92,8 @@ protected:
     virtual void DrawLine(CPoint from, CPoint to, const CPen& pen) = 0;
 
 private:
+    void FixIsotropic();
+
     CPen* m_pPen = nullptr;
     CPoint m_current;
     int m_nMapMode = MM_TEXT;

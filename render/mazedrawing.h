@@ -1,14 +1,17 @@
 #pragma once
 
-class CDC;
+#include "dc.h"
+
 class CMaze;
-class CPen;
 class MazeDisplay;
 
 // Pen colours and widths shared by every drawing of the maze.
 namespace MazePens {
 constexpr int WALL_WIDTH = 6;
 constexpr int PATH_WIDTH = 3;
+constexpr COLORREF WALL_COLOR = RGB(255, 128, 64);
+constexpr COLORREF PATH_A_COLOR = RGB(64, 255, 64);
+constexpr COLORREF PATH_B_COLOR = RGB(64, 64, 255);
 } // namespace MazePens
 
 // The ring width in logical units: 350 / m_nRings in integer division.

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "dc.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The exported picture file: an uncompressed 24-bit Windows bitmap of 700 x 700 pixels.
+namespace BitmapFile {
+constexpr int SIDE = 700;
+constexpr std::size_t HEADER_SIZE = 54;
+constexpr std::size_t FILE_SIZE = HEADER_SIZE + SIDE * SIDE * 3; // 1470054
+} // namespace BitmapFile
+
+// Append the low 2 or 4 bytes of value to out, least significant first.
+void WriteLE16(unsigned value, std::vector<std::uint8_t>& out);
+void WriteLE32(unsigned value, std::vector<std::uint8_t>& out);
+
+// Appends the 54-byte file and information header.
+void WriteBitmapHeader(std::vector<std::uint8_t>& out);
+
+// Replaces out with the whole file of the 700 x 700 picture whose pixel (x, y), y downward
+// from the top row, is pixel(x, y) as 0x00BBGGRR. The top row (y = 0) is written first, so a
+// picture drawn with y downward shows upside down and one drawn with y upward shows upright.
+template <class PixelFn> void WriteBitmapPixels(PixelFn&& pixel, std::vector<std::uint8_t>& out) {
+    out.clear();
+    out.reserve(BitmapFile::FILE_SIZE);
+    WriteBitmapHeader(out);
+    out.resize(BitmapFile::FILE_SIZE);
+    std::uint8_t* p = out.data() + BitmapFile::HEADER_SIZE;
+    for (int y = 0; y < BitmapFile::SIDE; ++y) {
+        for (int x = 0; x < BitmapFile::SIDE; ++x) {
+            const COLORREF c = pixel(x, y);
+            *p++ = static_cast<std::uint8_t>((c >> 16) & 0xFF);
+            *p++ = static_cast<std::uint8_t>((c >> 8) & 0xFF);
+            *p++ = static_cast<std::uint8_t>(c & 0xFF);
+        }
+    }
+}
+
+// The file of the pixels (0, 0) .. (699, 699) of a memory surface, read with GetPixel.
+void WriteBitmapFile(const CDC& dc, std::vector<std::uint8_t>& out);

@@ -1,0 +1,182 @@
+#include "mazedrawing.h"
+
+#include "mazedisplay.h"
+
+#include "maze.h"
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+
+namespace {
+
+double Pi() {
+    return 4.0 * std::atan(1.0);
+}
+
+// static_cast truncates toward zero, as every point must: -0.0000001 gives 0, -55.56 gives -55.
+CPoint PolarPoint(double radius, double angle, int x0, int y0) {
+    return CPoint{x0 + static_cast<int>(radius * std::sin(angle)),
+                  y0 + static_cast<int>(radius * std::cos(angle))};
+}
+
+void DrawSegment(CDC* pDC, CPoint from, CPoint to) {
+    pDC->MoveTo(from.x, from.y);
+    pDC->LineTo(to.x, to.y);
+}
+
+// A point of a cell: r across the ring from its inner edge, t along the cell from its
+// counter-clockwise side.
+struct CellPoint {
+    double r;
+    double t;
+};
+
+struct Passage {
+    int entrySide;
+    int exitDir;
+    int count;
+    CellPoint points[5];
+};
+
+// The fractions are the specified decimal constants, used exactly as written.
+constexpr Passage kEqualSpans[] = {
+    {0, 2, 3, {{0.5, 1}, {0.64645, 0.64645}, {1, 0.5}}},
+    {0, 3, 3, {{0.5, 1}, {0.5, 0.5}, {0.5, 0}}},
+    {0, 4, 3, {{0.5, 1}, {0.35355, 0.64645}, {0, 0.5}}},
+    {2, 0, 3, {{1, 0.5}, {0.64645, 0.64645}, {0.5, 1}}},
+    {2, 3, 3, {{1, 0.5}, {0.64645, 0.35355}, {0.5, 0}}},
+    {2, 4, 3, {{1, 0.5}, {0.5, 0.5}, {0, 0.5}}},
+    {3, 0, 3, {{0.5, 0}, {0.5, 0.5}, {0.5, 1}}},
+    {3, 2, 3, {{0.5, 0}, {0.64645, 0.35355}, {1, 0.5}}},
+    {3, 4, 3, {{0.5, 0}, {0.35355, 0.35355}, {0, 0.5}}},
+    {4, 0, 3, {{0, 0.5}, {0.35355, 0.64645}, {0.5, 1}}},
+    {4, 2, 3, {{0, 0.5}, {0.5, 0.5}, {1, 0.5}}},
+    {4, 3, 3, {{0, 0.5}, {0.35355, 0.35355}, {0.5, 0}}},
+};
+
+// Next to the outer edge the radial fraction is 0.64644 here, not 0.64645.
+constexpr Passage kHalvedSpans[] = {
+    {0, 1, 3, {{0.5, 1}, {0.64644, 0.82322}, {1, 0.75}}},
+    {0, 2, 5, {{0.5, 1}, {0.5, 0.75}, {0.56699, 0.5}, {0.75, 0.31699}, {1, 0.25}}},
+    {0, 3, 5, {{0.5, 1}, {0.5, 0.75}, {0.5, 0.5}, {0.5, 0.25}, {0.5, 0}}},
+    {0, 4, 3, {{0.5, 1}, {0.35355, 0.64645}, {0, 0.5}}},
+    {1, 0, 3, {{1, 0.75}, {0.64644, 0.82322}, {0.5, 1}}},
+    {1, 2, 5, {{1, 0.75}, {0.64644, 0.67678}, {0.5, 0.5}, {0.64644, 0.32322}, {1, 0.25}}},
+    {1, 3, 5, {{1, 0.75}, {0.75, 0.68301}, {0.56699, 0.5}, {0.5, 0.25}, {0.5, 0}}},
+    {1, 4, 5, {{1, 0.75}, {0.7294, 0.73097}, {0.5, 0.625}, {0.2706, 0.51903}, {0, 0.5}}},
+    {2, 0, 5, {{1, 0.25}, {0.75, 0.31699}, {0.56699, 0.5}, {0.5, 0.75}, {0.5, 1}}},
+    {2, 1, 5, {{1, 0.25}, {0.64644, 0.32322}, {0.5, 0.5}, {0.64644, 0.67678}, {1, 0.75}}},
+    {2, 3, 3, {{1, 0.25}, {0.64644, 0.17678}, {0.5, 0}}},
+    {2, 4, 5, {{1, 0.25}, {0.7294, 0.26903}, {0.5, 0.375}, {0.2706, 0.48097}, {0, 0.5}}},
+    {3, 0, 5, {{0.5, 0}, {0.5, 0.25}, {0.5, 0.5}, {0.5, 0.75}, {0.5, 1}}},
+    {3, 1, 5, {{0.5, 0}, {0.5, 0.25}, {0.56699, 0.5}, {0.75, 0.68301}, {1, 0.75}}},
+    {3, 2, 3, {{0.5, 0}, {0.64644, 0.17678}, {1, 0.25}}},
+    {3, 4, 3, {{0.5, 0}, {0.35355, 0.35355}, {0, 0.5}}},
+    {4, 0, 3, {{0, 0.5}, {0.35355, 0.64645}, {0.5, 1}}},
+    {4, 1, 5, {{0, 0.5}, {0.2706, 0.51903}, {0.5, 0.625}, {0.7294, 0.73097}, {1, 0.75}}},
+    {4, 2, 5, {{0, 0.5}, {0.2706, 0.48097}, {0.5, 0.375}, {0.7294, 0.26903}, {1, 0.25}}},
+    {4, 3, 3, {{0, 0.5}, {0.35355, 0.35355}, {0.5, 0}}},
+};
+
+template <std::size_t N>
+const Passage* FindPassage(const Passage (&table)[N], int entrySide, int exitDir) {
+    for (const Passage& passage : table) {
+        if (passage.entrySide == entrySide && passage.exitDir == exitDir)
+            return &passage;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+int RingWidth(const CMaze& maze) {
+    return 350 / maze.m_nRings;
+}
+
+double UnitAngle(const CMaze& maze) {
+    const double pi = Pi();
+    return (pi + pi) / maze.m_nUnits;
+}
+
+void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0) {
+    const double pi = Pi();
+    const int w = RingWidth(maze);
+    CPen wallPen(PS_SOLID, MazePens::WALL_WIDTH, MazePens::WALL_COLOR);
+    CPen penA(PS_SOLID, MazePens::PATH_WIDTH, MazePens::PATH_A_COLOR);
+    CPen penB(PS_SOLID, MazePens::PATH_WIDTH, MazePens::PATH_B_COLOR);
+
+    CPen* previousPen = pDC->SelectObject(&wallPen);
+    if (display.m_bShown) {
+        const int units = maze.m_nUnits;
+        const int rings = maze.m_nRings;
+        const auto unitAngle = [&](int j) { return static_cast<double>(2 * j) * pi / units; };
+
+        for (int r = 0; r < rings; ++r) {
+            const double inner = static_cast<double>(r * w);
+            const double outer = static_cast<double>((r + 1) * w);
+            for (int j = 0; j < units; ++j) {
+                if (maze.HasWallIn(j, r))
+                    DrawSegment(pDC, PolarPoint(inner, unitAngle(j), x0, y0),
+                                PolarPoint(inner, unitAngle(j + 1), x0, y0));
+                if (maze.HasWallCCW(j, r))
+                    DrawSegment(pDC, PolarPoint(inner, unitAngle(j), x0, y0),
+                                PolarPoint(outer, unitAngle(j), x0, y0));
+            }
+        }
+
+        const int exitSpan = maze.m_nSpan[rings - 1];
+        const double boundary = static_cast<double>((rings - 1) * w);
+        const double jambEnd = w * ((rings - 1) + 0.5);
+        for (const int j : {units, units + exitSpan}) {
+            DrawSegment(pDC, PolarPoint(boundary, unitAngle(j), x0, y0),
+                        PolarPoint(jambEnd, unitAngle(j), x0, y0));
+        }
+
+        const int last = display.LastShownStep(maze.m_nPathLen);
+        const double ringWidth = static_cast<double>(w);
+        const double unit = (pi + pi) / units;
+        for (int k = 0; k <= last; ++k)
+            DrawStep(maze, k, pDC, ringWidth, unit, &penA, &penB, x0, y0);
+    }
+    pDC->SelectObject(previousPen);
+}
+
+void DrawStep(const CMaze& maze, int k, CDC* pDC, double ringWidth, double unitAngle, CPen* penA,
+              CPen* penB, int x0, int y0) {
+    const PathStep& step = maze.m_path[k];
+    const int pos = step.pos;
+    const int ring = step.ring;
+    const int exitDir = static_cast<std::int8_t>(step.exitDir);
+    const int entrySide = static_cast<std::int8_t>(step.entrySide);
+    const int span = maze.m_nSpan[ring];
+
+    const auto cellPoint = [&](CellPoint p) {
+        const double radius = (ring + p.r) * ringWidth;
+        const double angle = (pos + p.t * span) * unitAngle;
+        return PolarPoint(radius, angle, x0, y0);
+    };
+
+    if (ring == maze.m_nRings - 1) {
+        const CPoint from = cellPoint({0, 0.5});
+        const CPoint to = cellPoint({0.5, 0.5});
+        pDC->MoveTo(from.x, from.y);
+        pDC->SelectObject(penA);
+        pDC->LineTo(to.x, to.y);
+        return;
+    }
+
+    const Passage* passage = span == maze.m_nSpan[ring + 1]
+                                 ? FindPassage(kEqualSpans, entrySide, exitDir)
+                                 : FindPassage(kHalvedSpans, entrySide, exitDir);
+    if (!passage)
+        return;
+
+    const CPoint start = cellPoint(passage->points[0]);
+    pDC->MoveTo(start.x, start.y);
+    for (int i = 1; i < passage->count; ++i) {
+        const CPoint to = cellPoint(passage->points[i]);
+        pDC->SelectObject(i % 2 == 1 ? penA : penB);
+        pDC->LineTo(to.x, to.y);
+    }
+}

@@ -1,0 +1,53 @@
+#include "bitmapfile.h"
+
+#include "recordingdc.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+COLORREF Pattern(int x, int y) {
+    return RGB(x & 0xFF, y & 0xFF, (x >> 8) | ((y >> 8) << 4));
+}
+
+class PatternDC : public RecordingDC {
+public:
+    COLORREF GetPixel(int x, int y) const override { return Pattern(x, y); }
+};
+
+} // namespace
+
+TEST(BitmapFile, HasTheHeaderFieldByFieldAndTheTopRowFirst) {
+    std::vector<std::uint8_t> bytes;
+    WriteBitmapFile(PatternDC(), bytes);
+    ASSERT_EQ(bytes.size(), 1470054u);
+
+    const std::uint8_t header[54] = {
+        'B', 'M', 0x66, 0x6E, 0x16, 0x00, 0, 0, 0,    0,    54, 0, 0, 0, // file header
+        40,  0,   0,    0,    0xBC, 0x02, 0, 0, 0xBC, 0x02, 0,  0,       // size, width, height
+        1,   0,   24,   0,                                               // planes, bits
+        0,   0,   0,    0,    0,    0,    0, 0, 0,    0,    0,  0,       // compression, sizes
+        0,   0,   0,    0,    0,    0,    0, 0, 0,    0,    0,  0,       // resolutions, colours
+    };
+    EXPECT_EQ(std::memcmp(bytes.data(), header, 54), 0);
+    EXPECT_EQ(0x166E66, 1470054);
+    EXPECT_EQ(0x2BC, 700);
+
+    for (const auto& [x, y] : {std::pair{0, 0}, {699, 0}, {0, 1}, {350, 350}, {699, 699}}) {
+        const std::size_t at = 54 + (static_cast<std::size_t>(y) * 700 + x) * 3;
+        const COLORREF c = Pattern(x, y);
+        EXPECT_EQ(bytes[at], GetBValue(c)) << x << ',' << y;
+        EXPECT_EQ(bytes[at + 1], GetGValue(c)) << x << ',' << y;
+        EXPECT_EQ(bytes[at + 2], GetRValue(c)) << x << ',' << y;
+    }
+}
+
+TEST(BitmapFile, WritesLittleEndianFields) {
+    std::vector<std::uint8_t> bytes;
+    WriteLE16(0x4D42, bytes);
+    WriteLE32(0x12345678, bytes);
+    WriteLE16(0xABCDEF, bytes); // only the low two bytes
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0x42, 0x4D, 0x78, 0x56, 0x34, 0x12, 0xEF, 0xCD}));
+}
