@@ -1,0 +1,173 @@
+#pragma once
+
+#include <span>
+
+// The window's numeric identifiers and texts: commands, the menu bar, the toolbar, the status
+// bar panes and the string table. Handlers bind to these identifiers (commandtable.h).
+
+// Resources that share one identifier: the icon, menu, accelerators, toolbar, document string.
+constexpr int IDR_MAINFRAME = 128;
+
+// Commands.
+constexpr int ID_SEPARATOR = 0;
+constexpr int ID_SIZE1 = 32783; // toolbar digits; ID_SIZE1 + n - 1 is size n
+constexpr int ID_SIZE9 = 32791;
+constexpr int ID_SOLVE = 32792; // toolbar, striped button
+constexpr int ID_CLEAR = 32794; // toolbar, blank page
+constexpr int ID_MAZE_SOLVE = 32797;
+constexpr int ID_GENERATE_SIZE1 = 32798; // menu Generate; ID_GENERATE_SIZE1 + n - 1 is size n
+constexpr int ID_GENERATE_SIZE9 = 32806;
+constexpr int ID_MAZE_CLEAR = 32807;
+constexpr int ID_HELP_INSTRUCTIONS = 32809;
+constexpr int ID_HELP_TERMS = 32810;
+constexpr int ID_HELP_WEBPAGE = 32811;
+constexpr int ID_FILE_NEW = 57600;
+constexpr int ID_FILE_SAVE = 57603;
+constexpr int ID_FILE_PRINT_SETUP = 57606;
+constexpr int ID_FILE_PRINT = 57607;
+constexpr int ID_FILE_PRINT_DIRECT = 57608;
+constexpr int ID_FILE_PRINT_PREVIEW = 57609;
+constexpr int ID_APP_ABOUT = 57664;
+constexpr int ID_APP_EXIT = 57665;
+constexpr int ID_VIEW_TOOLBAR = 59392;    // equals the toolbar's identifier
+constexpr int ID_VIEW_STATUS_BAR = 59393; // equals the status bar's identifier
+
+constexpr int AFX_IDW_TOOLBAR = 59392;
+constexpr int AFX_IDW_STATUS_BAR = 59393;
+
+// Status bar panes and strings.
+constexpr int ID_INDICATOR_CAPS = 59137;
+constexpr int ID_INDICATOR_NUM = 59138;
+constexpr int ID_INDICATOR_SCRL = 59139;
+constexpr int AFX_IDS_APP_TITLE = 57344;
+constexpr int AFX_IDS_IDLEMESSAGE = 57345;
+
+struct StringEntry {
+    int id;
+    const char* text;
+};
+
+// The string table. For a command the text before "\n" is its status-bar prompt and the text
+// after it its tooltip.
+inline constexpr StringEntry kStringTable[] = {
+    {IDR_MAINFRAME, "Gyrelith 2.13\n\n\n\n\n\n"},
+    {32783, "Generate size 1 maze\nGenerate size 1 maze"},
+    {32784, "Generate size 2 maze\nGenerate size 2 maze"},
+    {32785, "Generate size 3 maze\nGenerate size 3 maze"},
+    {32786, "Generate size 4 maze\nGenerate size 4 maze"},
+    {32787, "Generate size 5 maze\nGenerate size 5 maze"},
+    {32788, "Generate size 6 maze\nGenerate size 6 maze"},
+    {32789, "Generate size 7 maze\nGenerate size 7 maze"},
+    {32790, "Generate size 8 maze\nGenerate size 8 maze"},
+    {32791, "Generate size 9 maze\nGenerate size 9 maze"},
+    {32792, "Show or hide the solution\nShow or hide the solution"},
+    {32794, "Clear the maze\nClear the maze"},
+    {32797, "Show or hide the solution"},
+    {32798, "Generate size 1 maze"},
+    {32799, "Generate size 2 maze"},
+    {32800, "Generate size 3 maze"},
+    {32801, "Generate size 4 maze"},
+    {32802, "Generate size 5 maze"},
+    {32803, "Generate size 6 maze"},
+    {32804, "Generate size 7 maze"},
+    {32805, "Generate size 8 maze"},
+    {32806, "Generate size 9 maze"},
+    {32807, "Clear the maze"},
+    {32809, "Display instructions"},
+    {32810, "Display terms of use"},
+    {32811, "Display web page information"},
+    {57344, "Zel213"},
+    {57345, "Ready"},
+    {57603, "Save the active document\nSave"},
+    {57606, "Change the printer and printing options\nPrint Setup"},
+    {57607, "Print the active document\nPrint"},
+    {57609, "Display full pages\nPrint Preview"},
+    {57664, "Display program information, version number and copyright\nAbout"},
+    {57665, "Quit the application\nExit"},
+    {59137, "CAP"},
+    {59138, "NUM"},
+    {59139, "SCRL"},
+    {59392, "Show or hide the toolbar"},
+    {59393, "Show or hide the status bar\nToggle StatusBar"},
+};
+
+// The text of string id, or an empty text when the table has none.
+constexpr const char* StringText(int id) {
+    for (const StringEntry& entry : kStringTable) {
+        if (entry.id == id)
+            return entry.text;
+    }
+    return "";
+}
+
+// A menu item as stored: "&" marks the mnemonic, the text after "\t" is the accelerator.
+struct MenuItem {
+    int id; // ID_SEPARATOR for a separator
+    const char* text;
+};
+
+inline constexpr MenuItem kFileMenu[] = {
+    {ID_FILE_SAVE, "&Save\tCtrl+S"},
+    {ID_SEPARATOR, nullptr},
+    {ID_FILE_PRINT, "&Print...\tCtrl+P"},
+    {ID_FILE_PRINT_PREVIEW, "Print Pre&view"},
+    {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
+    {ID_SEPARATOR, nullptr},
+    {ID_APP_EXIT, "E&xit"},
+};
+inline constexpr MenuItem kViewMenu[] = {
+    {ID_VIEW_TOOLBAR, "&Toolbar"},
+    {ID_VIEW_STATUS_BAR, "&Status Bar"},
+};
+inline constexpr MenuItem kGenerateMenu[] = {
+    {32798, "size &1 maze"}, {32799, "size &2 maze"}, {32800, "size &3 maze"},
+    {32801, "size &4 maze"}, {32802, "size &5 maze"}, {32803, "size &6 maze"},
+    {32804, "size &7 maze"}, {32805, "size &8 maze"}, {32806, "size &9 maze"},
+};
+inline constexpr MenuItem kMazeMenu[] = {
+    {ID_MAZE_CLEAR, "&Clear"},
+    {ID_MAZE_SOLVE, "&Solve"},
+};
+inline constexpr MenuItem kHelpMenu[] = {
+    {ID_HELP_INSTRUCTIONS, "&Instructions..."},
+    {ID_HELP_TERMS, "&Terms of use..."},
+    {ID_HELP_WEBPAGE, "&Web Page..."},
+    {ID_APP_ABOUT, "&About Gyrelith..."},
+};
+
+struct MenuSpec {
+    const char* title;
+    std::span<const MenuItem> items;
+};
+
+inline constexpr MenuSpec kMenuBar[] = {
+    {"&File", kFileMenu}, {"&View", kViewMenu}, {"&Generate", kGenerateMenu},
+    {"&Maze", kMazeMenu}, {"&Help", kHelpMenu},
+};
+
+// Toolbar buttons in order; ID_SEPARATOR is a gap.
+struct ToolbarButton {
+    int id;
+    const char* icon; // a resource path
+};
+
+inline constexpr ToolbarButton kToolbar[] = {
+    {ID_CLEAR, ":/toolbar/clear.svg"},      {ID_SEPARATOR, nullptr},
+    {ID_SIZE1 + 0, ":/toolbar/size1.svg"},  {ID_SIZE1 + 1, ":/toolbar/size2.svg"},
+    {ID_SIZE1 + 2, ":/toolbar/size3.svg"},  {ID_SIZE1 + 3, ":/toolbar/size4.svg"},
+    {ID_SIZE1 + 4, ":/toolbar/size5.svg"},  {ID_SIZE1 + 5, ":/toolbar/size6.svg"},
+    {ID_SIZE1 + 6, ":/toolbar/size7.svg"},  {ID_SIZE1 + 7, ":/toolbar/size8.svg"},
+    {ID_SIZE1 + 8, ":/toolbar/size9.svg"},  {ID_SEPARATOR, nullptr},
+    {ID_SOLVE, ":/toolbar/solve.svg"},      {ID_SEPARATOR, nullptr},
+    {ID_FILE_PRINT, ":/toolbar/print.svg"}, {ID_APP_ABOUT, ":/toolbar/about.svg"},
+};
+
+// Status bar panes, left to right.
+inline constexpr int kIndicators[] = {
+    ID_SEPARATOR,
+    ID_INDICATOR_CAPS,
+    ID_INDICATOR_NUM,
+    ID_INDICATOR_SCRL,
+};
+
+inline constexpr const char* kAppIcon = ":/icons/gyrelith.svg";

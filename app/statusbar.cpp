@@ -1,0 +1,86 @@
+#include "statusbar.h"
+
+#include "commands.h"
+#include "lockkeys.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTimer>
+
+namespace {
+
+constexpr int kIndicatorPollMs = 250;
+
+std::optional<LockKey> KeyOfIndicator(int id) {
+    switch (id) {
+    case ID_INDICATOR_CAPS:
+        return LockKey::Caps;
+    case ID_INDICATOR_NUM:
+        return LockKey::Num;
+    case ID_INDICATOR_SCRL:
+        return LockKey::Scroll;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_poll(new QTimer(this)) {
+    setObjectName(QStringLiteral("statusbar"));
+    m_poll->setInterval(kIndicatorPollMs);
+    connect(m_poll, &QTimer::timeout, this, &CStatusBar::UpdateIndicators);
+}
+
+bool CStatusBar::SetIndicators(std::span<const int> ids) {
+    for (const int id : ids) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("pane%1").arg(id));
+        if (id == ID_SEPARATOR) {
+            m_message = label;
+            label->setText(QString::fromUtf8(StringText(AFX_IDS_IDLEMESSAGE)));
+            addWidget(label, 1);
+        } else if (KeyOfIndicator(id)) {
+            const QString text = QString::fromUtf8(StringText(id));
+            label->setText(text);
+            label->setAlignment(Qt::AlignCenter);
+            label->setFrameShape(QFrame::StyledPanel);
+            label->setFrameShadow(QFrame::Sunken);
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
+            addPermanentWidget(label);
+        } else {
+            delete label;
+            return false;
+        }
+        m_panes.push_back({id, label});
+    }
+    UpdateIndicators();
+    if (LockKeyState(LockKey::Caps))
+        m_poll->start();
+    return true;
+}
+
+void CStatusBar::SetMessageText(const QString& text) {
+    if (m_message)
+        m_message->setText(text.isEmpty() ? QString::fromUtf8(StringText(AFX_IDS_IDLEMESSAGE))
+                                          : text);
+}
+
+QString CStatusBar::MessageText() const {
+    return m_message ? m_message->text() : QString();
+}
+
+QLabel* CStatusBar::Pane(int id) const {
+    for (const PaneEntry& pane : m_panes) {
+        if (pane.id == id)
+            return pane.label;
+    }
+    return nullptr;
+}
+
+void CStatusBar::UpdateIndicators() {
+    for (const PaneEntry& pane : m_panes) {
+        if (const std::optional<LockKey> key = KeyOfIndicator(pane.id))
+            pane.label->setEnabled(LockKeyState(*key).value_or(false));
+    }
+}

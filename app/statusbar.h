@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QStatusBar>
+
+#include <span>
+#include <vector>
+
+class QLabel;
+class QTimer;
+
+// The frame's status bar: a message pane that stretches, then one pane per lock-key
+// indicator, lit while its key is on and greyed otherwise or where the state cannot be read.
+class CStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit CStatusBar(QWidget* parent = nullptr);
+
+    // Gives the bar its panes, left to right: ID_SEPARATOR for the message pane, then
+    // ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL. Returns false for an unknown one.
+    bool SetIndicators(std::span<const int> ids);
+
+    // The message pane's text; an empty text shows the idle message "Ready".
+    void SetMessageText(const QString& text);
+    QString MessageText() const;
+    QLabel* Pane(int id) const;
+
+    // Reads the lock keys again and lights or greys their panes.
+    void UpdateIndicators();
+
+private:
+    struct PaneEntry {
+        int id;
+        QLabel* label;
+    };
+    std::vector<PaneEntry> m_panes;
+    QLabel* m_message = nullptr;
+    QTimer* m_poll = nullptr;
+};
