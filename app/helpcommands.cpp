@@ -1,0 +1,55 @@
+#include "helpcommands.h"
+
+#include "aboutdlg.h"
+#include "helptexts.h"
+#include "moredlg.h"
+
+#include <QMessageBox>
+#include <QSettings>
+
+namespace {
+
+const char kDefaultWebPage[] = "https://gyrelith.example.org/";
+const char kDefaultContact[] = "gyrelith@example.org";
+
+QString readSetting(const char* key, const char* fallback) {
+    const QSettings settings(QStringLiteral("Quillfern"), QStringLiteral("Zel213"));
+    return settings.value(QLatin1String(key), QString::fromUtf8(fallback)).toString();
+}
+
+void showInformation(QWidget* parent, const char* title, const char* text) {
+    QMessageBox box(QMessageBox::Information, QString::fromUtf8(title), QString::fromUtf8(text),
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+QString WebPageAddressSetting() {
+    return readSetting("Settings/WebPageUrl", kDefaultWebPage);
+}
+
+QString ContactAddressSetting() {
+    return readSetting("Settings/ContactEmail", kDefaultContact);
+}
+
+void ShowInstructions(QWidget* parent) {
+    showInformation(parent, HelpTexts::INSTRUCTIONS_TITLE, HelpTexts::INSTRUCTIONS);
+}
+
+void ShowTermsOfUse(QWidget* parent) {
+    showInformation(parent, HelpTexts::TERMS_TITLE, HelpTexts::TERMS);
+}
+
+void ShowWebPageDialog(QWidget* parent) {
+    CMoreDlg dlg(parent);
+    dlg.m_strUrl = WebPageAddressSetting();
+    dlg.m_strEmail = ContactAddressSetting();
+    dlg.exec();
+}
+
+void ShowAboutBox(QWidget* parent) {
+    CAboutDlg dlg(parent);
+    dlg.exec();
+}
