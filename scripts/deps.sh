@@ -15,5 +15,5 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libx11-dev)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick)

@@ -1,0 +1,126 @@
+#include "mainframe.h"
+
+#include "cmdui.h"
+#include "commands.h"
+#include "commandtable.h"
+#include "statusbar.h"
+#include "zelview.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QToolBar>
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_pCommands(new CommandTable(this)) {
+    setObjectName(QStringLiteral("mainframe"));
+    const QString document = QString::fromUtf8(StringText(IDR_MAINFRAME));
+    setWindowTitle(document.section(QLatin1Char('\n'), 0, 0));
+    setWindowIcon(QIcon(QString::fromUtf8(kAppIcon)));
+}
+
+CMainFrame::~CMainFrame() = default;
+
+int CMainFrame::OnCreate() {
+    for (const MenuSpec& spec : kMenuBar) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.title));
+        for (const MenuItem& item : spec.items) {
+            if (item.id == ID_SEPARATOR)
+                menu->addSeparator();
+            else
+                menu->addAction(m_pCommands->Action(item.id));
+        }
+        connect(menu, &QMenu::aboutToShow, m_pCommands, &CommandTable::UpdateCommandUI);
+    }
+
+    m_pToolBar = new QToolBar(this);
+    m_pToolBar->setObjectName(QStringLiteral("toolbar%1").arg(AFX_IDW_TOOLBAR));
+    m_pToolBar->setWindowTitle(QStringLiteral("Toolbar"));
+    m_pToolBar->setMovable(true);
+    m_pToolBar->setFloatable(true);
+    m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    for (const ToolbarButton& button : kToolbar) {
+        if (button.id == ID_SEPARATOR)
+            m_pToolBar->addSeparator();
+        else
+            m_pToolBar->addAction(m_pCommands->Action(button.id));
+    }
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    connect(m_pToolBar, &QToolBar::visibilityChanged, m_pCommands, &CommandTable::UpdateCommandUI);
+
+    m_pStatusBar = new CStatusBar(this);
+    if (!m_pStatusBar->SetIndicators(kIndicators))
+        return -1;
+    setStatusBar(m_pStatusBar);
+
+    m_pView = new CZelView(this);
+    setCentralWidget(m_pView);
+    connect(m_pView, &CZelView::displayStateChanged, m_pCommands, &CommandTable::UpdateCommandUI);
+
+    // Bound in the framework's routing order: view, document, frame, application.
+    m_pView->BindCommands(*m_pCommands);
+    BindCommands(*m_pCommands);
+    return 0;
+}
+
+void CMainFrame::BindCommands(CommandTable& table) {
+    table.Bind(this, {
+                         {ID_HELP_WEBPAGE, &CMainFrame::OnHelpWebPage},
+                         {ID_HELP_INSTRUCTIONS, &CMainFrame::OnHelpInstructions},
+                         {ID_HELP_TERMS, &CMainFrame::OnHelpTerms},
+                         {ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolbar},
+                         {ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusBar},
+                         {ID_APP_EXIT, &CMainFrame::OnAppExit},
+                     });
+    table.BindUpdate(this, {
+                               {ID_VIEW_TOOLBAR, &CMainFrame::OnUpdateViewToolbar},
+                               {ID_VIEW_STATUS_BAR, &CMainFrame::OnUpdateViewStatusBar},
+                           });
+}
+
+void CMainFrame::OnHelpInstructions() {
+    // Filled in with the Help commands.
+}
+
+void CMainFrame::OnHelpTerms() {
+    // Filled in with the Help commands.
+}
+
+void CMainFrame::OnHelpWebPage() {
+    // Filled in with the Help commands.
+}
+
+void CMainFrame::OnViewToolbar() {
+    m_pToolBar->setHidden(!m_pToolBar->isHidden());
+}
+
+void CMainFrame::OnViewStatusBar() {
+    m_pStatusBar->setHidden(!m_pStatusBar->isHidden());
+}
+
+void CMainFrame::OnUpdateViewToolbar(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(!m_pToolBar->isHidden());
+}
+
+void CMainFrame::OnUpdateViewStatusBar(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(!m_pStatusBar->isHidden());
+}
+
+void CMainFrame::OnAppExit() {
+    close();
+}
+
+void CMainFrame::SetMessageText(const QString& text) {
+    m_pStatusBar->SetMessageText(text);
+}
+
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        // Prompts go to the message pane; an empty tip (the mouse left the item) shows "Ready".
+        if (m_pStatusBar)
+            m_pStatusBar->SetMessageText(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}

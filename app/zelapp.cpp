@@ -1,0 +1,77 @@
+#include "zelapp.h"
+
+#include "commands.h"
+#include "commandtable.h"
+#include "mainframe.h"
+#include "zeldoc.h"
+#include "zelview.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+CZelApp::CZelApp() = default;
+
+CZelApp::~CZelApp() = default;
+
+bool CZelApp::InitInstance(const QString& fileName) {
+    // The settings live in the user's configuration folder under these two names; the
+    // program itself stores nothing there.
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillfern"));
+    QCoreApplication::setApplicationName(QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)));
+
+    if (!ProcessShellCommand(fileName))
+        return false;
+    // Three quarters of the screen, as the platform's default window placement gives.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        m_pMainFrame->resize(screen->availableSize() * 3 / 4);
+    m_pMainFrame->show();
+    return true;
+}
+
+bool CZelApp::ProcessShellCommand(const QString& fileName) {
+    OnFileNew();
+    if (!m_pMainFrame)
+        return false;
+    if (fileName.isEmpty())
+        return true;
+    QString error;
+    if (!m_pDocument->OnOpenDocument(fileName, error)) {
+        QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
+                              QStringLiteral("Cannot open %1:\n%2.").arg(fileName, error));
+        m_pMainFrame.reset();
+        return false;
+    }
+    return true;
+}
+
+void CZelApp::OnFileNew() {
+    m_pDocument = std::make_unique<CZelDoc>();
+    m_pDocument->OnNewDocument();
+    auto frame = std::make_unique<CMainFrame>();
+    if (frame->OnCreate() != 0)
+        return;
+    frame->Commands().Bind(this, {
+                                     {ID_APP_ABOUT, &CZelApp::OnAppAbout},
+                                     {ID_FILE_PRINT_SETUP, &CZelApp::OnFilePrintSetup},
+                                 });
+    frame->View()->OnInitialUpdate();
+    frame->Commands().UpdateCommandUI();
+    m_pMainFrame = std::move(frame);
+}
+
+void CZelApp::OnAppAbout() {
+    // Filled in with the Help dialogs (the About box).
+}
+
+void CZelApp::OnFilePrintSetup() {
+    // Filled in with printing (the printer set-up dialog).
+}
+
+int CZelApp::Run(int& argc, char** argv, const QString& fileName) {
+    QApplication application(argc, argv);
+    CZelApp app;
+    if (!app.InitInstance(fileName))
+        return 1;
+    return QApplication::exec();
+}

@@ -1,0 +1,313 @@
+#include "zelview.h"
+
+#include "cmdui.h"
+#include "commands.h"
+#include "commandtable.h"
+#include "mazedrawing.h"
+#include "qtdc.h"
+#include "stepboundsdc.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimerEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kTimerPeriodMs = 15;
+constexpr int kBitmapSize = 700;
+
+} // namespace
+
+CZelView::CZelView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("view"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMinimumSize(1, 1);
+}
+
+CZelView::~CZelView() = default;
+
+void CZelView::BindCommands(CommandTable& table) {
+    table.Bind(this, {
+                         {ID_SOLVE, &CZelView::OnSolve},
+                         {ID_SIZE1 + 0, &CZelView::OnGenerateSize1},
+                         {ID_SIZE1 + 1, &CZelView::OnGenerateSize2},
+                         {ID_SIZE1 + 2, &CZelView::OnGenerateSize3},
+                         {ID_SIZE1 + 3, &CZelView::OnGenerateSize4},
+                         {ID_SIZE1 + 4, &CZelView::OnGenerateSize5},
+                         {ID_SIZE1 + 5, &CZelView::OnGenerateSize6},
+                         {ID_SIZE1 + 6, &CZelView::OnGenerateSize7},
+                         {ID_SIZE1 + 7, &CZelView::OnGenerateSize8},
+                         {ID_SIZE1 + 8, &CZelView::OnGenerateSize9},
+                         {ID_CLEAR, &CZelView::OnMazeClear},
+                         {ID_MAZE_SOLVE, &CZelView::OnSolve},
+                         {ID_GENERATE_SIZE1 + 0, &CZelView::OnGenerateSize1},
+                         {ID_GENERATE_SIZE1 + 1, &CZelView::OnGenerateSize2},
+                         {ID_GENERATE_SIZE1 + 2, &CZelView::OnGenerateSize3},
+                         {ID_GENERATE_SIZE1 + 3, &CZelView::OnGenerateSize4},
+                         {ID_GENERATE_SIZE1 + 4, &CZelView::OnGenerateSize5},
+                         {ID_GENERATE_SIZE1 + 5, &CZelView::OnGenerateSize6},
+                         {ID_GENERATE_SIZE1 + 6, &CZelView::OnGenerateSize7},
+                         {ID_GENERATE_SIZE1 + 7, &CZelView::OnGenerateSize8},
+                         {ID_GENERATE_SIZE1 + 8, &CZelView::OnGenerateSize9},
+                         {ID_MAZE_CLEAR, &CZelView::OnMazeClear},
+                         {ID_FILE_SAVE, &CZelView::OnFileSave},
+                         {ID_FILE_PRINT, &CZelView::OnFilePrint},
+                         {ID_FILE_PRINT_DIRECT, &CZelView::OnFilePrint},
+                         {ID_FILE_PRINT_PREVIEW, &CZelView::OnFilePrintPreview},
+                     });
+    table.BindUpdate(this, {
+                               {ID_SOLVE, &CZelView::OnUpdateSolveButton},
+                               {ID_MAZE_SOLVE, &CZelView::OnUpdateSolveMenu},
+                           });
+}
+
+void CZelView::OnInitialUpdate() {
+    update();
+    m_nTimerId = startTimer(kTimerPeriodMs, Qt::PreciseTimer);
+    m_pBitmap = std::make_unique<QImage>(kBitmapSize, kBitmapSize, QImage::Format_RGB32);
+    m_pMemDC = std::make_unique<QtImageDC>(m_pBitmap.get());
+}
+
+QSize CZelView::DeviceClientSize() const {
+    const qreal ratio = devicePixelRatioF();
+    return QSize(static_cast<int>(std::ceil(width() * ratio - 0.01)),
+                 static_cast<int>(std::ceil(height() * ratio - 0.01)));
+}
+
+QColor CZelView::WindowColor() const {
+    return palette().color(QPalette::Base);
+}
+
+void CZelView::OnPrepareDC(CDC* pDC, bool printing) const {
+    const QSize client = DeviceClientSize();
+    const int w = client.width();
+    const int h = client.height();
+    if (printing) {
+        pDC->SetMapMode(MM_LOENGLISH);
+        pDC->SetWindowOrg(-400, 525);
+        return;
+    }
+    pDC->SetMapMode(MM_ISOTROPIC);
+    pDC->SetWindowExt(700, 700);
+    pDC->SetViewportExt(w, -h);
+    pDC->SetViewportOrg(w / 2, h / 2);
+}
+
+void CZelView::OnDraw(CDC* pDC) {
+    DrawMaze(pDC, 0, 0);
+}
+
+void CZelView::DrawMaze(CDC* pDC, int x0, int y0) {
+    ::DrawMaze(pDC, m_maze, m_display, x0, y0);
+}
+
+void CZelView::NewMaze(int mazeRings) {
+    m_nMazeRings = mazeRings;
+    m_maze.m_nUnits = 128;
+    m_maze.m_nRings = mazeRings + 3;
+    m_maze.Reset();
+    m_maze.Generate();
+    m_display.NewMaze();
+    InvalidateLayers();
+    emit displayStateChanged();
+}
+
+void CZelView::OnMazeClear() {
+    m_maze.Reset();
+    m_display.Clear();
+    InvalidateLayers();
+    emit displayStateChanged();
+}
+
+void CZelView::OnSolve() {
+    const bool wasSolved = m_display.m_bSolved;
+    m_display.OnSolve(m_maze);
+    if (!wasSolved && m_display.m_bSolved)
+        m_stepBounds.clear();
+    emit displayStateChanged();
+}
+
+void CZelView::OnUpdateSolveButton(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_display.SolveButtonState());
+}
+
+void CZelView::OnUpdateSolveMenu(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_display.SolveMenuChecked());
+}
+
+void CZelView::OnTimer() {
+    const int stateBefore = m_display.m_nAnimState;
+    const std::optional<MazeDisplay::TickStep> step = m_display.Tick(m_maze.m_nPathLen);
+    if (step && m_bLayersValid) {
+        const int k = step->index;
+        QRect box;
+        if (!step->erase) {
+            // A step that the path layer already holds is not drawn over itself: its
+            // antialiased edges would darken.
+            for (int j = m_nLayerLastStep + 1; j <= k; ++j)
+                box |= StepBounds(j);
+            DrawLayerSteps(m_nLayerLastStep + 1, k);
+            m_nLayerLastStep = std::max(m_nLayerLastStep, k);
+        } else {
+            box = StepBounds(k);
+            EraseLayerStep(k);
+        }
+        if (!box.isEmpty())
+            update(ToWidgetRect(box));
+    } else if (step) {
+        update();
+    }
+    if (m_display.m_nAnimState != stateBefore)
+        emit displayStateChanged();
+}
+
+void CZelView::OnFileSave() {
+    // Filled in with saving the picture (File > Save).
+}
+
+void CZelView::OnFilePrint() {
+    // Filled in with printing.
+}
+
+void CZelView::OnFilePrintPreview() {
+    // Filled in with printing.
+}
+
+void CZelView::paintEvent(QPaintEvent* event) {
+    EnsureLayers();
+    QPainter painter(this);
+    const qreal ratio = devicePixelRatioF();
+    const QRect target = event->rect();
+    const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio,
+                        target.height() * ratio);
+    painter.drawImage(QRectF(target), m_wallsLayer, source);
+    painter.drawImage(QRectF(target), m_pathLayer, source);
+}
+
+void CZelView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    InvalidateLayers();
+}
+
+void CZelView::timerEvent(QTimerEvent* event) {
+    if (event->timerId() == m_nTimerId)
+        OnTimer();
+    else
+        QWidget::timerEvent(event);
+}
+
+void CZelView::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::PaletteChange)
+        InvalidateLayers();
+    QWidget::changeEvent(event);
+}
+
+void CZelView::InvalidateLayers() {
+    m_bLayersValid = false;
+    m_stepBounds.clear();
+    update();
+}
+
+void CZelView::EnsureLayers() {
+    // The size in device pixels also changes when the window moves to a screen of another
+    // pixel ratio.
+    const QSize size = DeviceClientSize();
+    if (m_bLayersValid && m_wallsLayer.size() == size)
+        return;
+    m_stepBounds.clear();
+    m_wallsLayer = LayerImage(m_wallsStore, size, QImage::Format_RGB32);
+    m_wallsLayer.fill(WindowColor());
+    {
+        QPainter painter(&m_wallsLayer);
+        QtDC dc(&painter);
+        OnPrepareDC(&dc, false);
+        MazeDisplay wallsOnly = m_display;
+        wallsOnly.m_nAnimState = MazeDisplay::ANIM_HIDDEN;
+        ::DrawMaze(&dc, m_maze, wallsOnly, 0, 0);
+    }
+    m_pathLayer = LayerImage(m_pathStore, size, QImage::Format_ARGB32_Premultiplied);
+    m_pathLayer.fill(Qt::transparent);
+    m_bLayersValid = true;
+    m_nLayerLastStep = m_display.LastShownStep(m_maze.m_nPathLen);
+    DrawLayerSteps(0, m_nLayerLastStep);
+}
+
+QImage CZelView::LayerImage(std::vector<uchar>& store, QSize size, QImage::Format format) {
+    // The pixels live in a buffer that only grows, so that a resize does not fault in fresh
+    // memory pages for every paint.
+    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
+    const std::size_t bytes = static_cast<std::size_t>(bytesPerLine * size.height());
+    if (store.size() < bytes)
+        store.resize(bytes);
+    return QImage(store.data(), size.width(), size.height(), bytesPerLine, format);
+}
+
+void CZelView::DrawPathSteps(QImage* image, QPoint origin, const std::vector<int>& steps) {
+    if (steps.empty())
+        return;
+    QPainter painter(image);
+    painter.translate(-origin);
+    QtDC dc(&painter);
+    OnPrepareDC(&dc, false);
+    CPen penA(PS_SOLID, MazePens::PATH_WIDTH, MazePens::PATH_A_COLOR);
+    CPen penB(PS_SOLID, MazePens::PATH_WIDTH, MazePens::PATH_B_COLOR);
+    const double ringWidth = RingWidth(m_maze);
+    const double unitAngle = UnitAngle(m_maze);
+    for (const int k : steps)
+        DrawStep(m_maze, k, &dc, ringWidth, unitAngle, &penA, &penB, 0, 0);
+}
+
+void CZelView::DrawLayerSteps(int first, int last) {
+    std::vector<int> steps;
+    for (int k = first; k <= last; ++k)
+        steps.push_back(k);
+    DrawPathSteps(&m_pathLayer, QPoint(), steps);
+}
+
+void CZelView::EraseLayerStep(int k) {
+    // The steps that stay and cross the erased step's box are drawn whole onto a scratch
+    // image, then the box is copied into the layer: drawn clipped to the box, thin
+    // antialiased lines would differ from a fresh drawing at the box's edges.
+    const QRect box = StepBounds(k);
+    m_nLayerLastStep = std::min(m_nLayerLastStep, k - 1);
+    std::vector<int> crossing;
+    QRect area = box;
+    for (int j = 0; j <= m_nLayerLastStep; ++j) {
+        if (StepBounds(j).intersects(box)) {
+            crossing.push_back(j);
+            area |= StepBounds(j);
+        }
+    }
+    QImage scratch(area.size(), QImage::Format_ARGB32_Premultiplied);
+    scratch.fill(Qt::transparent);
+    DrawPathSteps(&scratch, area.topLeft(), crossing);
+    QPainter painter(&m_pathLayer);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(box.topLeft(), scratch, box.translated(-area.topLeft()));
+}
+
+QRect CZelView::ToWidgetRect(const QRect& deviceRect) const {
+    const qreal ratio = devicePixelRatioF();
+    return QRectF(deviceRect.x() / ratio, deviceRect.y() / ratio, deviceRect.width() / ratio,
+                  deviceRect.height() / ratio)
+        .toAlignedRect();
+}
+
+QRect CZelView::StepBounds(int k) {
+    if (m_stepBounds.size() != static_cast<std::size_t>(m_maze.m_nPathLen)) {
+        m_stepBounds.assign(m_maze.m_nPathLen, QRect());
+        const double ringWidth = RingWidth(m_maze);
+        const double unitAngle = UnitAngle(m_maze);
+        CPen pen(PS_SOLID, MazePens::PATH_WIDTH, 0);
+        for (int j = 0; j < m_maze.m_nPathLen; ++j) {
+            StepBoundsDC dc;
+            OnPrepareDC(&dc, false);
+            DrawStep(m_maze, j, &dc, ringWidth, unitAngle, &pen, &pen, 0, 0);
+            m_stepBounds[j] = dc.Bounds();
+        }
+    }
+    return m_stepBounds[k];
+}

@@ -1,0 +1,115 @@
+#pragma once
+
+#include "maze.h"
+#include "mazedisplay.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class CCmdUI;
+class CDC;
+class CommandTable;
+
+// The maze view: owns the maze and its display state, turns the size, Clear and Solve
+// commands into maze operations, maps the 700 x 700 logical square onto its client area and
+// paints the maze. The solution animation advances one step per 15 ms timer tick.
+//
+// The picture is kept in two layers at device resolution: the background with the walls, and
+// a transparent layer with the path steps on show. A paint composites them; a tick draws one
+// step onto the path layer, or erases one by clearing its bounding box there and drawing again
+// the shown steps that cross the box, so that nothing of the erased step remains. The layers
+// are rebuilt by the full drawing rule when the maze, the size or the colours change.
+class CZelView : public QWidget {
+    Q_OBJECT
+public:
+    explicit CZelView(QWidget* parent = nullptr);
+    ~CZelView() override;
+
+    void BindCommands(CommandTable& table);
+
+    // Starts the 15 ms timer and creates the 700 x 700 off-screen bitmap and its surface.
+    void OnInitialUpdate();
+
+    // Sets pDC's mapping: for printing 0.01 inch per unit with the maze centre 4.00 inches
+    // right of and 5.25 inches below the page's top-left corner; otherwise the 700 x 700
+    // logical square isotropically on the client area (in device pixels), y up, centred.
+    void OnPrepareDC(CDC* pDC, bool printing) const;
+    // Draws the maze with its centre at logical (0, 0).
+    void OnDraw(CDC* pDC);
+    // The whole picture as the display state selects it, centre at (x0, y0).
+    void DrawMaze(CDC* pDC, int x0, int y0);
+
+    // Sets the maze to mazeRings carvable rings, generates it and schedules a repaint.
+    void NewMaze(int mazeRings);
+
+    void OnGenerateSize1() { NewMaze(4); }
+    void OnGenerateSize2() { NewMaze(6); }
+    void OnGenerateSize3() { NewMaze(8); }
+    void OnGenerateSize4() { NewMaze(10); }
+    void OnGenerateSize5() { NewMaze(12); }
+    void OnGenerateSize6() { NewMaze(14); }
+    void OnGenerateSize7() { NewMaze(16); }
+    void OnGenerateSize8() { NewMaze(18); }
+    void OnGenerateSize9() { NewMaze(20); }
+    void OnMazeClear();
+    void OnSolve();
+    void OnUpdateSolveButton(CCmdUI* pCmdUI);
+    void OnUpdateSolveMenu(CCmdUI* pCmdUI);
+    // One animation tick: draws or erases at most one path step.
+    void OnTimer();
+
+    void OnFileSave();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+    // The client area's size in device pixels, which the screen mapping fills.
+    QSize DeviceClientSize() const;
+    // The colour the background is painted in and the path is erased to.
+    QColor WindowColor() const;
+    int TimerId() const { return m_nTimerId; }
+    // The device-pixel box that path step k's lines cover, antialiasing included.
+    QRect StepBounds(int k);
+    // The last path step that the path layer holds, as of the last paint or tick.
+    int PathLayerLastStep() const { return m_nLayerLastStep; }
+
+    int m_nMazeRings = 4;
+    CMaze m_maze;
+    MazeDisplay m_display;
+    std::unique_ptr<QImage> m_pBitmap;
+    std::unique_ptr<CDC> m_pMemDC;
+
+signals:
+    // The display state changed in a way that the command-update handlers read.
+    void displayStateChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    static QImage LayerImage(std::vector<uchar>& store, QSize size, QImage::Format format);
+    void InvalidateLayers();
+    void EnsureLayers();
+    // Draws the steps, in order, onto image, whose top-left pixel is the device pixel origin.
+    void DrawPathSteps(QImage* image, QPoint origin, const std::vector<int>& steps);
+    // Draws steps first .. last onto the path layer.
+    void DrawLayerSteps(int first, int last);
+    // Removes step k from the path layer, leaving what a fresh drawing of the steps before it
+    // gives.
+    void EraseLayerStep(int k);
+    QRect ToWidgetRect(const QRect& deviceRect) const;
+
+    int m_nTimerId = 0;
+    std::vector<uchar> m_wallsStore;
+    std::vector<uchar> m_pathStore;
+    QImage m_wallsLayer; // over m_wallsStore
+    QImage m_pathLayer;  // over m_pathStore
+    bool m_bLayersValid = false;
+    int m_nLayerLastStep = -1; // the path layer holds steps 0 .. this one, each drawn once
+    std::vector<QRect> m_stepBounds;
+};

@@ -1,0 +1,102 @@
+#include "zelview.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+// The view at a 1920 x 1080 client area with a size-9 maze. Runs on Qt's offscreen platform.
+
+namespace {
+
+QApplication& App() {
+    static int argc = 1;
+    static char name[] = "window_bench";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+std::unique_ptr<CZelView> SolvedView() {
+    App();
+    auto view = std::make_unique<CZelView>();
+    view->resize(1920, 1080);
+    view->NewMaze(20);
+    view->OnSolve();
+    QImage target(view->size(), QImage::Format_RGB32);
+    view->render(&target);
+    while (view->m_display.m_nAnimState != MazeDisplay::ANIM_COMPLETE)
+        view->OnTimer();
+    return view;
+}
+
+double Median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+using Clock = std::chrono::steady_clock;
+
+// One animation tick that draws or erases a step, and the paint of the area it changed.
+void BM_Tick(benchmark::State& state) {
+    auto view = SolvedView();
+    QImage target(view->size(), QImage::Format_RGB32);
+    std::vector<double> micros;
+    for (auto _ : state) {
+        if (view->m_display.m_nAnimState == MazeDisplay::ANIM_COMPLETE ||
+            view->m_display.m_nAnimState == MazeDisplay::ANIM_HIDDEN)
+            view->OnSolve();
+        const int index = view->m_display.m_nAnimIndex;
+        const auto start = Clock::now();
+        view->OnTimer();
+        const QRect box = view->StepBounds(index);
+        view->render(&target, box.topLeft(), QRegion(box));
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    }
+    state.counters["median_us"] = Median(micros);
+    state.counters["path_steps"] = view->m_maze.m_nPathLen;
+}
+BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
+
+// A full repaint of the solved maze from the cached layers.
+void BM_FullRepaint(benchmark::State& state) {
+    auto view = SolvedView();
+    QImage target(view->size(), QImage::Format_RGB32);
+    std::vector<double> millis;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        view->render(&target);
+        millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.counters["median_ms"] = Median(millis);
+}
+BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+
+// A full repaint after a resize: both layers drawn again from the cell data.
+void BM_FullRepaintAfterResize(benchmark::State& state) {
+    auto view = SolvedView();
+    QImage target(view->size(), QImage::Format_RGB32);
+    std::vector<double> millis;
+    int height = 1080;
+    for (auto _ : state) {
+        height = height == 1080 ? 1079 : 1080;
+        view->resize(1920, height);
+        const auto start = Clock::now();
+        view->render(&target);
+        millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.counters["median_ms"] = Median(millis);
+}
+BENCHMARK(BM_FullRepaintAfterResize)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "cmdui.h"
+#include "commands.h"
+#include "commandtable.h"
+#include "mainframe.h"
+#include "zelapp.h"
+#include "zelview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QStandardPaths>
+
+#include <memory>
+
+// The QApplication of a window test executable, made on first use. Settings go to a test
+// location, so the tests never touch the user's own.
+inline QApplication& WindowTestApp() {
+    static int argc = 1;
+    static char name[] = "gyrelith-window-test";
+    static char* argv[] = {name, nullptr};
+    static QApplication* app = [] {
+        QStandardPaths::setTestModeEnabled(true);
+        return new QApplication(argc, argv);
+    }();
+    return *app;
+}
+
+// A started application whose view's timer is stopped, so that the test drives every tick.
+struct StartedWindow {
+    StartedWindow(int width = 480, int height = 360) {
+        WindowTestApp();
+        app = std::make_unique<CZelApp>();
+        started = app->InitInstance();
+        frame = app->MainFrame();
+        view = frame->View();
+        view->killTimer(view->TimerId());
+        view->resize(width, height);
+    }
+
+    QAction* Action(int id) { return frame->Commands().Action(id); }
+    void Trigger(int id) { Action(id)->trigger(); }
+    // Ticks until the animation rests (state 0 or 3); returns the number of ticks.
+    int TickUntilRest() {
+        int ticks = 0;
+        while (view->m_display.m_nAnimState == MazeDisplay::ANIM_DRAWING ||
+               view->m_display.m_nAnimState == MazeDisplay::ANIM_ERASING) {
+            view->OnTimer();
+            ++ticks;
+        }
+        return ticks;
+    }
+
+    std::unique_ptr<CZelApp> app;
+    bool started = false;
+    CMainFrame* frame = nullptr;
+    CZelView* view = nullptr;
+};
+
+// What the view shows now.
+inline QImage Rendered(CZelView* view) {
+    return view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// A fresh paint of the same maze and display state in a new view of the same size.
+inline QImage FreshPaint(const CZelView* view) {
+    CZelView fresh;
+    fresh.resize(view->size());
+    fresh.m_maze = view->m_maze;
+    fresh.m_display = view->m_display;
+    return Rendered(&fresh);
+}
+
+// A fresh paint of the same maze showing steps 0 .. lastStep, whatever the view's state.
+inline QImage FreshPaintWithSteps(const CZelView* view, int lastStep) {
+    CZelView fresh;
+    fresh.resize(view->size());
+    fresh.m_maze = view->m_maze;
+    fresh.m_display = view->m_display;
+    fresh.m_display.m_nAnimState = MazeDisplay::ANIM_ERASING;
+    fresh.m_display.m_nAnimIndex = lastStep;
+    return Rendered(&fresh);
+}
+
+// True when every pixel of image has colour.
+inline bool IsUniform(const QImage& image, QColor colour) {
+    const QRgb rgb = colour.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != rgb)
+                return false;
+        }
+    }
+    return true;
+}
+
+// The smallest rectangle holding every pixel that differs from colour.
+inline QRect DrawnBounds(const QImage& image, QColor colour) {
+    const QRgb rgb = colour.rgb();
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != rgb)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
