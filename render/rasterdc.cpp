@@ -1,0 +1,97 @@
+#include "rasterdc.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+int Blend(int from, int to, double alpha) {
+    return static_cast<int>(from + (to - from) * alpha + 0.5);
+}
+
+COLORREF Blend(COLORREF under, COLORREF over, double alpha) {
+    return RGB(Blend(GetRValue(under), GetRValue(over), alpha),
+               Blend(GetGValue(under), GetGValue(over), alpha),
+               Blend(GetBValue(under), GetBValue(over), alpha));
+}
+
+} // namespace
+
+RasterDC::RasterDC(int width, int height)
+    : m_nWidth(width), m_nHeight(height),
+      m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {}
+
+void RasterDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
+    const double x0 = LogicalToDeviceX(x);
+    const double x1 = LogicalToDeviceX(x + cx);
+    const double y0 = LogicalToDeviceY(y);
+    const double y1 = LogicalToDeviceY(y + cy);
+    const int left = std::max(0, static_cast<int>(std::lround(std::min(x0, x1))));
+    const int right = std::min(m_nWidth, static_cast<int>(std::lround(std::max(x0, x1))));
+    const int top = std::max(0, static_cast<int>(std::lround(std::min(y0, y1))));
+    const int bottom = std::min(m_nHeight, static_cast<int>(std::lround(std::max(y0, y1))));
+    for (int py = top; py < bottom; ++py)
+        std::fill_n(m_pixels.begin() + py * m_nWidth + left, std::max(0, right - left), color);
+}
+
+COLORREF RasterDC::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= m_nWidth || y >= m_nHeight)
+        return 0;
+    return m_pixels[static_cast<std::size_t>(y) * m_nWidth + x];
+}
+
+void RasterDC::DrawLine(CPoint from, CPoint to, const CPen& pen) {
+    const double ax = LogicalToDeviceX(from.x);
+    const double ay = LogicalToDeviceY(from.y);
+    const double bx = LogicalToDeviceX(to.x);
+    const double by = LogicalToDeviceY(to.y);
+    // A width of 0 is one device pixel, as on every surface.
+    const double width = std::max(1.0, pen.m_nWidth * std::sqrt(std::fabs(ScaleX() * ScaleY())));
+    const double reach = width / 2 + 0.5;
+
+    const int left = std::max(0, static_cast<int>(std::floor(std::min(ax, bx) - reach)));
+    const int right = std::min(m_nWidth - 1, static_cast<int>(std::ceil(std::max(ax, bx) + reach)));
+    const int top = std::max(0, static_cast<int>(std::floor(std::min(ay, by) - reach)));
+    const int bottom =
+        std::min(m_nHeight - 1, static_cast<int>(std::ceil(std::max(ay, by) + reach)));
+
+    const double dx = bx - ax;
+    const double dy = by - ay;
+    const double lengthSquared = dx * dx + dy * dy;
+    const double inside = reach - 1; // at most this far from the segment a pixel is covered
+    const double insideSquared = inside > 0 ? inside * inside : -1;
+    const double reachSquared = reach * reach;
+    for (int py = top; py <= bottom; ++py) {
+        const double cy = py + 0.5 - ay;
+        // Only the part of the segment within reach of this row, vertically, can cover it.
+        double t0 = 0;
+        double t1 = 1;
+        if (dy != 0) {
+            t0 = std::clamp((cy - reach) / dy, 0.0, 1.0);
+            t1 = std::clamp((cy + reach) / dy, 0.0, 1.0);
+            if (t0 > t1)
+                std::swap(t0, t1);
+        } else if (std::fabs(cy) > reach) {
+            continue;
+        }
+        const double x0 = ax + std::min(t0 * dx, t1 * dx);
+        const double x1 = ax + std::max(t0 * dx, t1 * dx);
+        const int first = std::max(left, static_cast<int>(std::floor(x0 - reach)));
+        const int last = std::min(right, static_cast<int>(std::ceil(x1 + reach)));
+        COLORREF* row = m_pixels.data() + static_cast<std::size_t>(py) * m_nWidth;
+        for (int px = first; px <= last; ++px) {
+            const double cx = px + 0.5 - ax;
+            double t = lengthSquared > 0 ? (cx * dx + cy * dy) / lengthSquared : 0.0;
+            t = std::clamp(t, 0.0, 1.0);
+            const double ex = cx - t * dx;
+            const double ey = cy - t * dy;
+            const double distanceSquared = ex * ex + ey * ey;
+            if (distanceSquared >= reachSquared)
+                continue;
+            if (distanceSquared <= insideSquared)
+                row[px] = pen.m_color;
+            else
+                row[px] = Blend(row[px], pen.m_color, reach - std::sqrt(distanceSquared));
+        }
+    }
+}
