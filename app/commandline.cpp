@@ -1,16 +1,29 @@
 #include "commandline.h"
 
+#include "export.h"
 #include "maze.h"
+#include "mazedisplay.h"
 #include "mazejson.h"
 #include "savefile.h"
 
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <unistd.h>
+
 #include <charconv>
+#include <chrono>
 #include <functional>
+#include <iostream>
+#include <memory>
 #include <ostream>
 
 namespace {
 
 constexpr int kMaxSize = 9;
+constexpr int kMaxCount = 500;
 
 bool parseNumber(const std::string& text, std::uint64_t max, std::uint64_t& value) {
     if (text.empty() || text.front() == '+' || text.front() == '-')
@@ -18,6 +31,14 @@ bool parseNumber(const std::string& text, std::uint64_t max, std::uint64_t& valu
     const auto* end = text.data() + text.size();
     const auto result = std::from_chars(text.data(), end, value);
     return result.ec == std::errc() && result.ptr == end && value <= max;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
 }
 
 struct OptionSpec {
@@ -61,36 +82,307 @@ const std::vector<OptionSpec>& optionTable() {
              o.jsonPath = v;
              return std::string();
          }},
+        {"--export", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty())
+                 return std::string("--export needs a file or directory name");
+             o.exportPath = v;
+             return std::string();
+         }},
+        {"--solution", false,
+         [](CommandLineOptions& o, const std::string&) {
+             o.solution = true;
+             return std::string();
+         }},
+        {"--page", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             const std::string page = lowerCase(v);
+             if (page != "a4" && page != "letter")
+                 return "invalid page '" + v + "': give a4 or letter";
+             o.page = page;
+             return std::string();
+         }},
+        {"--count", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             std::uint64_t n = 0;
+             if (!parseNumber(v, kMaxCount, n) || n < 1)
+                 return "invalid count '" + v + "': give a whole number from 1 to 500";
+             o.count = static_cast<int>(n);
+             return std::string();
+         }},
+        {"--answers", false,
+         [](CommandLineOptions& o, const std::string&) {
+             o.answers = true;
+             return std::string();
+         }},
+        {"--format", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             if (!PictureFormatNamed(QString::fromStdString(v)))
+                 return "invalid format '" + v + "': give bmp, png, svg or pdf";
+             o.format = lowerCase(v);
+             return std::string();
+         }},
     };
     return table;
 }
 
-bool writeOutput(const std::string& path, const std::string& bytes, std::ostream& out,
+bool writeOutput(const std::string& path, const QByteArray& bytes, std::ostream& out,
                  std::ostream& err) {
     if (path == "-") {
-        out << bytes;
+        out.write(bytes.constData(), bytes.size());
         out.flush();
         return bool(out);
     }
     QString error;
-    if (!WriteFileAtomically(QString::fromStdString(path), QByteArray::fromStdString(bytes),
-                             error)) {
+    if (!WriteFileAtomically(QString::fromStdString(path), bytes, error)) {
         err << "gyrelith: cannot write '" << path << "': " << error.toStdString() << '\n';
         return false;
     }
     return true;
 }
 
+std::string mazeName(int size, std::uint32_t seed) {
+    return std::to_string(size) + "-" + std::to_string(seed);
+}
+
+QString mazeTitle(int size, std::uint32_t seed) {
+    return QString::fromStdString("Gyrelith maze " + mazeName(size, seed));
+}
+
+void makeMaze(CMaze& maze, int size, std::uint32_t seed, bool solve) {
+    maze.m_nUnits = 128;
+    maze.m_nRings = 2 * size + 5;
+    maze.Reset();
+    maze.Generate(seed);
+    if (solve)
+        maze.Solve();
+}
+
+// The display of a maze on show: without the path, or with the whole path as after a
+// completed animation.
+MazeDisplay pictureDisplay(const CMaze& maze, bool solution) {
+    MazeDisplay display;
+    display.NewMaze();
+    if (solution) {
+        display.m_bSolved = 1;
+        display.m_nAnimState = MazeDisplay::ANIM_COMPLETE;
+        display.m_nAnimIndex = maze.m_nPathLen;
+    }
+    return display;
+}
+
+// The paper of PDF pages; the locale is read only when it is needed.
+QPageSize paperSize(const CommandLineOptions& options, PictureFormat format) {
+    if (format != PictureFormat::Pdf)
+        return QPageSize();
+    if (options.page == "a4")
+        return QPageSize(QPageSize::A4);
+    if (options.page == "letter")
+        return QPageSize(QPageSize::Letter);
+    return LocalePaperSize();
+}
+
+// Text needs fonts, and fonts need a QGuiApplication; a headless run makes one on the
+// offscreen platform for as long as this object lives. Its start-up warnings about the
+// desktop session (no XDG_RUNTIME_DIR and the like) mean nothing here and are dropped.
+class FontsForHeadlessRun {
+public:
+    FontsForHeadlessRun() {
+        if (QGuiApplication::instance())
+            return;
+        s_previousHandler = qInstallMessageHandler(&dropWarnings);
+        m_app = std::make_unique<QGuiApplication>(m_argc, m_argv);
+        qInstallMessageHandler(s_previousHandler);
+    }
+
+private:
+    int m_argc = 3;
+    char m_program[9] = "gyrelith";
+    char m_option[10] = "-platform";
+    char m_platform[10] = "offscreen";
+    char* m_argv[4] = {m_program, m_option, m_platform, nullptr};
+    std::unique_ptr<QGuiApplication> m_app;
+
+    static void dropWarnings(QtMsgType type, const QMessageLogContext& context,
+                             const QString& message) {
+        if ((type == QtCriticalMsg || type == QtFatalMsg) && s_previousHandler)
+            s_previousHandler(type, context, message);
+    }
+    static inline QtMessageHandler s_previousHandler = nullptr;
+};
+
+// "gyrelith: 12 of 200" on one terminal line, shown once the work has taken more than a
+// moment, and wiped when it is done.
+class ProgressLine {
+public:
+    ProgressLine(std::ostream& err, int total)
+        : m_err(err), m_total(total), m_enabled(&err == &std::cerr && isatty(STDERR_FILENO)),
+          m_start(Clock::now()), m_lastShown(m_start) {}
+    ~ProgressLine() {
+        if (m_shown)
+            m_err << "\r\x1b[K" << std::flush;
+    }
+
+    void Update(int done) {
+        if (!m_enabled)
+            return;
+        const auto now = Clock::now();
+        if (now - m_start < std::chrono::milliseconds(500) ||
+            (m_shown && now - m_lastShown < std::chrono::milliseconds(100)))
+            return;
+        m_err << "\rgyrelith: " << done << " of " << m_total << std::flush;
+        m_shown = true;
+        m_lastShown = now;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    std::ostream& m_err;
+    int m_total;
+    bool m_enabled;
+    bool m_shown = false;
+    Clock::time_point m_start;
+    Clock::time_point m_lastShown;
+};
+
+int exportOne(const CommandLineOptions& options, std::uint32_t seed, CMaze& maze, std::ostream& out,
+              std::ostream& err) {
+    const PictureFormat format =
+        *PictureFormatOfFileName(QString::fromStdString(options.exportPath));
+    const QByteArray bytes =
+        PictureFileBytes(format, maze, pictureDisplay(maze, options.solution),
+                         paperSize(options, format), mazeTitle(options.size, seed));
+    return writeOutput(options.exportPath, bytes, out, err) ? ExitOk : ExitFailure;
+}
+
+int exportWorksheet(const CommandLineOptions& options, std::uint32_t seed, std::ostream& out,
+                    std::ostream& err) {
+    const int count = options.count > 0 ? options.count : 1;
+    const int pages = options.answers ? 2 * count : count;
+    FontsForHeadlessRun fonts;
+    auto maze = std::make_unique<CMaze>();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    ProgressLine progress(err, pages);
+    {
+        PrintedPages document(
+            &buffer, paperSize(options, PictureFormat::Pdf),
+            QString::fromStdString("Gyrelith worksheet: " + std::to_string(count) +
+                                   " mazes of size " + std::to_string(options.size)));
+        int page = 0;
+        for (const bool solution : {false, true}) {
+            if (solution && !options.answers)
+                break;
+            for (int i = 0; i < count; ++i) {
+                const std::uint32_t mazeSeed = seed + static_cast<std::uint32_t>(i);
+                makeMaze(*maze, options.size, mazeSeed, solution);
+                QString caption = mazeTitle(options.size, mazeSeed);
+                if (solution)
+                    caption += QStringLiteral(" (solution)");
+                document.AddPage(*maze, pictureDisplay(*maze, solution), caption);
+                progress.Update(++page);
+            }
+        }
+        document.Finish();
+    }
+    return writeOutput(options.exportPath, bytes, out, err) ? ExitOk : ExitFailure;
+}
+
+int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std::ostream& out,
+                      std::ostream& err) {
+    const int count = options.count > 0 ? options.count : 1;
+    const PictureFormat format = options.format.empty()
+                                     ? PictureFormat::Bmp
+                                     : *PictureFormatNamed(QString::fromStdString(options.format));
+    const QString extension = PictureFormatExtension(format);
+    const QPageSize paper = paperSize(options, format);
+    const QDir directory(QString::fromStdString(options.exportPath));
+    auto maze = std::make_unique<CMaze>();
+    ProgressLine progress(err, options.answers ? 2 * count : count);
+    int done = 0;
+    for (int i = 0; i < count; ++i) {
+        const std::uint32_t mazeSeed = seed + static_cast<std::uint32_t>(i);
+        makeMaze(*maze, options.size, mazeSeed, options.answers);
+        for (const bool solution : {false, true}) {
+            if (solution && !options.answers)
+                break;
+            const QString name =
+                QStringLiteral("gyrelith-%1%2.%3")
+                    .arg(QString::fromStdString(mazeName(options.size, mazeSeed)),
+                         solution ? QStringLiteral("-solution") : QString(), extension);
+            const QByteArray bytes =
+                PictureFileBytes(format, *maze, pictureDisplay(*maze, solution), paper,
+                                 mazeTitle(options.size, mazeSeed));
+            if (!writeOutput(directory.filePath(name).toStdString(), bytes, out, err))
+                return ExitFailure;
+            progress.Update(++done);
+        }
+    }
+    return ExitOk;
+}
+
+// Checks what --export names against the other options. Returns ExitOk, or the status with
+// error set to the message.
+int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std::string& error) {
+    const std::string& path = options.exportPath;
+    const QFileInfo target(QString::fromStdString(path));
+    toDirectory = target.isDir();
+    if (toDirectory) {
+        if (options.solution) {
+            error = "--solution draws one picture; for a directory use --answers";
+            return ExitUsage;
+        }
+        return ExitOk;
+    }
+    if (path.back() == '/') {
+        error = "cannot write '" + path +
+                "': " + (target.exists() ? "Not a directory" : "No such file or directory");
+        return ExitFailure;
+    }
+    if (!options.format.empty()) {
+        error = "--format is for a directory; for a file its name's extension gives the format";
+        return ExitUsage;
+    }
+    const auto format = PictureFormatOfFileName(QString::fromStdString(path));
+    if (!format) {
+        error = "cannot tell the picture format of '" + path +
+                "': give a name ending in .bmp, .png, .svg or .pdf";
+        return ExitUsage;
+    }
+    if (options.IsWorksheet() && *format != PictureFormat::Pdf) {
+        error = "several mazes go into a PDF file or a directory, not '" + path + "'";
+        return ExitUsage;
+    }
+    return ExitOk;
+}
+
 } // namespace
 
 std::string UsageText() {
     return "Usage: gyrelith [FILE]\n"
+           "       gyrelith --size N [--seed S] [--solution] [--page a4|letter] --export FILE\n"
+           "       gyrelith --size N [--seed S] --count K [--answers] [--page a4|letter]\n"
+           "                --export FILE.pdf|DIR [--format bmp|png|svg|pdf]\n"
            "       gyrelith --size N [--seed S] --json FILE\n"
            "Draws round mazes to print and solve. Without options it opens the window.\n"
            "\n"
            "  --size N      maze size, 1 (4 rings of cells) to 9 (20 rings)\n"
            "  --seed S      seed the maze generator with S (0 to 4294967295) instead of\n"
            "                the clock, so that the same maze can be made again\n"
+           "  --export FILE write the maze's picture to FILE; its extension gives the\n"
+           "                format: .bmp (700 x 700, 24-bit), .png, .svg, or .pdf (one\n"
+           "                printed page)\n"
+           "  --solution    draw the whole solution path in the picture\n"
+           "  --page PAPER  paper of PDF pages: a4 or letter (default: the locale's)\n"
+           "  --count K     K mazes (1 to 500) with the seeds S, S+1, ..., one a page of\n"
+           "                FILE.pdf, each captioned with its size and seed; or, when\n"
+           "                --export names a directory, one file each,\n"
+           "                gyrelith-N-S.bmp\n"
+           "  --answers     add the solutions: after the maze pages, or as files named\n"
+           "                gyrelith-N-S-solution.bmp\n"
+           "  --format F    format of the files in a directory: bmp (default), png, svg\n"
+           "                or pdf\n"
            "  --json FILE   write the maze and its solution as JSON to FILE (- for\n"
            "                standard output)\n"
            "  --help        show this help and exit\n"
@@ -145,8 +437,22 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
         error = "no maze size: give --size N with N from 1 to 9";
         return std::nullopt;
     }
-    if (options.jsonPath.empty()) {
-        error = "nothing to write: give --json FILE";
+    if (options.jsonPath.empty() && options.exportPath.empty()) {
+        error = "nothing to write: give --export FILE or --json FILE";
+        return std::nullopt;
+    }
+    if (options.IsWorksheet() || !options.format.empty()) {
+        if (options.exportPath.empty()) {
+            error = "--count, --answers and --format need --export FILE.pdf or --export DIR";
+            return std::nullopt;
+        }
+        if (!options.jsonPath.empty()) {
+            error = "--json writes one maze; it does not go with --count or --answers";
+            return std::nullopt;
+        }
+    }
+    if (options.IsWorksheet() && options.solution) {
+        error = "--solution draws one picture; with --count give --answers for the solutions";
         return std::nullopt;
     }
     return options;
@@ -172,15 +478,30 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return ExitOk;
     }
 
-    const std::uint32_t seed = options->seed ? *options->seed : CMaze::ClockSeed();
-    static CMaze maze;
-    maze.m_nUnits = 128;
-    maze.m_nRings = 2 * options->size + 5;
-    maze.Reset();
-    maze.Generate(seed);
-    maze.Solve();
+    bool toDirectory = false;
+    if (!options->exportPath.empty()) {
+        if (const int status = checkExportTarget(*options, toDirectory, error); status != ExitOk) {
+            err << "gyrelith: " << error;
+            if (status == ExitUsage)
+                err << " (see gyrelith --help)";
+            err << '\n';
+            return status;
+        }
+    }
 
-    if (!writeOutput(options->jsonPath, MazeToJson(maze, options->size, seed), out, err))
+    const std::uint32_t seed = options->seed ? *options->seed : CMaze::ClockSeed();
+    if (toDirectory)
+        return exportToDirectory(*options, seed, out, err);
+    if (options->IsWorksheet())
+        return exportWorksheet(*options, seed, out, err);
+
+    auto maze = std::make_unique<CMaze>();
+    makeMaze(*maze, options->size, seed, !options->jsonPath.empty() || options->solution);
+    if (!options->jsonPath.empty() &&
+        !writeOutput(options->jsonPath,
+                     QByteArray::fromStdString(MazeToJson(*maze, options->size, seed)), out, err))
         return ExitFailure;
+    if (!options->exportPath.empty())
+        return exportOne(*options, seed, *maze, out, err);
     return ExitOk;
 }

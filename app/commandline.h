@@ -15,6 +15,15 @@ struct CommandLineOptions {
     int size = 0;
     std::optional<std::uint32_t> seed;
     std::string jsonPath;
+    std::string exportPath;
+    bool solution = false;
+    std::string page; // "a4", "letter", or empty for the locale's paper
+    int count = 0;    // 0 when not given
+    bool answers = false;
+    std::string format; // "bmp", "png", "svg", "pdf", or empty
+
+    // Several mazes (--count or --answers): a PDF worksheet or files in a directory.
+    bool IsWorksheet() const { return count > 0 || answers; }
 };
 
 // Parses the arguments after the program name. On a mistake returns nothing and sets error
@@ -22,7 +31,9 @@ struct CommandLineOptions {
 std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string>& args,
                                                    std::string& error);
 
-// Runs the headless command line; "-" as a file writes to out. Returns the exit status.
+// Runs the headless command line; "-" as a JSON file writes to out. A progress line for long
+// runs goes to err only when err is std::cerr and standard error is a terminal. Returns the
+// exit status.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // True when the arguments ask for the command line rather than the window.

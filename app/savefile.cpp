@@ -6,9 +6,22 @@
 
 namespace {
 
+// QIODevice::write returns a short count, with no error, when the disk fills or the file size
+// limit is reached part way; writing the rest then fails with the system's reason.
+bool writeAll(QFileDevice& file, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = file.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
 bool writeDirectly(const QString& path, const QByteArray& bytes, QString& error) {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly) || !writeAll(file, bytes) || !file.flush()) {
         error = file.errorString();
         return false;
     }
@@ -31,7 +44,7 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& 
         error = file.errorString();
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    if (!writeAll(file, bytes)) {
         error = file.errorString();
         file.cancelWriting();
         return false;

@@ -16,4 +16,4 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libx11-dev)
-TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick)
+TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick poppler-utils)

@@ -1,0 +1,251 @@
+#include "export.h"
+
+#include "bitmapfile.h"
+#include "mazedrawing.h"
+#include "qtdc.h"
+#include "rasterdc.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImageWriter>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgGenerator>
+
+#if defined(__GLIBC__)
+#include <langinfo.h>
+#include <locale.h>
+#endif
+
+namespace {
+
+constexpr int kSide = BitmapFile::SIDE;
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr double kPrintableMarginInches = 0.25;
+constexpr int kPdfResolution = 1200;
+constexpr double kCaptionPointSize = 9.0;
+// The caption's baseline in the printed page's logical units: half an inch under the
+// 700 x 700 square, 9.25 inches below the top of the printable area.
+constexpr int kCaptionBaselineY = -400;
+
+struct FormatName {
+    PictureFormat format;
+    const char* extension;
+};
+constexpr FormatName kFormats[] = {
+    {PictureFormat::Bmp, "bmp"},
+    {PictureFormat::Png, "png"},
+    {PictureFormat::Svg, "svg"},
+    {PictureFormat::Pdf, "pdf"},
+};
+
+// The mapping that printing sets (MM_LOENGLISH, the printable area's top-left corner at
+// logical (-400, 525)).
+void SetPrintedPageMapping(CDC& dc) {
+    dc.SetMapMode(MM_LOENGLISH);
+    dc.SetWindowOrg(-400, 525);
+}
+
+QByteArray ToByteArray(const std::vector<std::uint8_t>& bytes) {
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<qsizetype>(bytes.size()));
+}
+
+} // namespace
+
+std::optional<PictureFormat> PictureFormatNamed(const QString& name) {
+    for (const FormatName& entry : kFormats) {
+        if (name.compare(QLatin1String(entry.extension), Qt::CaseInsensitive) == 0)
+            return entry.format;
+    }
+    return std::nullopt;
+}
+
+std::optional<PictureFormat> PictureFormatOfFileName(const QString& fileName) {
+    const QString suffix = QFileInfo(fileName).suffix();
+    if (suffix.isEmpty())
+        return std::nullopt;
+    return PictureFormatNamed(suffix);
+}
+
+QString PictureFormatExtension(PictureFormat format) {
+    for (const FormatName& entry : kFormats) {
+        if (entry.format == format)
+            return QLatin1String(entry.extension);
+    }
+    return {};
+}
+
+namespace {
+
+// The memory surface of the export, filled white, with the picture drawn upside down.
+std::unique_ptr<RasterDC> MemoryBitmap(const CMaze& maze, const MazeDisplay& display) {
+    auto dc = std::make_unique<RasterDC>(kSide, kSide);
+    dc->FillSolidRect(0, 0, kSide, kSide, kWhite);
+    DrawMaze(dc.get(), maze, display, kSide / 2, kSide / 2);
+    return dc;
+}
+
+} // namespace
+
+QImage PictureImage(const CMaze& maze, const MazeDisplay& display) {
+    const auto memory = MemoryBitmap(maze, display);
+    QImage image(kSide, kSide, QImage::Format_RGB32);
+    for (int y = 0; y < kSide; ++y) {
+        const COLORREF* from = memory->Pixels().data() + (kSide - 1 - y) * kSide;
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < kSide; ++x)
+            to[x] = qRgb(GetRValue(from[x]), GetGValue(from[x]), GetBValue(from[x]));
+    }
+    return image;
+}
+
+QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display) {
+    const auto memory = MemoryBitmap(maze, display);
+    const COLORREF* pixels = memory->Pixels().data();
+    std::vector<std::uint8_t> bytes;
+    WriteBitmapPixels([pixels](int x, int y) { return pixels[y * kSide + x]; }, bytes);
+    return ToByteArray(bytes);
+}
+
+QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.write(PictureImage(maze, display));
+    return bytes;
+}
+
+QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(kSide, kSide));
+    generator.setResolution(96); // 700 CSS pixels across
+    generator.setViewBox(QRect(0, 0, kSide, kSide));
+    generator.setTitle(title);
+    generator.setDescription(QStringLiteral("A round maze drawn by Gyrelith"));
+    QPainter painter(&generator);
+    {
+        QtDC dc(&painter);
+        dc.SetMapMode(MM_ISOTROPIC);
+        dc.SetWindowExt(kSide, kSide);
+        dc.SetViewportExt(kSide, -kSide);
+        dc.SetViewportOrg(kSide / 2, kSide / 2);
+        dc.FillSolidRect(-kSide / 2, -kSide / 2, kSide, kSide, kWhite);
+        DrawMaze(&dc, maze, display, 0, 0);
+    }
+    painter.end();
+    return bytes;
+}
+
+QByteArray PdfFileBytes(const CMaze& maze, const MazeDisplay& display, const QPageSize& paper,
+                        const QString& title) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    PrintedPages pages(&buffer, paper, title);
+    pages.AddPage(maze, display);
+    pages.Finish();
+    return bytes;
+}
+
+QByteArray PictureFileBytes(PictureFormat format, const CMaze& maze, const MazeDisplay& display,
+                            const QPageSize& paper, const QString& title) {
+    switch (format) {
+    case PictureFormat::Bmp:
+        return BitmapFileBytes(maze, display);
+    case PictureFormat::Png:
+        return PngFileBytes(maze, display);
+    case PictureFormat::Svg:
+        return SvgFileBytes(maze, display, title);
+    case PictureFormat::Pdf:
+        return PdfFileBytes(maze, display, paper, title);
+    }
+    return {};
+}
+
+QPageSize LocalePaperSize() {
+#if defined(__GLIBC__)
+    if (locale_t locale = newlocale(LC_PAPER_MASK, "", locale_t()); locale) {
+        // glibc keeps these two items as numbers in the place of the string pointer.
+        union {
+            unsigned int word;
+            char* string;
+        } width{}, height{};
+        width.string = nl_langinfo_l(_NL_PAPER_WIDTH, locale);
+        height.string = nl_langinfo_l(_NL_PAPER_HEIGHT, locale);
+        freelocale(locale);
+        if (width.word > 0 && height.word > 0 && width.word < 10000 && height.word < 10000)
+            return QPageSize(QSizeF(width.word, height.word), QPageSize::Millimeter, QString(),
+                             QPageSize::FuzzyMatch);
+    }
+#endif
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+               ? QPageSize(QPageSize::Letter)
+               : QPageSize(QPageSize::A4);
+}
+
+struct PrintedPages::Impl {
+    Impl(QIODevice* device) : writer(device) {}
+    QPdfWriter writer;
+    QPainter painter;
+    int pageCount = 0;
+    bool ok = true;
+};
+
+PrintedPages::PrintedPages(QIODevice* device, const QPageSize& paper, const QString& title)
+    : m_impl(std::make_unique<Impl>(device)) {
+    const double margin = kPrintableMarginInches;
+    m_impl->writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
+                                             QMarginsF(margin, margin, margin, margin),
+                                             QPageLayout::Inch));
+    m_impl->writer.setResolution(kPdfResolution);
+    m_impl->writer.setTitle(title);
+    m_impl->writer.setCreator(QStringLiteral("Gyrelith 2.13"));
+}
+
+PrintedPages::~PrintedPages() {
+    Finish();
+}
+
+void PrintedPages::AddPage(const CMaze& maze, const MazeDisplay& display, const QString& caption) {
+    QPainter& painter = m_impl->painter;
+    if (m_impl->pageCount == 0)
+        m_impl->ok = painter.begin(&m_impl->writer) && m_impl->ok;
+    else
+        m_impl->ok = m_impl->writer.newPage() && m_impl->ok;
+    ++m_impl->pageCount;
+    if (!painter.isActive())
+        return;
+
+    QPointF captionAt;
+    {
+        QtDC dc(&painter, true);
+        SetPrintedPageMapping(dc);
+        DrawMaze(&dc, maze, display, 0, 0);
+        captionAt = QPointF(dc.LogicalToDeviceX(0), dc.LogicalToDeviceY(kCaptionBaselineY));
+    }
+    if (caption.isEmpty())
+        return;
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(kCaptionPointSize);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const double width = QFontMetricsF(font, &m_impl->writer).horizontalAdvance(caption);
+    painter.drawText(QPointF(captionAt.x() - width / 2, captionAt.y()), caption);
+}
+
+bool PrintedPages::Finish() {
+    if (m_impl->painter.isActive())
+        m_impl->ok = m_impl->painter.end() && m_impl->ok;
+    return m_impl->ok;
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QPageSize>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class CMaze;
+class MazeDisplay;
+class QIODevice;
+
+// The picture formats a maze can be exported in.
+enum class PictureFormat { Bmp, Png, Svg, Pdf };
+
+// The format that a file name's extension names (.bmp, .png, .svg, .pdf, any case), or that a
+// format name names (bmp, png, svg, pdf); nothing for any other.
+std::optional<PictureFormat> PictureFormatOfFileName(const QString& fileName);
+std::optional<PictureFormat> PictureFormatNamed(const QString& name);
+// The extension without the dot: "bmp", "png", "svg", "pdf".
+QString PictureFormatExtension(PictureFormat format);
+
+// The exported picture, 700 x 700 pixels, the way up the window shows it: drawn into a white
+// memory surface (RasterDC) with the maze at (350, 350), one logical unit per pixel and y
+// downward, so upside down there, and turned over as the bitmap file turns it.
+QImage PictureImage(const CMaze& maze, const MazeDisplay& display);
+
+// The whole picture file in each format. The bitmap file holds the memory surface's top row
+// first, so it shows upright; the PNG holds the same picture. The SVG is the 700 x 700
+// logical square with the maze centre at (0, 0) and y upward through a flipping transform.
+// The PDF is one printed page.
+QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display);
+QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display);
+QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title);
+QByteArray PdfFileBytes(const CMaze& maze, const MazeDisplay& display, const QPageSize& paper,
+                        const QString& title);
+QByteArray PictureFileBytes(PictureFormat format, const CMaze& maze, const MazeDisplay& display,
+                            const QPageSize& paper, const QString& title);
+
+// The paper of the user's locale (LC_PAPER): A4 or Letter, or whatever size it names.
+QPageSize LocalePaperSize();
+
+// A PDF document of printed pages: each page has the printable area of a typical printer,
+// a quarter inch in from every edge, and the maze drawn as printing draws it, in 0.01-inch
+// units with its centre 4.00 inches right of and 5.25 inches below the printable area's
+// top-left corner. Painting needs a QGuiApplication when a page has a caption.
+class PrintedPages {
+public:
+    PrintedPages(QIODevice* device, const QPageSize& paper, const QString& title);
+    ~PrintedPages();
+    PrintedPages(const PrintedPages&) = delete;
+    PrintedPages& operator=(const PrintedPages&) = delete;
+
+    // Adds a page with the maze and, when caption is not empty, that line of small text
+    // centred under the maze.
+    void AddPage(const CMaze& maze, const MazeDisplay& display, const QString& caption = {});
+    // Ends the document; false when painting failed.
+    bool Finish();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};

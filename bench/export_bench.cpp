@@ -1,0 +1,100 @@
+#include "export.h"
+
+#include "maze.h"
+#include "mazedisplay.h"
+#include "mazedrawing.h"
+#include "qtdc.h"
+#include "rasterdc.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// The size-9 maze of seed 1 with its whole path on show, as --solution exports it.
+struct SolvedMaze {
+    SolvedMaze() : maze(std::make_unique<CMaze>()) {
+        maze->m_nUnits = 128;
+        maze->m_nRings = 23;
+        maze->Reset();
+        maze->Generate(1);
+        maze->Solve();
+        display.NewMaze();
+        display.m_bSolved = 1;
+        display.m_nAnimState = MazeDisplay::ANIM_COMPLETE;
+        display.m_nAnimIndex = maze->m_nPathLen;
+    }
+    std::unique_ptr<CMaze> maze;
+    MazeDisplay display;
+};
+
+class CountingDC : public CDC {
+public:
+    long lines = 0;
+
+protected:
+    void DrawLine(CPoint, CPoint, const CPen&) override { ++lines; }
+};
+
+} // namespace
+
+// The geometry alone: every point of the walls and the path, onto a surface that only counts.
+static void BM_DrawMazeGeometry(benchmark::State& state) {
+    const SolvedMaze m;
+    CountingDC dc;
+    for (auto _ : state)
+        DrawMaze(&dc, *m.maze, m.display, 350, 350);
+    state.counters["lines"] = static_cast<double>(dc.lines) / state.iterations();
+}
+BENCHMARK(BM_DrawMazeGeometry)->Unit(benchmark::kMicrosecond);
+
+// DrawMaze into the white 700 x 700 memory bitmap of the export, antialiased.
+static void BM_DrawMazeIntoBitmap(benchmark::State& state) {
+    const SolvedMaze m;
+    for (auto _ : state) {
+        RasterDC dc(700, 700);
+        dc.FillSolidRect(0, 0, 700, 700, RGB(255, 255, 255));
+        DrawMaze(&dc, *m.maze, m.display, 350, 350);
+        benchmark::DoNotOptimize(dc.Pixels().data());
+    }
+}
+BENCHMARK(BM_DrawMazeIntoBitmap)->Unit(benchmark::kMillisecond);
+
+// The same through QPainter onto a QImage, as the window's memory surface draws.
+static void BM_DrawMazeIntoQImage(benchmark::State& state) {
+    const SolvedMaze m;
+    QImage image(700, 700, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QtImageDC dc(&image);
+        dc.FillSolidRect(0, 0, 700, 700, RGB(255, 255, 255));
+        DrawMaze(&dc, *m.maze, m.display, 350, 350);
+        dc.Flush();
+    }
+}
+BENCHMARK(BM_DrawMazeIntoQImage)->Unit(benchmark::kMillisecond);
+
+// The whole BMP file in memory: drawing and the 1,470,054 bytes.
+static void BM_BitmapFileBytes(benchmark::State& state) {
+    const SolvedMaze m;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(BitmapFileBytes(*m.maze, m.display));
+}
+BENCHMARK(BM_BitmapFileBytes)->Unit(benchmark::kMillisecond);
+
+// One printed page of a worksheet (maze and answer), no caption.
+static void BM_PdfPage(benchmark::State& state) {
+    const SolvedMaze m;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    PrintedPages pages(&buffer, QPageSize(QPageSize::A4), QStringLiteral("bench"));
+    for (auto _ : state)
+        pages.AddPage(*m.maze, m.display);
+    pages.Finish();
+    state.counters["bytes_per_page"] = static_cast<double>(bytes.size()) / state.iterations();
+}
+BENCHMARK(BM_PdfPage)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,461 @@
+#include "commandline.h"
+#include "export.h"
+
+#include "../render/recordingdc.h"
+#include "maze.h"
+#include "mazedisplay.h"
+#include "mazedrawing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <csignal>
+#include <memory>
+#include <sstream>
+
+namespace {
+
+struct RunResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+RunResult run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCommandLine(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+std::unique_ptr<CMaze> makeMaze(int size, std::uint32_t seed) {
+    auto maze = std::make_unique<CMaze>();
+    maze->m_nUnits = 128;
+    maze->m_nRings = 2 * size + 5;
+    maze->Reset();
+    maze->Generate(seed);
+    maze->Solve();
+    return maze;
+}
+
+MazeDisplay completed(const CMaze& maze) {
+    MazeDisplay display;
+    display.NewMaze();
+    display.m_bSolved = 1;
+    display.m_nAnimState = MazeDisplay::ANIM_COMPLETE;
+    display.m_nAnimIndex = maze.m_nPathLen;
+    return display;
+}
+
+QRgb at(const QImage& image, double x, double y) {
+    return image.pixel(static_cast<int>(x), static_cast<int>(y)) & 0xFFFFFF;
+}
+
+int countColour(const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) & 0xFFFFFF) == colour;
+    }
+    return n;
+}
+
+constexpr QRgb kWhite = 0xFFFFFF;
+constexpr QRgb kOrange = 0xFF8040;
+constexpr QRgb kGreen = 0x40FF40;
+constexpr QRgb kBlue = 0x4040FF;
+
+// Renders pages of a PDF at dpi with pdftoppm; empty when pdftoppm is missing.
+std::vector<QImage> renderPdf(const QString& pdf, int dpi) {
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (pdftoppm.isEmpty())
+        return {};
+    QTemporaryDir dir;
+    const QString prefix = dir.filePath(QStringLiteral("page"));
+    if (QProcess::execute(pdftoppm, {QStringLiteral("-r"), QString::number(dpi),
+                                     QStringLiteral("-png"), pdf, prefix}) != 0)
+        return {};
+    std::vector<QImage> pages;
+    QStringList names =
+        QDir(dir.path()).entryList({QStringLiteral("page-*.png")}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        pages.emplace_back(dir.filePath(name));
+    return pages;
+}
+
+int pdfPageCount(const QByteArray& pdf) {
+    return static_cast<int>(
+        QString::fromLatin1(pdf).count(QRegularExpression(QStringLiteral("/Type /Page\\s*\\n"))));
+}
+
+} // namespace
+
+TEST(Export, BitmapIsTheUprightPictureWithThePathOnlyWithSolution) {
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.bmp"));
+    const QString solved = dir.filePath(QStringLiteral("solved.BMP"));
+    ASSERT_EQ(run({"--size", "1", "--seed", "3", "--export", plain.toStdString()}).status, ExitOk);
+    ASSERT_EQ(
+        run({"--size", "1", "--seed", "3", "--solution", "--export", solved.toStdString()}).status,
+        ExitOk);
+
+    for (const QString& path : {plain, solved}) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray bytes = readAll(path);
+        ASSERT_EQ(bytes.size(), 1470054);
+        EXPECT_TRUE(bytes.startsWith("BM"));
+        const QImage image(path);
+        ASSERT_EQ(image.size(), QSize(700, 700));
+        // 7 rings: outer circle radius 300, exit gap over units 0 to 3 (0 to 11.25 degrees).
+        const double gap = 11.25 / 2 * M_PI / 180;
+        EXPECT_EQ(at(image, 350 + 300 * std::sin(gap), 350 - 300 * std::cos(gap)),
+                  path == plain ? kWhite : kGreen)
+            << "exit gap at the top";
+        EXPECT_EQ(at(image, 350 - 300 * std::sin(gap), 350 + 300 * std::cos(gap)), kOrange)
+            << "outer wall at the bottom";
+    }
+    const QImage withPath(solved);
+    const QImage withoutPath(plain);
+    EXPECT_GT(countColour(withPath, kGreen), 100);
+    EXPECT_GT(countColour(withPath, kBlue), 100);
+    EXPECT_EQ(countColour(withoutPath, kGreen) + countColour(withoutPath, kBlue), 0);
+}
+
+TEST(Export, BitmapOfNoMazeOnShowIsWhite) {
+    const auto maze = makeMaze(4, 1);
+    MazeDisplay display = completed(*maze);
+    display.Clear();
+    const QByteArray bytes = BitmapFileBytes(*maze, display);
+    ASSERT_EQ(bytes.size(), 1470054);
+    EXPECT_EQ(bytes.mid(54), QByteArray(700 * 700 * 3, '\xFF'));
+}
+
+TEST(Export, PngShowsTheSamePictureAsTheBitmap) {
+    QTemporaryDir dir;
+    const QString bmp = dir.filePath(QStringLiteral("m.bmp"));
+    const QString png = dir.filePath(QStringLiteral("m.png"));
+    for (const QString& path : {bmp, png})
+        ASSERT_EQ(run({"--size", "9", "--seed", "42", "--solution", "--export", path.toStdString()})
+                      .status,
+                  ExitOk);
+    const QImage fromPng(png);
+    ASSERT_EQ(fromPng.size(), QSize(700, 700));
+    EXPECT_EQ(fromPng.convertToFormat(QImage::Format_RGB32),
+              QImage(bmp).convertToFormat(QImage::Format_RGB32));
+}
+
+// Every line of the SVG is a line of DrawMaze at origin (0, 0), in order, with its pen.
+TEST(Export, SvgHoldsTheLogicalLinesUnderAFlippingTransform) {
+    QTemporaryDir dir;
+    const QString svg = dir.filePath(QStringLiteral("m.svg"));
+    ASSERT_EQ(
+        run({"--size", "5", "--seed", "8", "--solution", "--export", svg.toStdString()}).status,
+        ExitOk);
+
+    const auto maze = makeMaze(5, 8);
+    RecordingDC expected;
+    DrawMaze(&expected, *maze, completed(*maze), 0, 0);
+
+    QFile file(svg);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    std::vector<QXmlStreamAttributes> groups;
+    std::size_t line = 0;
+    QString viewBox;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("g"))
+            groups.pop_back();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("svg"))
+            viewBox = xml.attributes().value(QLatin1String("viewBox")).toString();
+        if (xml.name() == QLatin1String("g"))
+            groups.push_back(xml.attributes());
+        if (xml.name() != QLatin1String("polyline"))
+            continue;
+        const QXmlStreamAttributes& pen = groups.back();
+        ASSERT_LT(line, expected.lines.size());
+        const auto& want = expected.lines[line++];
+        const QStringList points = xml.attributes()
+                                       .value(QLatin1String("points"))
+                                       .toString()
+                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        ASSERT_EQ(points.size(), 2);
+        EXPECT_EQ(points[0], QStringLiteral("%1,%2").arg(want.from.x).arg(want.from.y));
+        EXPECT_EQ(points[1], QStringLiteral("%1,%2").arg(want.to.x).arg(want.to.y));
+        EXPECT_EQ(pen.value(QLatin1String("transform")), QLatin1String("matrix(1,0,0,-1,350,350)"));
+        EXPECT_EQ(pen.value(QLatin1String("stroke-width")).toInt(), want.width);
+        EXPECT_EQ(
+            pen.value(QLatin1String("stroke")),
+            QColor(GetRValue(want.color), GetGValue(want.color), GetBValue(want.color)).name());
+    }
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(line, expected.lines.size());
+    EXPECT_EQ(viewBox, QStringLiteral("0 0 700 700"));
+}
+
+// The maze centre 4.00 in right of and 5.25 in below the printable area's corner, a quarter
+// inch in from the page's edges; at most 7 in across; the exit gap at the top.
+TEST(Export, PdfIsOnePrintedPageOnTheChosenPaper) {
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("m.pdf"));
+    ASSERT_EQ(run({"--size", "9", "--seed", "2", "--page", "letter", "--export", pdf.toStdString()})
+                  .status,
+              ExitOk);
+    const QByteArray bytes = readAll(pdf);
+    EXPECT_EQ(pdfPageCount(bytes), 1);
+    EXPECT_TRUE(bytes.contains("/MediaBox [0 0 612.000000 792.000000]"));
+
+    ASSERT_EQ(
+        run({"--size", "9", "--seed", "2", "--page", "A4", "--export", pdf.toStdString()}).status,
+        ExitOk);
+    EXPECT_TRUE(readAll(pdf).contains("/MediaBox [0 0 595.000000 842.000000]"));
+
+    const std::vector<QImage> pages = renderPdf(pdf, 100);
+    if (pages.empty())
+        GTEST_SKIP() << "pdftoppm is needed to look at the page";
+    ASSERT_EQ(pages.size(), 1u);
+    const QImage& page = pages.front();
+    QRect drawn;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if ((page.pixel(x, y) & 0xFFFFFF) != kWhite)
+                drawn |= QRect(x, y, 1, 1);
+        }
+    }
+    // 23 rings: outer circle radius 3.30 in, jambs to 3.37 in, walls 0.06 in wide.
+    const double cx = (0.25 + 4.00) * 100;
+    const double cy = (0.25 + 5.25) * 100;
+    EXPECT_NEAR(drawn.left(), cx - 333, 2);
+    EXPECT_NEAR(drawn.right(), cx + 333, 2);
+    EXPECT_NEAR(drawn.top(), cy - 340, 2);
+    EXPECT_NEAR(drawn.bottom(), cy + 333, 2);
+}
+
+TEST(Export, RefusesAnUnknownFormatWithStatus2AndNoFile) {
+    QTemporaryDir dir;
+    const std::string base = dir.path().toStdString() + "/";
+    const std::vector<std::vector<std::string>> cases = {
+        {"--size", "3", "--export", base + "maze.gif"},
+        {"--size", "3", "--export", base + "maze"},
+        {"--size", "3", "--export", base + "maze.bmp", "--format", "png"},
+        {"--size", "3", "--export", base + "maze.bmp", "--page", "a5"},
+        {"--size", "3", "--export="},
+        {"--size", "3", "--solution"},
+    };
+    for (const auto& args : cases) {
+        const RunResult r = run(args);
+        EXPECT_EQ(r.status, ExitUsage) << args.back();
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << args.back();
+    }
+}
+
+TEST(Export, WriteFailureNamesTheFileAndLeavesNothing) {
+    QTemporaryDir dir;
+    const std::string missing = dir.filePath(QStringLiteral("no/such/maze.png")).toStdString();
+    const RunResult r = run({"--size", "2", "--export", missing});
+    EXPECT_EQ(r.status, ExitFailure);
+    EXPECT_NE(r.err.find("'" + missing + "'"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("No such file or directory"), std::string::npos) << r.err;
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+}
+
+// A full disk, made by a file size limit in a child process: the export fails with the
+// system's reason, the old file keeps its content and no temporary file is left behind.
+TEST(Export, FullDiskKeepsTheOldFileWhole) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("maze.bmp"));
+    const QByteArray old(1000, 'o');
+    writeFile(path, old);
+
+    int pipeEnds[2];
+    ASSERT_EQ(pipe(pipeEnds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        close(pipeEnds[0]);
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{200000, 200000};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const RunResult r =
+            run({"--size", "9", "--seed", "1", "--solution", "--export", path.toStdString()});
+        [[maybe_unused]] const auto written = write(pipeEnds[1], r.err.data(), r.err.size());
+        _exit(r.status);
+    }
+    close(pipeEnds[1]);
+    std::string err;
+    char buffer[512];
+    for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        err.append(buffer, static_cast<std::size_t>(n));
+    close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), ExitFailure);
+    EXPECT_NE(err.find(path.toStdString()), std::string::npos) << err;
+    EXPECT_NE(err.find("File too large"), std::string::npos) << err;
+    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+              QStringList{QStringLiteral("maze.bmp")});
+}
+
+TEST(Export, ReplacesAnExistingFileWithTheWholeNewOne) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("maze.bmp"));
+    writeFile(path, QByteArray(3000000, 'o'));
+    ASSERT_EQ(run({"--size", "4", "--seed", "9", "--export", path.toStdString()}).status, ExitOk);
+    const auto maze = makeMaze(4, 9);
+    MazeDisplay display;
+    display.NewMaze();
+    EXPECT_EQ(readAll(path), BitmapFileBytes(*maze, display));
+}
+
+// Issue 6: worksheets.
+
+TEST(Worksheet, HasKMazePagesThenKAnswerPagesEachAsASingleExport) {
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));
+    const int count = 4;
+    const std::uint32_t seed = 4294967294u; // the seeds run on through 0
+    ASSERT_EQ(run({"--size", "3", "--seed", std::to_string(seed), "--count", std::to_string(count),
+                   "--answers", "--page", "a4", "--export", sheet.toStdString()})
+                  .status,
+              ExitOk);
+    EXPECT_EQ(pdfPageCount(readAll(sheet)), 2 * count);
+
+    const QString noAnswers = dir.filePath(QStringLiteral("plain.pdf"));
+    ASSERT_EQ(run({"--size", "3", "--count", "3", "--export", noAnswers.toStdString()}).status,
+              ExitOk);
+    EXPECT_EQ(pdfPageCount(readAll(noAnswers)), 3);
+
+    const std::vector<QImage> pages = renderPdf(sheet, 30);
+    if (pages.empty())
+        GTEST_SKIP() << "pdftoppm is needed to look at the pages";
+    ASSERT_EQ(pages.size(), 2u * count);
+    // Everything above the caption, which sits 9.25 inches below the printable area's top.
+    const auto maze = [](const QImage& page) { return page.copy(0, 0, page.width(), 275); };
+    for (int i = 0; i < count; ++i) {
+        const std::string mazeSeed = std::to_string(seed + static_cast<std::uint32_t>(i));
+        SCOPED_TRACE("seed " + mazeSeed);
+        const QString single = dir.filePath(QStringLiteral("single.pdf"));
+        const QString solved = dir.filePath(QStringLiteral("solved.pdf"));
+        ASSERT_EQ(run({"--size", "3", "--seed", mazeSeed, "--page", "a4", "--export",
+                       single.toStdString()})
+                      .status,
+                  ExitOk);
+        ASSERT_EQ(run({"--size", "3", "--seed", mazeSeed, "--page", "a4", "--solution", "--export",
+                       solved.toStdString()})
+                      .status,
+                  ExitOk);
+        EXPECT_EQ(maze(pages[i]), maze(renderPdf(single, 30).front()));
+        EXPECT_EQ(maze(pages[count + i]), maze(renderPdf(solved, 30).front()));
+        EXPECT_NE(pages[i], pages[count + i]) << "the caption and the path differ";
+        for (int j = 0; j < i; ++j)
+            EXPECT_NE(maze(pages[i]), maze(pages[j])) << "pages " << j << " and " << i;
+    }
+}
+
+TEST(Worksheet, CaptionsNameSizeAndSeedUnderEveryMaze) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext is needed to read the captions";
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));
+    ASSERT_EQ(run({"--size", "9", "--seed", "17", "--count", "2", "--answers", "--export",
+                   sheet.toStdString()})
+                  .status,
+              ExitOk);
+    QProcess text;
+    text.start(pdftotext, {sheet, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished());
+    const QStringList lines =
+        QString::fromUtf8(text.readAllStandardOutput())
+            .split(QRegularExpression(QStringLiteral("[\\n\\f]+")), Qt::SkipEmptyParts);
+    EXPECT_EQ(lines,
+              (QStringList{"Gyrelith maze 9-17", "Gyrelith maze 9-18",
+                           "Gyrelith maze 9-17 (solution)", "Gyrelith maze 9-18 (solution)"}));
+}
+
+TEST(Worksheet, DirectoryGetsOneFileEachNamedBySizeAndSeed) {
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString();
+    ASSERT_EQ(
+        run({"--size", "2", "--seed", "70", "--count", "2", "--answers", "--export", path}).status,
+        ExitOk);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{"gyrelith-2-70-solution.bmp", "gyrelith-2-70.bmp",
+                           "gyrelith-2-71-solution.bmp", "gyrelith-2-71.bmp"}));
+    const auto maze = makeMaze(2, 71);
+    MazeDisplay shown;
+    shown.NewMaze();
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("gyrelith-2-71.bmp"))),
+              BitmapFileBytes(*maze, shown));
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("gyrelith-2-71-solution.bmp"))),
+              BitmapFileBytes(*maze, completed(*maze)));
+
+    QTemporaryDir svgDir;
+    ASSERT_EQ(run({"--size", "1", "--seed", "5", "--count", "3", "--format", "svg", "--export",
+                   svgDir.path().toStdString()})
+                  .status,
+              ExitOk);
+    EXPECT_EQ(QDir(svgDir.path()).entryList(QDir::Files),
+              (QStringList{"gyrelith-1-5.svg", "gyrelith-1-6.svg", "gyrelith-1-7.svg"}));
+}
+
+TEST(Worksheet, RefusesBadCountsAndSizesWithStatus2AndNoFile) {
+    QTemporaryDir dir;
+    const std::string sheet = dir.filePath(QStringLiteral("sheet.pdf")).toStdString();
+    const std::vector<std::vector<std::string>> cases = {
+        {"--size", "3", "--count", "0", "--export", sheet},
+        {"--size", "3", "--count", "501", "--export", sheet},
+        {"--size", "3", "--count", "-1", "--export", sheet},
+        {"--size", "3", "--count", "ten", "--export", sheet},
+        {"--size", "3", "--count", "", "--export", sheet},
+        {"--size", "3", "--count", "99999999999999999999", "--export", sheet},
+        {"--size", "0", "--count", "2", "--export", sheet},
+        {"--size", "10", "--count", "2", "--export", sheet},
+        {"--count", "2", "--export", sheet},
+        {"--size", "3", "--count", "2", "--export", dir.filePath("sheet.png").toStdString()},
+        {"--size", "3", "--count", "2", "--solution", "--export", sheet},
+        {"--size", "3", "--count", "2", "--json", "-", "--export", sheet},
+        {"--size", "3", "--count", "2"},
+        {"--size", "3", "--solution", "--export", dir.path().toStdString()},
+        {"--size", "3", "--count", "2", "--format", "gif", "--export", dir.path().toStdString()},
+    };
+    for (const auto& args : cases) {
+        std::string joined;
+        for (const auto& a : args)
+            joined += a + ' ';
+        const RunResult r = run(args);
+        EXPECT_EQ(r.status, ExitUsage) << joined;
+        EXPECT_EQ(r.err.rfind("gyrelith: ", 0), 0u) << joined;
+        EXPECT_TRUE(r.out.empty()) << joined;
+        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << joined;
+    }
+}
