@@ -50,11 +50,6 @@ void SetPrintedPageMapping(CDC& dc) {
     dc.SetWindowOrg(-400, 525);
 }
 
-QByteArray ToByteArray(const std::vector<std::uint8_t>& bytes) {
-    return QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                      static_cast<qsizetype>(bytes.size()));
-}
-
 } // namespace
 
 std::optional<PictureFormat> PictureFormatNamed(const QString& name) {
@@ -82,10 +77,9 @@ QString PictureFormatExtension(PictureFormat format) {
 
 namespace {
 
-// The memory surface of the export, filled white, with the picture drawn upside down.
+// The memory surface of the export, white, with the picture drawn upside down.
 std::unique_ptr<RasterDC> MemoryBitmap(const CMaze& maze, const MazeDisplay& display) {
-    auto dc = std::make_unique<RasterDC>(kSide, kSide);
-    dc->FillSolidRect(0, 0, kSide, kSide, kWhite);
+    auto dc = std::make_unique<RasterDC>(kSide, kSide, kWhite);
     DrawMaze(dc.get(), maze, display, kSide / 2, kSide / 2);
     return dc;
 }
@@ -107,9 +101,10 @@ QImage PictureImage(const CMaze& maze, const MazeDisplay& display) {
 QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display) {
     const auto memory = MemoryBitmap(maze, display);
     const COLORREF* pixels = memory->Pixels().data();
-    std::vector<std::uint8_t> bytes;
-    WriteBitmapPixels([pixels](int x, int y) { return pixels[y * kSide + x]; }, bytes);
-    return ToByteArray(bytes);
+    QByteArray bytes(static_cast<qsizetype>(BitmapFile::FILE_SIZE), Qt::Uninitialized);
+    WriteBitmapPixels([pixels](int x, int y) { return pixels[y * kSide + x]; },
+                      reinterpret_cast<std::uint8_t*>(bytes.data()));
+    return bytes;
 }
 
 QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display) {

@@ -30,5 +30,6 @@ void WriteBitmapHeader(std::vector<std::uint8_t>& out) {
 }
 
 void WriteBitmapFile(const CDC& dc, std::vector<std::uint8_t>& out) {
-    WriteBitmapPixels([&dc](int x, int y) { return dc.GetPixel(x, y); }, out);
+    out.resize(BitmapFile::FILE_SIZE);
+    WriteBitmapPixels([&dc](int x, int y) { return dc.GetPixel(x, y); }, out.data());
 }

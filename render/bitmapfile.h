@@ -2,6 +2,7 @@
 
 #include "dc.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -20,15 +21,14 @@ void WriteLE32(unsigned value, std::vector<std::uint8_t>& out);
 // Appends the 54-byte file and information header.
 void WriteBitmapHeader(std::vector<std::uint8_t>& out);
 
-// Replaces out with the whole file of the 700 x 700 picture whose pixel (x, y), y downward
-// from the top row, is pixel(x, y) as 0x00BBGGRR. The top row (y = 0) is written first, so a
-// picture drawn with y downward shows upside down and one drawn with y upward shows upright.
-template <class PixelFn> void WriteBitmapPixels(PixelFn&& pixel, std::vector<std::uint8_t>& out) {
-    out.clear();
-    out.reserve(BitmapFile::FILE_SIZE);
-    WriteBitmapHeader(out);
-    out.resize(BitmapFile::FILE_SIZE);
-    std::uint8_t* p = out.data() + BitmapFile::HEADER_SIZE;
+// Writes the whole file of the 700 x 700 picture whose pixel (x, y), y downward from the top
+// row, is pixel(x, y) as 0x00BBGGRR, into the FILE_SIZE bytes at out. The top row (y = 0) is
+// written first, so a picture drawn with y downward shows upside down and one drawn with y
+// upward shows upright.
+template <class PixelFn> void WriteBitmapPixels(PixelFn&& pixel, std::uint8_t* out) {
+    std::vector<std::uint8_t> header;
+    WriteBitmapHeader(header);
+    std::uint8_t* p = std::copy(header.begin(), header.end(), out);
     for (int y = 0; y < BitmapFile::SIDE; ++y) {
         for (int x = 0; x < BitmapFile::SIDE; ++x) {
             const COLORREF c = pixel(x, y);
@@ -39,5 +39,6 @@ template <class PixelFn> void WriteBitmapPixels(PixelFn&& pixel, std::vector<std
     }
 }
 
-// The file of the pixels (0, 0) .. (699, 699) of a memory surface, read with GetPixel.
+// Replaces out with the file of the pixels (0, 0) .. (699, 699) of a memory surface, read with
+// GetPixel.
 void WriteBitmapFile(const CDC& dc, std::vector<std::uint8_t>& out);

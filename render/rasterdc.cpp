@@ -17,9 +17,9 @@ COLORREF Blend(COLORREF under, COLORREF over, double alpha) {
 
 } // namespace
 
-RasterDC::RasterDC(int width, int height)
+RasterDC::RasterDC(int width, int height, COLORREF fill)
     : m_nWidth(width), m_nHeight(height),
-      m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0) {}
+      m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
 
 void RasterDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
     const double x0 = LogicalToDeviceX(x);

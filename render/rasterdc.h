@@ -4,13 +4,13 @@
 
 #include <vector>
 
-// A memory surface that holds its own pixels, row by row from the top, as 0x00BBGGRR; black
-// until something is drawn. Lines go through the mapping like on any surface and are drawn
-// antialiased with round caps: each pixel takes the pen's colour in proportion to how far its
-// centre lies inside the pen's half width (plus half a pixel) around the segment.
+// A memory surface that holds its own pixels, row by row from the top, as 0x00BBGGRR, all of
+// the colour fill until something is drawn. Lines go through the mapping like on any surface and
+// are drawn antialiased with round caps: each pixel takes the pen's colour in proportion to how far
+// its centre lies inside the pen's half width (plus half a pixel) around the segment.
 class RasterDC : public CDC {
 public:
-    RasterDC(int width, int height);
+    RasterDC(int width, int height, COLORREF fill = 0);
 
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
