@@ -211,13 +211,14 @@ private:
     static inline QtMessageHandler s_previousHandler = nullptr;
 };
 
-// "gyrelith: 12 of 200" on one terminal line, shown once the work has taken more than a
+// "gyrelith: page 12 of 200" on one terminal line, shown once the work has taken more than a
 // moment, and wiped when it is done.
 class ProgressLine {
 public:
-    ProgressLine(std::ostream& err, int total)
-        : m_err(err), m_total(total), m_enabled(&err == &std::cerr && isatty(STDERR_FILENO)),
-          m_start(Clock::now()), m_lastShown(m_start) {}
+    ProgressLine(std::ostream& err, const char* unit, int total)
+        : m_err(err), m_unit(unit), m_total(total),
+          m_enabled(&err == &std::cerr && isatty(STDERR_FILENO)), m_start(Clock::now()),
+          m_lastShown(m_start) {}
     ~ProgressLine() {
         if (m_shown)
             m_err << "\r\x1b[K" << std::flush;
@@ -230,7 +231,7 @@ public:
         if (now - m_start < std::chrono::milliseconds(500) ||
             (m_shown && now - m_lastShown < std::chrono::milliseconds(100)))
             return;
-        m_err << "\rgyrelith: " << done << " of " << m_total << std::flush;
+        m_err << "\rgyrelith: " << m_unit << ' ' << done << " of " << m_total << std::flush;
         m_shown = true;
         m_lastShown = now;
     }
@@ -238,6 +239,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
     std::ostream& m_err;
+    const char* m_unit;
     int m_total;
     bool m_enabled;
     bool m_shown = false;
@@ -264,7 +266,7 @@ int exportWorksheet(const CommandLineOptions& options, std::uint32_t seed, std::
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    ProgressLine progress(err, pages);
+    ProgressLine progress(err, "page", pages);
     {
         PrintedPages document(
             &buffer, paperSize(options, PictureFormat::Pdf),
@@ -299,7 +301,7 @@ int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std
     const QPageSize paper = paperSize(options, format);
     const QDir directory(QString::fromStdString(options.exportPath));
     auto maze = std::make_unique<CMaze>();
-    ProgressLine progress(err, options.answers ? 2 * count : count);
+    ProgressLine progress(err, "file", options.answers ? 2 * count : count);
     int done = 0;
     for (int i = 0; i < count; ++i) {
         const std::uint32_t mazeSeed = seed + static_cast<std::uint32_t>(i);

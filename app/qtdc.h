@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dc.h"
+#include "rasterdc.h"
 
 #include <QPainter>
 #include <QTransform>
@@ -26,15 +27,10 @@ public:
     double DeviceDpiY() const override;
 
 protected:
-    QtDC(); // for surfaces that begin their own painter on first use
     void DrawLine(CPoint from, CPoint to, const CPen& pen) override;
-    // The painter to draw with, ready for painting.
-    virtual QPainter* Painter() { return m_pPainter; }
-    void Attach(QPainter* painter);
-    void Detach() { m_pPainter = nullptr; }
 
 private:
-    void ApplyMapping(QPainter* painter);
+    void ApplyMapping();
 
     QPainter* m_pPainter = nullptr;
     bool m_bPrinting = false;
@@ -46,23 +42,21 @@ private:
     COLORREF m_lastColor = 0;
 };
 
-// The memory surface: a QImage with a painter of its own, begun when something is drawn and
-// ended before a pixel is read, so GetPixel always sees every line drawn so far.
-class QtImageDC : public QtDC {
+// The memory surface over a QImage: it draws exactly as RasterDC draws, so a picture made
+// here has the same pixels as the exported bitmap, and copies its pixels into the image when
+// flushed and when it goes away. GetPixel reads the surface itself.
+class QtImageDC : public RasterDC {
 public:
     explicit QtImageDC(QImage* image);
     ~QtImageDC() override;
+    QtImageDC(const QtImageDC&) = delete;
+    QtImageDC& operator=(const QtImageDC&) = delete;
 
-    COLORREF GetPixel(int x, int y) const override;
     double DeviceDpiX() const override;
     double DeviceDpiY() const override;
-    // Ends painting, so the image holds everything drawn; the next drawing begins again.
+    // Copies the pixels drawn so far into the image.
     void Flush() const;
-
-protected:
-    QPainter* Painter() override;
 
 private:
     QImage* m_pImage;
-    mutable QPainter m_painter;
 };

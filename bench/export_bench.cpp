@@ -8,6 +8,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
@@ -64,18 +65,18 @@ static void BM_DrawMazeIntoBitmap(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawMazeIntoBitmap)->Unit(benchmark::kMillisecond);
 
-// The same through QPainter onto a QImage, as the window's memory surface draws.
-static void BM_DrawMazeIntoQImage(benchmark::State& state) {
+// The same through QPainter onto a QImage (antialiased, round caps), for comparison.
+static void BM_DrawMazeWithQPainter(benchmark::State& state) {
     const SolvedMaze m;
     QImage image(700, 700, QImage::Format_RGB32);
     for (auto _ : state) {
-        QtImageDC dc(&image);
+        QPainter painter(&image);
+        QtDC dc(&painter);
         dc.FillSolidRect(0, 0, 700, 700, RGB(255, 255, 255));
         DrawMaze(&dc, *m.maze, m.display, 350, 350);
-        dc.Flush();
     }
 }
-BENCHMARK(BM_DrawMazeIntoQImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawMazeWithQPainter)->Unit(benchmark::kMillisecond);
 
 // The whole BMP file in memory: drawing and the 1,470,054 bytes.
 static void BM_BitmapFileBytes(benchmark::State& state) {
