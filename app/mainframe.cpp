@@ -3,6 +3,7 @@
 #include "cmdui.h"
 #include "commands.h"
 #include "commandtable.h"
+#include "helpcommands.h"
 #include "statusbar.h"
 #include "zelview.h"
 
@@ -80,15 +81,15 @@ void CMainFrame::BindCommands(CommandTable& table) {
 }
 
 void CMainFrame::OnHelpInstructions() {
-    // Filled in with the Help commands.
+    ShowInstructions(this);
 }
 
 void CMainFrame::OnHelpTerms() {
-    // Filled in with the Help commands.
+    ShowTermsOfUse(this);
 }
 
 void CMainFrame::OnHelpWebPage() {
-    // Filled in with the Help commands.
+    ShowWebPageDialog(this);
 }
 
 void CMainFrame::OnViewToolbar() {

@@ -2,7 +2,9 @@
 
 #include "commands.h"
 #include "commandtable.h"
+#include "helpcommands.h"
 #include "mainframe.h"
+#include "printsession.h"
 #include "zeldoc.h"
 #include "zelview.h"
 
@@ -61,11 +63,12 @@ void CZelApp::OnFileNew() {
 }
 
 void CZelApp::OnAppAbout() {
-    // Filled in with the Help dialogs (the About box).
+    ShowAboutBox(m_pMainFrame.get());
 }
 
 void CZelApp::OnFilePrintSetup() {
-    // Filled in with printing (the printer set-up dialog).
+    if (m_pMainFrame)
+        m_pMainFrame->View()->Printing().Setup(m_pMainFrame.get());
 }
 
 int CZelApp::Run(int& argc, char** argv, const QString& fileName) {

@@ -1,14 +1,24 @@
 #include "zelview.h"
 
+#include "bitmapfile.h"
 #include "cmdui.h"
 #include "commands.h"
 #include "commandtable.h"
+#include "mainframe.h"
 #include "mazedrawing.h"
+#include "printsession.h"
 #include "qtdc.h"
+#include "savedialog.h"
+#include "savefile.h"
 #include "stepboundsdc.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStatusBar>
+#include <QThread>
 #include <QTimerEvent>
 
 #include <algorithm>
@@ -67,8 +77,7 @@ void CZelView::BindCommands(CommandTable& table) {
 void CZelView::OnInitialUpdate() {
     update();
     m_nTimerId = startTimer(kTimerPeriodMs, Qt::PreciseTimer);
-    m_pBitmap = std::make_unique<QImage>(kBitmapSize, kBitmapSize, QImage::Format_RGB32);
-    m_pMemDC = std::make_unique<QtImageDC>(m_pBitmap.get());
+    m_pMemDC = std::make_unique<RasterDC>(kBitmapSize, kBitmapSize, RGB(255, 255, 255));
 }
 
 QSize CZelView::DeviceClientSize() const {
@@ -164,16 +173,80 @@ void CZelView::OnTimer() {
         emit displayStateChanged();
 }
 
+namespace {
+
+// Shows a text in the frame's message pane at once; an empty text shows "Ready".
+void setMessageText(QWidget* window, const QString& text) {
+    if (auto* frame = qobject_cast<CMainFrame*>(window)) {
+        frame->SetMessageText(text);
+        if (QStatusBar* bar = frame->statusBar())
+            bar->repaint();
+    }
+}
+
+// The wait cursor, for as long as the object lives.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
 void CZelView::OnFileSave() {
-    // Filled in with saving the picture (File > Save).
+    const QString path = AskSaveBitmapFileName(window());
+    if (path.isEmpty())
+        return;
+    setMessageText(window(), QStringLiteral("Wait..."));
+    QThread::msleep(200);
+
+    QString error;
+    bool saved = false;
+    {
+        const WaitCursor wait;
+        if (!m_pMemDC) {
+            error = QStringLiteral("There is no memory for the picture.");
+        } else {
+            m_pMemDC->FillSolidRect(0, 0, kBitmapSize, kBitmapSize, RGB(255, 255, 255));
+            DrawMaze(m_pMemDC.get(), kBitmapSize / 2, kBitmapSize / 2);
+            std::vector<std::uint8_t> bytes;
+            WriteBitmapFile(*m_pMemDC, bytes);
+            saved = WriteFileAtomically(path,
+                                        QByteArray(reinterpret_cast<const char*>(bytes.data()),
+                                                   static_cast<qsizetype>(bytes.size())),
+                                        error);
+        }
+    }
+    setMessageText(window(), QString());
+    if (!saved) {
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)),
+                        QStringLiteral("The picture could not be saved to %1.\n\n%2")
+                            .arg(QDir::toNativeSeparators(path), error),
+                        QMessageBox::Ok, window());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}
+
+PrintSession& CZelView::Printing() {
+    if (!m_pPrintSession)
+        m_pPrintSession = std::make_unique<PrintSession>();
+    return *m_pPrintSession;
 }
 
 void CZelView::OnFilePrint() {
-    // Filled in with printing.
+    Printing().Print(window(), [this](CDC* pDC) {
+        OnPrepareDC(pDC, true);
+        OnDraw(pDC);
+    });
 }
 
 void CZelView::OnFilePrintPreview() {
-    // Filled in with printing.
+    Printing().Preview(window(), [this](CDC* pDC) {
+        OnPrepareDC(pDC, true);
+        OnDraw(pDC);
+    });
 }
 
 void CZelView::paintEvent(QPaintEvent* event) {

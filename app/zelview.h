@@ -2,6 +2,7 @@
 
 #include "maze.h"
 #include "mazedisplay.h"
+#include "rasterdc.h"
 
 #include <QImage>
 #include <QWidget>
@@ -12,6 +13,7 @@
 class CCmdUI;
 class CDC;
 class CommandTable;
+class PrintSession;
 
 // The maze view: owns the maze and its display state, turns the size, Clear and Solve
 // commands into maze operations, maps the 700 x 700 logical square onto its client area and
@@ -61,9 +63,13 @@ public:
     // One animation tick: draws or erases at most one path step.
     void OnTimer();
 
+    // File > Save: the picture as a 700 x 700 BMP file, written whole or not at all.
     void OnFileSave();
+    // File > Print and Print Preview: one page, drawn in the print mapping.
     void OnFilePrint();
     void OnFilePrintPreview();
+    // The printer and paper that printing, preview and Print Setup share.
+    PrintSession& Printing();
 
     // The client area's size in device pixels, which the screen mapping fills.
     QSize DeviceClientSize() const;
@@ -78,8 +84,10 @@ public:
     int m_nMazeRings = 4;
     CMaze m_maze;
     MazeDisplay m_display;
-    std::unique_ptr<QImage> m_pBitmap;
-    std::unique_ptr<CDC> m_pMemDC;
+    // The 700 x 700 off-screen bitmap with its drawing surface, into which only File > Save
+    // draws: the same kind of surface as the command line's picture export, so both write
+    // the same file for the same maze.
+    std::unique_ptr<RasterDC> m_pMemDC;
 
 signals:
     // The display state changed in a way that the command-update handlers read.
@@ -112,4 +120,5 @@ private:
     bool m_bLayersValid = false;
     int m_nLayerLastStep = -1; // the path layer holds steps 0 .. this one, each drawn once
     std::vector<QRect> m_stepBounds;
+    std::unique_ptr<PrintSession> m_pPrintSession;
 };

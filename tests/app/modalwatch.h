@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 
-// The QApplication that the GUI tests share; made on first use and kept for the whole run.
+// The QApplication of the test executable: the one already made, or a new one kept for the
+// whole run.
 inline QApplication& GuiApp() {
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return *existing;
     static int argc = 1;
     static char name[] = "gyrelith-test";
     static char* argv[] = {name, nullptr};
@@ -33,3 +37,36 @@ template <class T> void WhenModal(std::function<void(T*)> respond, int timeoutMs
     });
     timer->start(5);
 }
+
+// While it lives, answers each modal widget once, when it first becomes the active one:
+// respond(widget) runs from the event loop, outside the polling timer, so it may open further
+// modal widgets, which are answered in turn.
+class ModalResponder {
+public:
+    explicit ModalResponder(std::function<void(QWidget*)> respond)
+        : m_alive(std::make_shared<bool>(true)) {
+        GuiApp();
+        QObject::connect(&m_timer, &QTimer::timeout, [this, respond] {
+            QWidget* active = QApplication::activeModalWidget();
+            if (!active || m_answered.contains(QPointer<QWidget>(active)))
+                return;
+            m_answered.removeAll(QPointer<QWidget>());
+            m_answered << QPointer<QWidget>(active);
+            QPointer<QWidget> widget(active);
+            auto alive = m_alive;
+            QTimer::singleShot(0, [widget, alive, respond] {
+                if (*alive && widget)
+                    respond(widget);
+            });
+        });
+        m_timer.start(5);
+    }
+    ~ModalResponder() { *m_alive = false; }
+    ModalResponder(const ModalResponder&) = delete;
+    ModalResponder& operator=(const ModalResponder&) = delete;
+
+private:
+    QTimer m_timer;
+    QList<QPointer<QWidget>> m_answered;
+    std::shared_ptr<bool> m_alive;
+};

@@ -1,0 +1,137 @@
+#include "printsession.h"
+
+#include "commands.h"
+#include "qtdc.h"
+
+#include <QAbstractPrintDialog>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QSettings>
+
+namespace {
+
+const char kPreviewPagesKey[] = "Settings/PreviewPages";
+const char kDocumentName[] = "Gyrelith";
+const char kNoPrinter[] = "There is no printer to print on.\n\n"
+                          "Set up a printer on this computer, then try again.";
+
+QSettings programSettings() {
+    return QSettings(QStringLiteral("Quillfern"), QStringLiteral("Zel213"));
+}
+
+void showPrintError(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)), text,
+                    QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+// Offers one page only: there is never more than one.
+void limitToOnePage(QPrintDialog& dialog) {
+    dialog.setMinMax(1, 1);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+}
+
+} // namespace
+
+PrintSession::PrintSession() {
+    m_nNumPreviewPages = programSettings().value(QLatin1String(kPreviewPagesKey), 0).toInt();
+}
+
+PrintSession::~PrintSession() {
+    if (m_nNumPreviewPages != 0)
+        programSettings().setValue(QLatin1String(kPreviewPagesKey), m_nNumPreviewPages);
+}
+
+QPrinter* PrintSession::Printer() {
+    if (!m_pPrinter) {
+        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_pPrinter->setDocName(QString::fromUtf8(kDocumentName));
+    }
+    return m_pPrinter.get();
+}
+
+bool PrintSession::IsMissingPrinter(const QPrinter* printer) {
+    return printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty();
+}
+
+bool PrintSession::PrintPage(QPrinter* printer, const PageDrawer& drawPage, QString& error) {
+    QPainter painter;
+    if (!painter.begin(printer)) {
+        error = IsMissingPrinter(printer)
+                    ? QString::fromUtf8(kNoPrinter)
+                    : QStringLiteral("Printing on %1 could not start.")
+                          .arg(printer->outputFileName().isEmpty() ? printer->printerName()
+                                                                   : printer->outputFileName());
+        return false;
+    }
+    {
+        QtDC dc(&painter, true);
+        drawPage(&dc);
+    }
+    if (!painter.end() || printer->printerState() == QPrinter::Error) {
+        error = QStringLiteral("Printing on %1 failed.")
+                    .arg(printer->outputFileName().isEmpty() ? printer->printerName()
+                                                             : printer->outputFileName());
+        return false;
+    }
+    return true;
+}
+
+void PrintSession::Print(QWidget* parent, const PageDrawer& drawPage, bool dialog) {
+    QPrinter* printer = Printer();
+    if (IsMissingPrinter(printer) && QPrinterInfo::availablePrinters().isEmpty()) {
+        showPrintError(parent, QString::fromUtf8(kNoPrinter));
+        return;
+    }
+    if (dialog || IsMissingPrinter(printer)) {
+        QPrintDialog printDialog(printer, parent);
+        limitToOnePage(printDialog);
+        if (printDialog.exec() != QDialog::Accepted)
+            return;
+    }
+    QString error;
+    if (!PrintPage(printer, drawPage, error))
+        showPrintError(parent, error);
+}
+
+void PrintSession::Preview(QWidget* parent, const PageDrawer& drawPage) {
+    QPrintPreviewDialog preview(Printer(), parent);
+    QPrintPreviewWidget* pages = preview.findChild<QPrintPreviewWidget*>();
+    const auto startMode = m_nNumPreviewPages == 2 ? QPrintPreviewWidget::FacingPagesView
+                                                   : QPrintPreviewWidget::SinglePageView;
+    if (pages)
+        pages->setViewMode(startMode);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                     [&preview, &drawPage](QPrinter* printer) {
+                         QString error;
+                         if (!PrintPage(printer, drawPage, error))
+                             showPrintError(&preview, error);
+                     });
+    preview.exec();
+    if (pages && pages->viewMode() != startMode)
+        m_nNumPreviewPages = pages->viewMode() == QPrintPreviewWidget::FacingPagesView ? 2 : 1;
+}
+
+void PrintSession::Setup(QWidget* parent) {
+    QPrinter* printer = Printer();
+    QPrintDialog dialog(printer, parent);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    limitToOnePage(dialog);
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    }
+    dialog.exec();
+}

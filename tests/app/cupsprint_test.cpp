@@ -1,0 +1,104 @@
+#include "modalwatch.h"
+#include "pdfcheck.h"
+#include "printsession.h"
+#include "privatecups.h"
+#include "windowfixture.h"
+
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+const char kQueue[] = "GyrelithTestPDF";
+// A user the system does not know: cups-pdf then files the page as an anonymous job, in its
+// folder for those, instead of in some user's home.
+const char kJobUser[] = "gyrelith-print-test";
+
+QStringList pdfFiles(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
+}
+
+} // namespace
+
+// Prints one page from the program, through File > Print and its dialog, on a PDF printer of a
+// CUPS scheduler that the test starts for itself, and looks at the page cups-pdf makes.
+TEST(CupsPrint, PagePrintedThroughCupsHasOnePageWithTheMazeAtTheFixedPlace) {
+    if (!PdfCheck::ToolsAvailable())
+        GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are needed to read the page";
+    PrivateCups cups;
+    QString whyNot;
+    if (!cups.Start(whyNot))
+        GTEST_SKIP() << "no CUPS scheduler of the test's own: " << whyNot.toStdString();
+    ASSERT_TRUE(cups.AddPdfQueue(QLatin1String(kQueue))) << cups.ErrorLog().toStdString();
+
+    // Before the program's first word with CUPS, which keeps the server it finds then.
+    qputenv("CUPS_SERVER", cups.Socket().toLocal8Bit());
+    qputenv("CUPS_USER", kJobUser);
+
+    const QString folder = PrivateCups::AnonymousOutputFolder();
+    const QStringList before = pdfFiles(folder);
+
+    StartedWindow w(640, 480);
+    w.Trigger(ID_SIZE1 + 6);
+    w.Trigger(ID_SOLVE);
+    w.TickUntilRest();
+    QString chosen;
+    WhenModal<QPrintDialog>([&chosen](QPrintDialog* dialog) {
+        chosen = dialog->printer()->printerName();
+        dialog->accept();
+    });
+    w.Trigger(ID_FILE_PRINT);
+    ASSERT_EQ(chosen, QLatin1String(kQueue));
+    QPrinter* printer = w.view->Printing().Printer();
+    const QRectF printable = printer->pageLayout().paintRect(QPageLayout::Inch);
+
+    // The job passes pdftopdf, pdftops and Ghostscript before cups-pdf writes the file.
+    QString printed;
+    qint64 lastSize = -1;
+    const QDeadlineTimer deadline(90000);
+    while (!deadline.hasExpired()) {
+        QStringList fresh = pdfFiles(folder);
+        for (const QString& name : before)
+            fresh.removeAll(name);
+        if (fresh.size() == 1 && cups.QueueIdle(QLatin1String(kQueue))) {
+            const QString candidate = QDir(folder).filePath(fresh.first());
+            const qint64 size = QFileInfo(candidate).size();
+            if (size > 0 && size == lastSize) {
+                printed = candidate;
+                break;
+            }
+            lastSize = size;
+        }
+        QThread::msleep(250);
+    }
+    ASSERT_FALSE(printed.isEmpty()) << "no page from cups-pdf in " << folder.toStdString()
+                                    << " within 90 seconds; the scheduler's log:\n"
+                                    << cups.ErrorLog().right(4000).toStdString();
+
+    const std::optional<PdfCheck::Info> info = PdfCheck::ReadInfo(printed);
+    const double radius = PdfCheck::OuterRadius(w.view->m_maze.m_nRings);
+    const std::optional<PdfCheck::Placement> at =
+        PdfCheck::MazePlacement(printed, printable, radius);
+    if (const QByteArray keep = qgetenv("GYRELITH_KEEP_PRINTED_PAGE"); !keep.isEmpty())
+        QFile::copy(printed, QString::fromLocal8Bit(keep));
+    QFile::remove(printed);
+
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->pages, 1);
+    const QSizeF paper = printer->pageLayout().fullRect(QPageLayout::Point).size();
+    EXPECT_NEAR(info->pageSizePoints.width(), paper.width(), 1);
+    EXPECT_NEAR(info->pageSizePoints.height(), paper.height(), 1);
+    ASSERT_TRUE(at.has_value());
+    std::printf("printable area %.2f, %.2f in; maze centre %.3f, %.3f in; %.3f in across\n",
+                printable.left(), printable.top(), at->centreX, at->centreY, at->width);
+    EXPECT_NEAR(at->centreX, 4.00, 0.02);
+    EXPECT_NEAR(at->centreY, 5.25, 0.02);
+    EXPECT_NEAR(at->width, 2 * (radius + PdfCheck::kHalfWallPen) / 100, 0.03);
+}

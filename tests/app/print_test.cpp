@@ -1,0 +1,183 @@
+#include "modalwatch.h"
+#include "pdfcheck.h"
+#include "printsession.h"
+#include "windowfixture.h"
+
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// CUPS is asked at a socket where nothing listens, so these tests find no printer unless they
+// choose a PDF file to print to.
+const bool kNoPrinters = [] {
+    qputenv("CUPS_SERVER", "/nonexistent/gyrelith-test/cups.sock");
+    return true;
+}();
+
+class PrintTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(kNoPrinters);
+        ASSERT_TRUE(m_dir.isValid());
+        WindowTestApp();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
+    }
+
+    // Points the view's printer at a PDF file on Letter paper.
+    static QPrinter* printToFile(CZelView* view, const QString& path) {
+        QPrinter* printer = view->Printing().Printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        printer->setPageSize(QPageSize(QPageSize::Letter));
+        printer->setPageMargins(QMarginsF(36, 54, 36, 54), QPageLayout::Point);
+        return printer;
+    }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(PrintTest, PrintsOnePageWithTheMazeAtTheFixedPlaceWhateverTheWindow) {
+    if (!PdfCheck::ToolsAvailable())
+        GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are needed to read the page";
+    const struct {
+        int size;
+        QSize window;
+        bool solved;
+    } cases[] = {{1, {900, 300}, false}, {9, {250, 700}, true}, {5, {1200, 900}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        StartedWindow w(c.window.width(), c.window.height());
+        w.Trigger(ID_SIZE1 + c.size - 1);
+        if (c.solved) {
+            w.Trigger(ID_SOLVE);
+            w.TickUntilRest();
+        }
+        const QString pdf = m_dir.filePath(QStringLiteral("size%1.pdf").arg(c.size));
+        QPrinter* printer = printToFile(w.view, pdf);
+        bool asked = false;
+        WhenModal<QPrintDialog>([&asked](QPrintDialog* dialog) {
+            asked = true;
+            dialog->accept();
+        });
+        w.Trigger(ID_FILE_PRINT);
+        EXPECT_TRUE(asked);
+
+        const std::optional<PdfCheck::Info> info = PdfCheck::ReadInfo(pdf);
+        ASSERT_TRUE(info.has_value());
+        EXPECT_EQ(info->pages, 1);
+        EXPECT_NEAR(info->pageSizePoints.width(), 612, 1);
+        EXPECT_NEAR(info->pageSizePoints.height(), 792, 1);
+
+        const QRectF printable = printer->pageLayout().paintRect(QPageLayout::Inch);
+        const double radius = PdfCheck::OuterRadius(w.view->m_maze.m_nRings);
+        const std::optional<PdfCheck::Placement> at =
+            PdfCheck::MazePlacement(pdf, printable, radius);
+        ASSERT_TRUE(at.has_value());
+        EXPECT_NEAR(at->centreX, 4.00, 0.02);
+        EXPECT_NEAR(at->centreY, 5.25, 0.02);
+        EXPECT_NEAR(at->width, 2 * (radius + PdfCheck::kHalfWallPen) / 100, 0.03);
+        EXPECT_LE(at->width, 7.0 + 0.02);
+    }
+}
+
+TEST_F(PrintTest, CancelledPrintDialogPrintsNothing) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 2);
+    const QString pdf = m_dir.filePath(QStringLiteral("cancelled.pdf"));
+    printToFile(w.view, pdf);
+    WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->reject(); });
+    w.Trigger(ID_FILE_PRINT);
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+TEST_F(PrintTest, WithNoPrinterPrintSaysSoAndPrintsNothing) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 2);
+    ASSERT_TRUE(PrintSession::IsMissingPrinter(w.view->Printing().Printer()));
+    QString message;
+    WhenModal<QWidget>([&message](QWidget* modal) {
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            message = box->text();
+        modal->close();
+    });
+    w.Trigger(ID_FILE_PRINT);
+    EXPECT_TRUE(message.contains(QStringLiteral("no printer"))) << message.toStdString();
+}
+
+TEST_F(PrintTest, PreviewShowsTheOnePageAndCloses) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 3);
+    int pages = -1;
+    WhenModal<QPrintPreviewDialog>([&pages](QPrintPreviewDialog* preview) {
+        if (auto* widget = preview->findChild<QPrintPreviewWidget*>())
+            pages = widget->pageCount();
+        preview->reject();
+    });
+    w.Trigger(ID_FILE_PRINT_PREVIEW);
+    EXPECT_EQ(pages, 1);
+}
+
+TEST_F(PrintTest, PrintSetupOpensAndClosesWithoutPrinting) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1);
+    const QString pdf = m_dir.filePath(QStringLiteral("setup.pdf"));
+    printToFile(w.view, pdf);
+    QString title;
+    WhenModal<QPrintDialog>([&title](QPrintDialog* dialog) {
+        title = dialog->windowTitle();
+        dialog->accept();
+    });
+    w.Trigger(ID_FILE_PRINT_SETUP);
+    EXPECT_EQ(title, "Print Setup");
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
+TEST_F(PrintTest, PreviewPagesSettingIsReadAndWrittenBackWhenTheUserChangesIt) {
+    const struct {
+        QVariant stored;
+        QPrintPreviewWidget::ViewMode expectedMode;
+        QPrintPreviewWidget::ViewMode chosenMode;
+        QVariant storedAfter;
+    } cases[] = {
+        {QVariant(), QPrintPreviewWidget::SinglePageView, QPrintPreviewWidget::SinglePageView,
+         QVariant()},
+        {2, QPrintPreviewWidget::FacingPagesView, QPrintPreviewWidget::FacingPagesView, 2},
+        {2, QPrintPreviewWidget::FacingPagesView, QPrintPreviewWidget::SinglePageView, 1},
+        {QVariant(), QPrintPreviewWidget::SinglePageView, QPrintPreviewWidget::FacingPagesView, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.toString().toStdString() + " -> " +
+                     c.storedAfter.toString().toStdString());
+        {
+            QSettings settings(QStringLiteral("Quillfern"), QStringLiteral("Zel213"));
+            settings.remove(QStringLiteral("Settings/PreviewPages"));
+            if (c.stored.isValid())
+                settings.setValue(QStringLiteral("Settings/PreviewPages"), c.stored);
+        }
+        {
+            StartedWindow w;
+            w.Trigger(ID_SIZE1);
+            QPrintPreviewWidget::ViewMode shown = QPrintPreviewWidget::AllPagesView;
+            WhenModal<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
+                auto* widget = preview->findChild<QPrintPreviewWidget*>();
+                shown = widget->viewMode();
+                widget->setViewMode(c.chosenMode);
+                preview->reject();
+            });
+            w.Trigger(ID_FILE_PRINT_PREVIEW);
+            EXPECT_EQ(shown, c.expectedMode);
+        }
+        const QSettings settings(QStringLiteral("Quillfern"), QStringLiteral("Zel213"));
+        EXPECT_EQ(settings.value(QStringLiteral("Settings/PreviewPages")), c.storedAfter);
+    }
+}

@@ -1,0 +1,194 @@
+#include "modalwatch.h"
+#include "statusbar.h"
+#include "windowfixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr qint64 kBitmapFileSize = 1470054;
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Types name into the save dialog's file name box and presses Save.
+void typeAndSave(QFileDialog* dialog, const QString& name) {
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+    QMetaObject::invokeMethod(dialog, "accept");
+}
+
+// Records the status bar's message each time the bar is painted.
+class PaintedMessages : public QObject {
+public:
+    explicit PaintedMessages(CStatusBar* bar) : m_bar(bar) { bar->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            texts << m_bar->MessageText();
+        return false;
+    }
+    QStringList texts;
+
+private:
+    CStatusBar* m_bar;
+};
+
+class SaveTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    // Saves through File > Save, answering the dialog with name (relative to the test's
+    // folder), a question about replacing with replace, and closing any message. Returns the
+    // message's text, or an empty text when none showed.
+    QString save(StartedWindow& w, const QString& name, bool replace = true) {
+        QString message;
+        const ModalResponder responder([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                dialog->setDirectory(m_dir.path());
+                typeAndSave(dialog, name);
+                if (dialog->isVisible())
+                    dialog->reject();
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                if (box->button(QMessageBox::Yes)) {
+                    box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+                } else {
+                    message = box->text();
+                    box->close();
+                }
+            } else {
+                modal->close();
+            }
+        });
+        w.Trigger(ID_FILE_SAVE);
+        return message;
+    }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(SaveTest, NameWithoutExtensionGetsBmpAndTheFileEqualsTheCommandLineExport) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 2);
+    w.view->m_maze.Reset();
+    w.view->m_maze.Generate(7);
+    w.Trigger(ID_SOLVE);
+    w.TickUntilRest();
+    const PaintedMessages painted(w.frame->StatusBar());
+
+    EXPECT_EQ(save(w, QStringLiteral("maze")), QString());
+    const QByteArray saved = contents(path(QStringLiteral("maze.bmp")));
+    EXPECT_EQ(saved.size(), kBitmapFileSize);
+    EXPECT_TRUE(painted.texts.contains(QStringLiteral("Wait...")));
+    EXPECT_EQ(w.frame->StatusBar()->MessageText(), "Ready");
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    QProcess cli;
+    cli.start(QStringLiteral(GYRELITH_PROGRAM),
+              {QStringLiteral("--size"), QStringLiteral("3"), QStringLiteral("--seed"),
+               QStringLiteral("7"), QStringLiteral("--solution"), QStringLiteral("--export"),
+               path(QStringLiteral("cli.bmp"))});
+    ASSERT_TRUE(cli.waitForFinished(60000));
+    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    EXPECT_TRUE(saved == contents(path(QStringLiteral("cli.bmp"))));
+}
+
+TEST_F(SaveTest, WildcardNameFiltersTheListAndKeepsTheDialogOpen) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1);
+    QString initial;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->setDirectory(m_dir.path());
+        initial = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        typeAndSave(dialog, initial);
+        WhenModal<QFileDialog>([](QFileDialog* again) { again->reject(); });
+    });
+    w.Trigger(ID_FILE_SAVE);
+    EXPECT_EQ(initial, "*.bmp");
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+}
+
+TEST_F(SaveTest, CancelWritesNothingAndLeavesTheStatusBar) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1);
+    w.frame->SetMessageText(QStringLiteral("Generate size 1 maze"));
+    WhenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    w.Trigger(ID_FILE_SAVE);
+    EXPECT_EQ(w.frame->StatusBar()->MessageText(), "Generate size 1 maze");
+    EXPECT_TRUE(QDir(m_dir.path()).isEmpty());
+}
+
+TEST_F(SaveTest, ExistingFileIsReplacedOnlyAfterTheUserAgrees) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 4);
+    writeFile(path(QStringLiteral("old.bmp")), "old picture");
+
+    EXPECT_EQ(save(w, QStringLiteral("old.bmp"), false), QString());
+    EXPECT_EQ(contents(path(QStringLiteral("old.bmp"))), "old picture");
+
+    EXPECT_EQ(save(w, QStringLiteral("old.bmp"), true), QString());
+    EXPECT_EQ(contents(path(QStringLiteral("old.bmp"))).size(), kBitmapFileSize);
+}
+
+TEST_F(SaveTest, FailedSaveNamesFileAndReasonAndLeavesNoPartialFile) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 8);
+    writeFile(path(QStringLiteral("kept.bmp")), "the old picture");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path(QStringLiteral("full.bmp"))));
+
+    // A file that cannot be created, a device that is full, and a replacement that runs out
+    // of room half way (a file size limit stands in for a full disk).
+    const struct {
+        QString name;
+        QString reason;
+        rlim_t sizeLimit;
+    } cases[] = {
+        {QStringLiteral("/proc/gyrelith-save-test.bmp"), QString(), RLIM_INFINITY},
+        {path(QStringLiteral("full.bmp")), QStringLiteral("No space left on device"),
+         RLIM_INFINITY},
+        {path(QStringLiteral("kept.bmp")), QStringLiteral("File too large"), 4096},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        rlimit saved{};
+        getrlimit(RLIMIT_FSIZE, &saved);
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved;
+        limited.rlim_cur = c.sizeLimit;
+        setrlimit(RLIMIT_FSIZE, &limited);
+        const QString message = save(w, c.name);
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        EXPECT_TRUE(message.contains(c.name)) << message.toStdString();
+        EXPECT_TRUE(message.contains(c.reason)) << message.toStdString();
+        EXPECT_EQ(w.frame->StatusBar()->MessageText(), "Ready");
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    }
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/gyrelith-save-test.bmp")));
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("full.bmp"), QStringLiteral("kept.bmp")}));
+    EXPECT_EQ(contents(path(QStringLiteral("kept.bmp"))), "the old picture");
+}
