@@ -77,7 +77,8 @@ void CZelView::BindCommands(CommandTable& table) {
 void CZelView::OnInitialUpdate() {
     update();
     m_nTimerId = startTimer(kTimerPeriodMs, Qt::PreciseTimer);
-    m_pMemDC = std::make_unique<RasterDC>(kBitmapSize, kBitmapSize, RGB(255, 255, 255));
+    m_pBitmap = std::make_unique<QImage>(kBitmapSize, kBitmapSize, QImage::Format_RGB32);
+    m_pMemDC = std::make_unique<QtImageDC>(m_pBitmap.get());
 }
 
 QSize CZelView::DeviceClientSize() const {

@@ -2,7 +2,6 @@
 
 #include "maze.h"
 #include "mazedisplay.h"
-#include "rasterdc.h"
 
 #include <QImage>
 #include <QWidget>
@@ -84,10 +83,8 @@ public:
     int m_nMazeRings = 4;
     CMaze m_maze;
     MazeDisplay m_display;
-    // The 700 x 700 off-screen bitmap with its drawing surface, into which only File > Save
-    // draws: the same kind of surface as the command line's picture export, so both write
-    // the same file for the same maze.
-    std::unique_ptr<RasterDC> m_pMemDC;
+    std::unique_ptr<QImage> m_pBitmap;
+    std::unique_ptr<CDC> m_pMemDC;
 
 signals:
     // The display state changed in a way that the command-update handlers read.

@@ -33,9 +33,9 @@ TEST(Window, StartsEmptyWithTitleAndIndeterminateSolve) {
     ASSERT_TRUE(w.started);
     EXPECT_EQ(w.frame->windowTitle(), "Gyrelith 2.13");
     EXPECT_NE(w.view->TimerId(), 0);
-    ASSERT_NE(w.view->m_pMemDC, nullptr);
-    EXPECT_EQ(w.view->m_pMemDC->Width(), 700);
-    EXPECT_EQ(w.view->m_pMemDC->Height(), 700);
+    ASSERT_NE(w.view->m_pBitmap, nullptr);
+    EXPECT_EQ(w.view->m_pBitmap->size(), QSize(700, 700));
+    EXPECT_NE(w.view->m_pMemDC, nullptr);
 
     EXPECT_EQ(w.view->m_display.m_bShown, 0);
     EXPECT_EQ(w.view->m_maze.m_nRings, 7);
