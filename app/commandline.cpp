@@ -126,6 +126,10 @@ const std::vector<OptionSpec>& optionTable() {
     return table;
 }
 
+void reportWriteError(const std::string& path, const QString& error, std::ostream& err) {
+    err << "gyrelith: cannot write '" << path << "': " << error.toStdString() << '\n';
+}
+
 bool writeOutput(const std::string& path, const QByteArray& bytes, std::ostream& out,
                  std::ostream& err) {
     if (path == "-") {
@@ -135,7 +139,19 @@ bool writeOutput(const std::string& path, const QByteArray& bytes, std::ostream&
     }
     QString error;
     if (!WriteFileAtomically(QString::fromStdString(path), bytes, error)) {
-        err << "gyrelith: cannot write '" << path << "': " << error.toStdString() << '\n';
+        reportWriteError(path, error, err);
+        return false;
+    }
+    return true;
+}
+
+bool writePicture(const std::string& path, PictureFormat format, const CMaze& maze,
+                  const MazeDisplay& display, const QPageSize& paper, const QString& title,
+                  std::ostream& err) {
+    QString error;
+    if (!WritePictureFile(QString::fromStdString(path), format, maze, display, paper, title,
+                          error)) {
+        reportWriteError(path, error, err);
         return false;
     }
     return true;
@@ -247,14 +263,14 @@ private:
     Clock::time_point m_lastShown;
 };
 
-int exportOne(const CommandLineOptions& options, std::uint32_t seed, CMaze& maze, std::ostream& out,
+int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze& maze,
               std::ostream& err) {
     const PictureFormat format =
         *PictureFormatOfFileName(QString::fromStdString(options.exportPath));
-    const QByteArray bytes =
-        PictureFileBytes(format, maze, pictureDisplay(maze, options.solution),
-                         paperSize(options, format), mazeTitle(options.size, seed));
-    return writeOutput(options.exportPath, bytes, out, err) ? ExitOk : ExitFailure;
+    return writePicture(options.exportPath, format, maze, pictureDisplay(maze, options.solution),
+                        paperSize(options, format), mazeTitle(options.size, seed), err)
+               ? ExitOk
+               : ExitFailure;
 }
 
 int exportWorksheet(const CommandLineOptions& options, std::uint32_t seed, std::ostream& out,
@@ -291,8 +307,7 @@ int exportWorksheet(const CommandLineOptions& options, std::uint32_t seed, std::
     return writeOutput(options.exportPath, bytes, out, err) ? ExitOk : ExitFailure;
 }
 
-int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std::ostream& out,
-                      std::ostream& err) {
+int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std::ostream& err) {
     const int count = options.count > 0 ? options.count : 1;
     const PictureFormat format = options.format.empty()
                                      ? PictureFormat::Bmp
@@ -313,10 +328,9 @@ int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std
                 QStringLiteral("gyrelith-%1%2.%3")
                     .arg(QString::fromStdString(mazeName(options.size, mazeSeed)),
                          solution ? QStringLiteral("-solution") : QString(), extension);
-            const QByteArray bytes =
-                PictureFileBytes(format, *maze, pictureDisplay(*maze, solution), paper,
-                                 mazeTitle(options.size, mazeSeed));
-            if (!writeOutput(directory.filePath(name).toStdString(), bytes, out, err))
+            if (!writePicture(directory.filePath(name).toStdString(), format, *maze,
+                              pictureDisplay(*maze, solution), paper,
+                              mazeTitle(options.size, mazeSeed), err))
                 return ExitFailure;
             progress.Update(++done);
         }
@@ -493,7 +507,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
     const std::uint32_t seed = options->seed ? *options->seed : CMaze::ClockSeed();
     if (toDirectory)
-        return exportToDirectory(*options, seed, out, err);
+        return exportToDirectory(*options, seed, err);
     if (options->IsWorksheet())
         return exportWorksheet(*options, seed, out, err);
 
@@ -504,6 +518,6 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                      QByteArray::fromStdString(MazeToJson(*maze, options->size, seed)), out, err))
         return ExitFailure;
     if (!options->exportPath.empty())
-        return exportOne(*options, seed, *maze, out, err);
+        return exportOne(*options, seed, *maze, err);
     return ExitOk;
 }

@@ -4,6 +4,7 @@
 #include "mazedrawing.h"
 #include "qtdc.h"
 #include "rasterdc.h"
+#include "savefile.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -90,7 +91,7 @@ QImage PictureImage(const CMaze& maze, const MazeDisplay& display) {
     const auto memory = MemoryBitmap(maze, display);
     QImage image(kSide, kSide, QImage::Format_RGB32);
     for (int y = 0; y < kSide; ++y) {
-        const COLORREF* from = memory->Pixels().data() + (kSide - 1 - y) * kSide;
+        const COLORREF* from = memory->Pixels() + (kSide - 1 - y) * kSide;
         auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < kSide; ++x)
             to[x] = qRgb(GetRValue(from[x]), GetGValue(from[x]), GetBValue(from[x]));
@@ -100,10 +101,15 @@ QImage PictureImage(const CMaze& maze, const MazeDisplay& display) {
 
 QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display) {
     const auto memory = MemoryBitmap(maze, display);
-    const COLORREF* pixels = memory->Pixels().data();
-    QByteArray bytes(static_cast<qsizetype>(BitmapFile::FILE_SIZE), Qt::Uninitialized);
-    WriteBitmapPixels([pixels](int x, int y) { return pixels[y * kSide + x]; },
-                      reinterpret_cast<std::uint8_t*>(bytes.data()));
+    const COLORREF* pixels = memory->Pixels();
+    QByteArray bytes;
+    bytes.reserve(static_cast<qsizetype>(BitmapFile::FILE_SIZE));
+    StreamBitmapFile([pixels](int x, int y) { return pixels[y * kSide + x]; },
+                     [&bytes](const std::uint8_t* data, std::size_t count) {
+                         bytes.append(reinterpret_cast<const char*>(data),
+                                      static_cast<qsizetype>(count));
+                         return true;
+                     });
     return bytes;
 }
 
@@ -165,6 +171,27 @@ QByteArray PictureFileBytes(PictureFormat format, const CMaze& maze, const MazeD
         return PdfFileBytes(maze, display, paper, title);
     }
     return {};
+}
+
+bool WritePictureFile(const QString& path, PictureFormat format, const CMaze& maze,
+                      const MazeDisplay& display, const QPageSize& paper, const QString& title,
+                      QString& error) {
+    if (format != PictureFormat::Bmp)
+        return WriteFileAtomically(path, PictureFileBytes(format, maze, display, paper, title),
+                                   error);
+    // The bitmap goes to the file row by row, without a copy of the whole file in memory.
+    const auto memory = MemoryBitmap(maze, display);
+    const COLORREF* pixels = memory->Pixels();
+    return WriteFileAtomically(
+        path,
+        [pixels](QIODevice& file) {
+            return StreamBitmapFile([pixels](int x, int y) { return pixels[y * kSide + x]; },
+                                    [&file](const std::uint8_t* data, std::size_t count) {
+                                        return WriteAll(file, reinterpret_cast<const char*>(data),
+                                                        static_cast<qint64>(count));
+                                    });
+        },
+        error);
 }
 
 QPageSize LocalePaperSize() {

@@ -39,6 +39,12 @@ QByteArray PdfFileBytes(const CMaze& maze, const MazeDisplay& display, const QPa
 QByteArray PictureFileBytes(PictureFormat format, const CMaze& maze, const MazeDisplay& display,
                             const QPageSize& paper, const QString& title);
 
+// Writes the picture file to path whole or not at all (WriteFileAtomically); on failure
+// returns false with error set to the system's reason.
+bool WritePictureFile(const QString& path, PictureFormat format, const CMaze& maze,
+                      const MazeDisplay& display, const QPageSize& paper, const QString& title,
+                      QString& error);
+
 // The paper of the user's locale (LC_PAPER): A4 or Letter, or whatever size it names.
 QPageSize LocalePaperSize();
 

@@ -84,7 +84,7 @@ QtImageDC::~QtImageDC() {
 void QtImageDC::Flush() const {
     if (m_pImage->format() != QImage::Format_RGB32 && m_pImage->format() != QImage::Format_ARGB32)
         *m_pImage = m_pImage->convertToFormat(QImage::Format_RGB32);
-    const COLORREF* from = Pixels().data();
+    const COLORREF* from = Pixels();
     for (int y = 0; y < Height(); ++y) {
         auto* to = reinterpret_cast<QRgb*>(m_pImage->scanLine(y));
         for (int x = 0; x < Width(); ++x, ++from)

@@ -60,7 +60,7 @@ static void BM_DrawMazeIntoBitmap(benchmark::State& state) {
         RasterDC dc(700, 700);
         dc.FillSolidRect(0, 0, 700, 700, RGB(255, 255, 255));
         DrawMaze(&dc, *m.maze, m.display, 350, 350);
-        benchmark::DoNotOptimize(dc.Pixels().data());
+        benchmark::DoNotOptimize(dc.Pixels());
     }
 }
 BENCHMARK(BM_DrawMazeIntoBitmap)->Unit(benchmark::kMillisecond);

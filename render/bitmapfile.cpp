@@ -30,6 +30,11 @@ void WriteBitmapHeader(std::vector<std::uint8_t>& out) {
 }
 
 void WriteBitmapFile(const CDC& dc, std::vector<std::uint8_t>& out) {
-    out.resize(BitmapFile::FILE_SIZE);
-    WriteBitmapPixels([&dc](int x, int y) { return dc.GetPixel(x, y); }, out.data());
+    out.clear();
+    out.reserve(BitmapFile::FILE_SIZE);
+    StreamBitmapFile([&dc](int x, int y) { return dc.GetPixel(x, y); },
+                     [&out](const std::uint8_t* bytes, std::size_t count) {
+                         out.insert(out.end(), bytes, bytes + count);
+                         return true;
+                     });
 }

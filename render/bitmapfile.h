@@ -21,22 +21,34 @@ void WriteLE32(unsigned value, std::vector<std::uint8_t>& out);
 // Appends the 54-byte file and information header.
 void WriteBitmapHeader(std::vector<std::uint8_t>& out);
 
-// Writes the whole file of the 700 x 700 picture whose pixel (x, y), y downward from the top
-// row, is pixel(x, y) as 0x00BBGGRR, into the FILE_SIZE bytes at out. The top row (y = 0) is
-// written first, so a picture drawn with y downward shows upside down and one drawn with y
-// upward shows upright.
-template <class PixelFn> void WriteBitmapPixels(PixelFn&& pixel, std::uint8_t* out) {
-    std::vector<std::uint8_t> header;
-    WriteBitmapHeader(header);
-    std::uint8_t* p = std::copy(header.begin(), header.end(), out);
-    for (int y = 0; y < BitmapFile::SIDE; ++y) {
-        for (int x = 0; x < BitmapFile::SIDE; ++x) {
-            const COLORREF c = pixel(x, y);
-            *p++ = static_cast<std::uint8_t>((c >> 16) & 0xFF);
-            *p++ = static_cast<std::uint8_t>((c >> 8) & 0xFF);
-            *p++ = static_cast<std::uint8_t>(c & 0xFF);
+// Hands the whole file of the 700 x 700 picture whose pixel (x, y), y downward from the top
+// row, is pixel(x, y) as 0x00BBGGRR, to sink(const std::uint8_t* bytes, std::size_t count) in
+// order: the header, then runs of whole rows. The top row (y = 0) comes first, so a picture
+// drawn with y downward shows upside down and one drawn with y upward shows upright. Stops
+// and returns false as soon as sink returns false.
+template <class PixelFn, class Sink> bool StreamBitmapFile(PixelFn&& pixel, Sink&& sink) {
+    constexpr int kRowsAtOnce = 50;
+    constexpr std::size_t kRowBytes = BitmapFile::SIDE * 3;
+    std::vector<std::uint8_t> bytes;
+    WriteBitmapHeader(bytes);
+    if (!sink(bytes.data(), bytes.size()))
+        return false;
+    bytes.resize(kRowBytes * kRowsAtOnce);
+    for (int first = 0; first < BitmapFile::SIDE; first += kRowsAtOnce) {
+        const int last = std::min(first + kRowsAtOnce, BitmapFile::SIDE);
+        std::uint8_t* p = bytes.data();
+        for (int y = first; y < last; ++y) {
+            for (int x = 0; x < BitmapFile::SIDE; ++x) {
+                const COLORREF c = pixel(x, y);
+                *p++ = static_cast<std::uint8_t>((c >> 16) & 0xFF);
+                *p++ = static_cast<std::uint8_t>((c >> 8) & 0xFF);
+                *p++ = static_cast<std::uint8_t>(c & 0xFF);
+            }
         }
+        if (!sink(bytes.data(), static_cast<std::size_t>(p - bytes.data())))
+            return false;
     }
+    return true;
 }
 
 // Replaces out with the file of the pixels (0, 0) .. (699, 699) of a memory surface, read with

@@ -2,6 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace {
 
@@ -15,11 +21,38 @@ COLORREF Blend(COLORREF under, COLORREF over, double alpha) {
                Blend(GetBValue(under), GetBValue(over), alpha));
 }
 
+// Storage for count pixels. Every fresh 4 KB page costs a page fault when it is first
+// touched, and a picture's pages are most of an export's work; on Linux a surface of a
+// megabyte or more asks for 2 MB pages, a fault or two for the whole picture.
+COLORREF* AllocatePixels(std::size_t count) {
+    std::size_t bytes = count * sizeof(COLORREF);
+#if defined(__linux__)
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    if (bytes >= (std::size_t{1} << 20)) {
+        bytes = (bytes + kHugePage - 1) / kHugePage * kHugePage;
+        void* memory = std::aligned_alloc(kHugePage, bytes);
+        if (memory)
+            madvise(memory, bytes, MADV_HUGEPAGE);
+        return static_cast<COLORREF*>(memory);
+    }
+#endif
+    return static_cast<COLORREF*>(std::malloc(std::max<std::size_t>(bytes, 1)));
+}
+
 } // namespace
+
+void RasterDC::FreePixels::operator()(COLORREF* pixels) const {
+    std::free(pixels);
+}
 
 RasterDC::RasterDC(int width, int height, COLORREF fill)
     : m_nWidth(width), m_nHeight(height),
-      m_pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), fill) {}
+      m_pixels(AllocatePixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height))) {
+    if (!m_pixels)
+        throw std::bad_alloc();
+    std::fill_n(m_pixels.get(), static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+                fill);
+}
 
 void RasterDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
     const double x0 = LogicalToDeviceX(x);
@@ -31,7 +64,7 @@ void RasterDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
     const int top = std::max(0, static_cast<int>(std::lround(std::min(y0, y1))));
     const int bottom = std::min(m_nHeight, static_cast<int>(std::lround(std::max(y0, y1))));
     for (int py = top; py < bottom; ++py)
-        std::fill_n(m_pixels.begin() + py * m_nWidth + left, std::max(0, right - left), color);
+        std::fill_n(m_pixels.get() + py * m_nWidth + left, std::max(0, right - left), color);
 }
 
 COLORREF RasterDC::GetPixel(int x, int y) const {
@@ -78,7 +111,7 @@ void RasterDC::DrawLine(CPoint from, CPoint to, const CPen& pen) {
         const double x1 = ax + std::max(t0 * dx, t1 * dx);
         const int first = std::max(left, static_cast<int>(std::floor(x0 - reach)));
         const int last = std::min(right, static_cast<int>(std::ceil(x1 + reach)));
-        COLORREF* row = m_pixels.data() + static_cast<std::size_t>(py) * m_nWidth;
+        COLORREF* row = m_pixels.get() + static_cast<std::size_t>(py) * m_nWidth;
         for (int px = first; px <= last; ++px) {
             const double cx = px + 0.5 - ax;
             double t = lengthSquared > 0 ? (cx * dx + cy * dy) / lengthSquared : 0.0;

@@ -2,7 +2,8 @@
 
 #include "dc.h"
 
-#include <vector>
+#include <cstddef>
+#include <memory>
 
 // A memory surface that holds its own pixels, row by row from the top, as 0x00BBGGRR, all of
 // the colour fill until something is drawn. Lines go through the mapping like on any surface and
@@ -15,7 +16,7 @@ public:
     int Width() const { return m_nWidth; }
     int Height() const { return m_nHeight; }
     // Pixel (x, y) is Pixels()[y * Width() + x].
-    const std::vector<COLORREF>& Pixels() const { return m_pixels; }
+    const COLORREF* Pixels() const { return m_pixels.get(); }
 
     // Fills the rectangle's device pixels; the rectangle is mapped like a line's ends.
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color) override;
@@ -26,7 +27,11 @@ protected:
     void DrawLine(CPoint from, CPoint to, const CPen& pen) override;
 
 private:
+    struct FreePixels {
+        void operator()(COLORREF* pixels) const;
+    };
+
     int m_nWidth;
     int m_nHeight;
-    std::vector<COLORREF> m_pixels;
+    std::unique_ptr<COLORREF[], FreePixels> m_pixels;
 };
