@@ -39,7 +39,7 @@ struct Passage {
     CellPoint points[5];
 };
 
-// The fractions are the specified decimal constants, used exactly as written.
+// The fractions are decimal constants of at most five places, used exactly as they stand.
 constexpr Passage kEqualSpans[] = {
     {0, 2, 3, {{0.5, 1}, {0.64645, 0.64645}, {1, 0.5}}},
     {0, 3, 3, {{0.5, 1}, {0.5, 0.5}, {0.5, 0}}},

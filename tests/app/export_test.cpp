@@ -336,8 +336,6 @@ TEST(Export, ReplacesAnExistingFileWithTheWholeNewOne) {
     EXPECT_EQ(readAll(path), BitmapFileBytes(*maze, display));
 }
 
-// Issue 6: worksheets.
-
 TEST(Worksheet, HasKMazePagesThenKAnswerPagesEachAsASingleExport) {
     QTemporaryDir dir;
     const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));

@@ -68,7 +68,7 @@ PathStep Record(int pos, int ring, int exitDir, int entrySide) {
 
 } // namespace
 
-// The coordinate examples of the drawing Parts, at origin (0, 0) with the unit angle 2 pi / 128.
+// Worked coordinate examples, at origin (0, 0) with the unit angle 2 pi / 128.
 TEST(DrawStep, DrawsTheSpecifiedCoordinateExamples) {
     struct Case {
         const char* what;
@@ -129,8 +129,8 @@ TEST(DrawStep, DrawsTheSpecifiedCoordinateExamples) {
     }
 }
 
-// The passage tables as the drawing Part gives them: (entrySide, exitDir) and the (r, t)
-// fractions of the start point and of each line's end.
+// The passage tables, written out independently of the code: (entrySide, exitDir) and the
+// (r, t) fractions of the start point and of each line's end.
 struct SpecPassage {
     int entrySide;
     int exitDir;
