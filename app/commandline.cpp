@@ -352,8 +352,10 @@ int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std:
         return ExitOk;
     }
     if (path.back() == '/') {
+        const QFileInfo named(
+            QString::fromStdString(path.substr(0, path.find_last_not_of('/') + 1)));
         error = "cannot write '" + path +
-                "': " + (target.exists() ? "Not a directory" : "No such file or directory");
+                "': " + (named.exists() ? "Not a directory" : "No such file or directory");
         return ExitFailure;
     }
     if (!options.format.empty()) {

@@ -284,6 +284,19 @@ TEST(Export, WriteFailureNamesTheFileAndLeavesNothing) {
     EXPECT_NE(r.err.find("'" + missing + "'"), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("No such file or directory"), std::string::npos) << r.err;
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    const std::string missingDir = dir.filePath(QStringLiteral("mazes/")).toStdString();
+    const RunResult toMissingDir = run({"--size", "2", "--count", "2", "--export", missingDir});
+    EXPECT_EQ(toMissingDir.status, ExitFailure);
+    EXPECT_NE(toMissingDir.err.find("No such file or directory"), std::string::npos);
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
+
+    const QString file = dir.filePath(QStringLiteral("file.pdf"));
+    writeFile(file, "old");
+    const RunResult underFile = run({"--size", "2", "--export", file.toStdString() + "/"});
+    EXPECT_EQ(underFile.status, ExitFailure);
+    EXPECT_NE(underFile.err.find("Not a directory"), std::string::npos) << underFile.err;
+    EXPECT_EQ(readAll(file), "old");
 }
 
 // A full disk, made by a file size limit in a child process: the export fails with the
