@@ -2,6 +2,7 @@
 #include "helpcommands.h"
 #include "modalwatch.h"
 #include "moredlg.h"
+#include "windowfixture.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -68,7 +69,7 @@ public slots:
 class HelpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        GuiApp();
+        WindowTestApp();
         ASSERT_TRUE(m_configDir.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_configDir.path());
     }
@@ -255,6 +256,32 @@ TEST_F(HelpTest, AboutBoxShowsIconVersionAndCopyright) {
     ASSERT_EQ(buttons.size(), 1);
     EXPECT_EQ(buttons[0]->text(), "OK");
     EXPECT_TRUE(buttons[0]->isDefault());
+}
+
+TEST_F(HelpTest, HelpMenuAndToolbarCommandsOpenTheirBoxes) {
+    StartedWindow w;
+    const struct {
+        int command;
+        const char* title;
+    } cases[] = {
+        {ID_HELP_INSTRUCTIONS, "Gyrelith Instructions"},
+        {ID_HELP_TERMS, "Terms of use"},
+        {ID_HELP_WEBPAGE, "Web Page"},
+        {ID_APP_ABOUT, "About Gyrelith"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        QString title;
+        QWidget* owner = nullptr;
+        WhenModal<QDialog>([&](QDialog* dialog) {
+            title = dialog->windowTitle();
+            owner = dialog->parentWidget();
+            dialog->reject();
+        });
+        w.Trigger(c.command);
+        EXPECT_EQ(title, c.title);
+        EXPECT_EQ(owner, w.frame);
+    }
 }
 
 #include "help_test.moc"

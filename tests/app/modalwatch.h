@@ -5,12 +5,34 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
+#include <thread>
+
+// Ends the test process with a message once it has run for seconds: a modal widget that
+// nobody answers would otherwise block it until the test runner gives up. Starts on first use.
+inline void StartWatchdog(int seconds = 240) {
+    static const bool started = [seconds] {
+        std::thread([seconds] {
+            std::this_thread::sleep_for(std::chrono::seconds(seconds));
+            std::fprintf(stderr,
+                         "test still running after %d seconds: a modal widget may be "
+                         "waiting for an answer\n",
+                         seconds);
+            std::_Exit(124);
+        }).detach();
+        return true;
+    }();
+    (void)started;
+}
 
 // The QApplication of the test executable: the one already made, or a new one kept for the
 // whole run.
 inline QApplication& GuiApp() {
+    StartWatchdog();
     if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance()))
         return *existing;
     static int argc = 1;
@@ -38,7 +60,7 @@ template <class T> void WhenModal(std::function<void(T*)> respond, int timeoutMs
     timer->start(5);
 }
 
-// While it lives, answers each modal widget once, when it first becomes the active one:
+// While it lives, answers each modal widget when it becomes the active one after showing:
 // respond(widget) runs from the event loop, outside the polling timer, so it may open further
 // modal widgets, which are answered in turn.
 class ModalResponder {
@@ -47,10 +69,11 @@ public:
         : m_alive(std::make_shared<bool>(true)) {
         GuiApp();
         QObject::connect(&m_timer, &QTimer::timeout, [this, respond] {
+            // A widget that closed is answered again when it shows again.
+            m_answered.removeIf([](const QPointer<QWidget>& w) { return !w || !w->isVisible(); });
             QWidget* active = QApplication::activeModalWidget();
             if (!active || m_answered.contains(QPointer<QWidget>(active)))
                 return;
-            m_answered.removeAll(QPointer<QWidget>());
             m_answered << QPointer<QWidget>(active);
             QPointer<QWidget> widget(active);
             auto alive = m_alive;

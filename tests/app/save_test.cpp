@@ -61,8 +61,14 @@ protected:
     // message's text, or an empty text when none showed.
     QString save(StartedWindow& w, const QString& name, bool replace = true) {
         QString message;
+        int dialogs = 0;
         const ModalResponder responder([&](QWidget* modal) {
             if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                // The dialog comes back after a refused replacement: then the user cancels.
+                if (++dialogs > 1) {
+                    dialog->reject();
+                    return;
+                }
                 dialog->setDirectory(m_dir.path());
                 typeAndSave(dialog, name);
                 if (dialog->isVisible())
@@ -90,6 +96,11 @@ protected:
 } // namespace
 
 TEST_F(SaveTest, NameWithoutExtensionGetsBmpAndTheFileEqualsTheCommandLineExport) {
+    // Qt's dialog leaves the suffix off when the working directory has a folder of the name.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("maze")));
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
     StartedWindow w;
     w.Trigger(ID_SIZE1 + 2);
     w.view->m_maze.Reset();
@@ -99,6 +110,7 @@ TEST_F(SaveTest, NameWithoutExtensionGetsBmpAndTheFileEqualsTheCommandLineExport
     const PaintedMessages painted(w.frame->StatusBar());
 
     EXPECT_EQ(save(w, QStringLiteral("maze")), QString());
+    QDir::setCurrent(previous);
     const QByteArray saved = contents(path(QStringLiteral("maze.bmp")));
     EXPECT_EQ(saved.size(), kBitmapFileSize);
     EXPECT_TRUE(painted.texts.contains(QStringLiteral("Wait...")));
@@ -143,13 +155,28 @@ TEST_F(SaveTest, CancelWritesNothingAndLeavesTheStatusBar) {
 TEST_F(SaveTest, ExistingFileIsReplacedOnlyAfterTheUserAgrees) {
     StartedWindow w;
     w.Trigger(ID_SIZE1 + 4);
-    writeFile(path(QStringLiteral("old.bmp")), "old picture");
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(QDir(elsewhere.path()).mkdir(QStringLiteral("old")));
+    const QString previous = QDir::currentPath();
+    // The name as typed, and whether the working directory has a folder of that name (then
+    // the suffix is added after Qt's dialog has closed).
+    const struct {
+        const char* typed;
+        bool folderInWorkingDirectory;
+    } cases[] = {{"old.bmp", false}, {"old", false}, {"old", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.typed) + (c.folderInWorkingDirectory ? ", folder" : ""));
+        QDir::setCurrent(c.folderInWorkingDirectory ? elsewhere.path() : m_dir.path());
+        writeFile(path(QStringLiteral("old.bmp")), "old picture");
 
-    EXPECT_EQ(save(w, QStringLiteral("old.bmp"), false), QString());
-    EXPECT_EQ(contents(path(QStringLiteral("old.bmp"))), "old picture");
+        EXPECT_EQ(save(w, QLatin1String(c.typed), false), QString());
+        EXPECT_EQ(contents(path(QStringLiteral("old.bmp"))), "old picture");
 
-    EXPECT_EQ(save(w, QStringLiteral("old.bmp"), true), QString());
-    EXPECT_EQ(contents(path(QStringLiteral("old.bmp"))).size(), kBitmapFileSize);
+        EXPECT_EQ(save(w, QLatin1String(c.typed), true), QString());
+        EXPECT_EQ(contents(path(QStringLiteral("old.bmp"))).size(), kBitmapFileSize);
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"old.bmp"});
+    }
+    QDir::setCurrent(previous);
 }
 
 TEST_F(SaveTest, FailedSaveNamesFileAndReasonAndLeavesNoPartialFile) {
