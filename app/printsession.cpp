@@ -127,7 +127,6 @@ void PrintSession::Setup(QWidget* parent) {
     QPrintDialog dialog(printer, parent);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     limitToOnePage(dialog);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))

@@ -5,12 +5,16 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
 #include <thread>
+#include <typeinfo>
 
 // Ends the test process with a message once it has run for seconds: a modal widget that
 // nobody answers would otherwise block it until the test runner gives up. Starts on first use.
@@ -43,19 +47,31 @@ inline QApplication& GuiApp() {
 }
 
 // Answers the next modal widget of type T that opens: respond(widget) runs from the event loop
-// once it is the active modal widget, and should close it. Gives up after timeoutMs.
+// once it is the active modal widget, and should close it. When none opens within timeoutMs
+// the test fails, and a modal widget of another kind that is in the way is closed, so that the
+// test goes on instead of waiting.
 template <class T> void WhenModal(std::function<void(T*)> respond, int timeoutMs = 10000) {
     auto* timer = new QTimer(&GuiApp());
     auto waited = std::make_shared<int>(0);
     QObject::connect(timer, &QTimer::timeout, timer, [timer, waited, respond, timeoutMs] {
         *waited += timer->interval();
-        T* widget = dynamic_cast<T*>(QApplication::activeModalWidget());
+        QWidget* active = QApplication::activeModalWidget();
+        T* widget = dynamic_cast<T*>(active);
         if (!widget && *waited < timeoutMs)
             return;
         timer->stop();
         timer->deleteLater();
-        if (widget)
+        if (widget) {
             respond(widget);
+            return;
+        }
+        ADD_FAILURE() << "no " << typeid(T).name() << " opened within " << timeoutMs << " ms"
+                      << (active
+                              ? "; closing the " + std::string(active->metaObject()->className()) +
+                                    " in the way"
+                              : std::string());
+        if (active)
+            active->close();
     });
     timer->start(5);
 }

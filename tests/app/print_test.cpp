@@ -127,19 +127,30 @@ TEST_F(PrintTest, PreviewShowsTheOnePageAndCloses) {
     EXPECT_EQ(pages, 1);
 }
 
-TEST_F(PrintTest, PrintSetupOpensAndClosesWithoutPrinting) {
+TEST_F(PrintTest, PrintSetupChoosesThePrinterLaterPrintingUsesAndPrintsNothing) {
     StartedWindow w;
     w.Trigger(ID_SIZE1);
     const QString pdf = m_dir.filePath(QStringLiteral("setup.pdf"));
     printToFile(w.view, pdf);
     QString title;
-    WhenModal<QPrintDialog>([&title](QPrintDialog* dialog) {
+    QPrinter* chosen = nullptr;
+    WhenModal<QPrintDialog>([&](QPrintDialog* dialog) {
         title = dialog->windowTitle();
+        chosen = dialog->printer();
         dialog->accept();
     });
     w.Trigger(ID_FILE_PRINT_SETUP);
     EXPECT_EQ(title, "Print Setup");
     EXPECT_FALSE(QFileInfo::exists(pdf));
+
+    // The printer set up is the one the next print and preview use.
+    QPrinter* printing = nullptr;
+    WhenModal<QPrintDialog>([&printing](QPrintDialog* dialog) {
+        printing = dialog->printer();
+        dialog->reject();
+    });
+    w.Trigger(ID_FILE_PRINT);
+    EXPECT_EQ(printing, chosen);
 }
 
 TEST_F(PrintTest, PreviewPagesSettingIsReadAndWrittenBackWhenTheUserChangesIt) {
