@@ -319,11 +319,10 @@ QImage CZelView::LayerImage(std::vector<uchar>& store, QSize size, QImage::Forma
     return QImage(store.data(), size.width(), size.height(), bytesPerLine, format);
 }
 
-void CZelView::DrawPathSteps(QImage* image, QPoint origin, const std::vector<int>& steps) {
+void CZelView::DrawPathSteps(QImage* image, const std::vector<int>& steps) {
     if (steps.empty())
         return;
     QPainter painter(image);
-    painter.translate(-origin);
     QtDC dc(&painter);
     OnPrepareDC(&dc, false);
     CPen penA(PS_SOLID, MazePens::PATH_WIDTH, MazePens::PATH_A_COLOR);
@@ -338,13 +337,14 @@ void CZelView::DrawLayerSteps(int first, int last) {
     std::vector<int> steps;
     for (int k = first; k <= last; ++k)
         steps.push_back(k);
-    DrawPathSteps(&m_pathLayer, QPoint(), steps);
+    DrawPathSteps(&m_pathLayer, steps);
 }
 
 void CZelView::EraseLayerStep(int k) {
     // The steps that stay and cross the erased step's box are drawn whole onto a scratch
-    // image, then the box is copied into the layer: drawn clipped to the box, thin
-    // antialiased lines would differ from a fresh drawing at the box's edges.
+    // layer of the same size and position, then the box is copied into the path layer. Drawn
+    // clipped to the box, or shifted to another origin, thin antialiased lines would not
+    // always come out exactly as in a fresh drawing.
     const QRect box = StepBounds(k);
     m_nLayerLastStep = std::min(m_nLayerLastStep, k - 1);
     std::vector<int> crossing;
@@ -355,12 +355,18 @@ void CZelView::EraseLayerStep(int k) {
             area |= StepBounds(j);
         }
     }
-    QImage scratch(area.size(), QImage::Format_ARGB32_Premultiplied);
-    scratch.fill(Qt::transparent);
-    DrawPathSteps(&scratch, area.topLeft(), crossing);
+    if (m_scratchLayer.size() != m_pathLayer.size())
+        m_scratchLayer = LayerImage(m_scratchStore, m_pathLayer.size(),
+                                    QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter clear(&m_scratchLayer);
+        clear.setCompositionMode(QPainter::CompositionMode_Source);
+        clear.fillRect(area, Qt::transparent);
+    }
+    DrawPathSteps(&m_scratchLayer, crossing);
     QPainter painter(&m_pathLayer);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(box.topLeft(), scratch, box.translated(-area.topLeft()));
+    painter.drawImage(box.topLeft(), m_scratchLayer, box);
 }
 
 QRect CZelView::ToWidgetRect(const QRect& deviceRect) const {

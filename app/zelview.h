@@ -101,7 +101,7 @@ private:
     void InvalidateLayers();
     void EnsureLayers();
     // Draws the steps, in order, onto image, whose top-left pixel is the device pixel origin.
-    void DrawPathSteps(QImage* image, QPoint origin, const std::vector<int>& steps);
+    void DrawPathSteps(QImage* image, const std::vector<int>& steps);
     // Draws steps first .. last onto the path layer.
     void DrawLayerSteps(int first, int last);
     // Removes step k from the path layer, leaving what a fresh drawing of the steps before it
@@ -112,8 +112,10 @@ private:
     int m_nTimerId = 0;
     std::vector<uchar> m_wallsStore;
     std::vector<uchar> m_pathStore;
-    QImage m_wallsLayer; // over m_wallsStore
-    QImage m_pathLayer;  // over m_pathStore
+    std::vector<uchar> m_scratchStore;
+    QImage m_wallsLayer;   // over m_wallsStore
+    QImage m_pathLayer;    // over m_pathStore
+    QImage m_scratchLayer; // over m_scratchStore: where an erase redraws the steps that stay
     bool m_bLayersValid = false;
     int m_nLayerLastStep = -1; // the path layer holds steps 0 .. this one, each drawn once
     std::vector<QRect> m_stepBounds;
