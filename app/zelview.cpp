@@ -356,8 +356,8 @@ void CZelView::EraseLayerStep(int k) {
         }
     }
     if (m_scratchLayer.size() != m_pathLayer.size())
-        m_scratchLayer = LayerImage(m_scratchStore, m_pathLayer.size(),
-                                    QImage::Format_ARGB32_Premultiplied);
+        m_scratchLayer =
+            LayerImage(m_scratchStore, m_pathLayer.size(), QImage::Format_ARGB32_Premultiplied);
     {
         QPainter clear(&m_scratchLayer);
         clear.setCompositionMode(QPainter::CompositionMode_Source);
