@@ -43,12 +43,17 @@ TEST(CupsPrint, PagePrintedThroughCupsHasOnePageWithTheMazeAtTheFixedPlace) {
     qputenv("CUPS_USER", kJobUser);
 
     const QString folder = PrivateCups::AnonymousOutputFolder();
-    const QStringList before = pdfFiles(folder);
 
     StartedWindow w(640, 480);
     w.Trigger(ID_SIZE1 + 6);
     w.Trigger(ID_SOLVE);
     w.TickUntilRest();
+    // cups-pdf names the file after the job; a name of this run's own tells its page apart
+    // from those of other runs that share the folder.
+    const QString job = QStringLiteral("gyrelith-print-test-%1-%2")
+                            .arg(QCoreApplication::applicationPid())
+                            .arg(QDateTime::currentMSecsSinceEpoch());
+    w.view->Printing().Printer()->setDocName(job);
     QString chosen;
     WhenModal<QPrintDialog>([&chosen](QPrintDialog* dialog) {
         chosen = dialog->printer()->printerName();
@@ -64,9 +69,7 @@ TEST(CupsPrint, PagePrintedThroughCupsHasOnePageWithTheMazeAtTheFixedPlace) {
     qint64 lastSize = -1;
     const QDeadlineTimer deadline(90000);
     while (!deadline.hasExpired()) {
-        QStringList fresh = pdfFiles(folder);
-        for (const QString& name : before)
-            fresh.removeAll(name);
+        const QStringList fresh = pdfFiles(folder).filter(job);
         if (fresh.size() == 1 && cups.QueueIdle(QLatin1String(kQueue))) {
             const QString candidate = QDir(folder).filePath(fresh.first());
             const qint64 size = QFileInfo(candidate).size();
