@@ -424,28 +424,28 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
             value = name.substr(eq + 1);
             name.resize(eq);
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* option = nullptr;
         for (const OptionSpec& candidate : optionTable()) {
             if (name == candidate.name)
-                spec = &candidate;
+                option = &candidate;
         }
-        if (!spec) {
+        if (!option) {
             error = name.rfind("-", 0) == 0 ? "unknown option '" + name + "'"
                                             : "unexpected argument '" + name + "'";
             return std::nullopt;
         }
-        if (!spec->takesValue && value) {
+        if (!option->takesValue && value) {
             error = "option '" + name + "' takes no value";
             return std::nullopt;
         }
-        if (spec->takesValue && !value) {
+        if (option->takesValue && !value) {
             if (i + 1 >= args.size()) {
                 error = "option '" + name + "' needs a value";
                 return std::nullopt;
             }
             value = args[++i];
         }
-        error = spec->apply(options, value.value_or(std::string()));
+        error = option->apply(options, value.value_or(std::string()));
         if (!error.empty())
             return std::nullopt;
     }

@@ -24,9 +24,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_pCommands(new C
 CMainFrame::~CMainFrame() = default;
 
 int CMainFrame::OnCreate() {
-    for (const MenuSpec& spec : kMenuBar) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(spec.title));
-        for (const MenuItem& item : spec.items) {
+    for (const MenuSpec& menuSpec : kMenuBar) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuSpec.title));
+        for (const MenuItem& item : menuSpec.items) {
             if (item.id == ID_SEPARATOR)
                 menu->addSeparator();
             else

@@ -7,7 +7,7 @@
 
 namespace {
 
-// The display state as the spec's transition tables give it, kept apart from the code under
+// The display state as the animation's transition tables give it, kept apart from the code under
 // test so that the two are compared after every event.
 struct ModelState {
     int shown = 0;
