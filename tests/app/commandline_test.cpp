@@ -44,7 +44,7 @@ TEST(CommandLine, RefusesBadInputWithOneLineAndNoFile) {
         {"--size", "3", "--json", file, "--colour"},
         {"--size", "3", "--json"},
         {"--size", "3", "--json", file, "--seed"},
-        {"--size", "3", "--json=", },
+        {"--size", "3", "--json="},
         {"--json", file},
         {"--size", "3"},
         {"--help=yes"},
