@@ -1,4 +1,4 @@
-#include "commandline.h"
+#include "runcommandline.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,25 +8,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <sstream>
-
-namespace {
-
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-RunResult run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCommandLine(args, out, err);
-    return {status, out.str(), err.str()};
-}
-
-} // namespace
 
 TEST(CommandLine, RefusesBadInputWithOneLineAndNoFile) {
     QTemporaryDir dir;

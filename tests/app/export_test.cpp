@@ -1,5 +1,5 @@
-#include "commandline.h"
 #include "export.h"
+#include "runcommandline.h"
 
 #include "../render/recordingdc.h"
 #include "maze.h"
@@ -27,19 +27,6 @@
 #include <sstream>
 
 namespace {
-
-struct RunResult {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-RunResult run(const std::vector<std::string>& args) {
-    std::ostringstream out;
-    std::ostringstream err;
-    const int status = RunCommandLine(args, out, err);
-    return {status, out.str(), err.str()};
-}
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
