@@ -47,53 +47,48 @@ struct OptionSpec {
     std::function<std::string(CommandLineOptions&, const std::string&)> apply;
 };
 
+OptionSpec flag(const char* name, bool CommandLineOptions::*member) {
+    return {name, false, [member](CommandLineOptions& o, const std::string&) {
+                o.*member = true;
+                return std::string();
+            }};
+}
+
+template <class T>
+OptionSpec wholeNumber(const char* name, const char* what, std::uint64_t min, std::uint64_t max,
+                       T CommandLineOptions::*member) {
+    return {name, true, [=](CommandLineOptions& o, const std::string& v) {
+                std::uint64_t n = 0;
+                if (!parseNumber(v, max, n) || n < min)
+                    return "invalid " + std::string(what) + " '" + v +
+                           "': give a whole number from " + std::to_string(min) + " to " +
+                           std::to_string(max);
+                o.*member = static_cast<T>(n);
+                return std::string();
+            }};
+}
+
+OptionSpec fileName(const char* name, std::string CommandLineOptions::*member,
+                    const char* whenEmpty) {
+    return {name, true, [=](CommandLineOptions& o, const std::string& v) {
+                if (v.empty())
+                    return std::string(whenEmpty);
+                o.*member = v;
+                return std::string();
+            }};
+}
+
 const std::vector<OptionSpec>& optionTable() {
     static const std::vector<OptionSpec> table = {
-        {"--help", false,
-         [](CommandLineOptions& o, const std::string&) {
-             o.help = true;
-             return std::string();
-         }},
-        {"--version", false,
-         [](CommandLineOptions& o, const std::string&) {
-             o.version = true;
-             return std::string();
-         }},
-        {"--size", true,
-         [](CommandLineOptions& o, const std::string& v) {
-             std::uint64_t n = 0;
-             if (!parseNumber(v, kMaxSize, n) || n < 1)
-                 return "invalid size '" + v + "': give a whole number from 1 to 9";
-             o.size = static_cast<int>(n);
-             return std::string();
-         }},
-        {"--seed", true,
-         [](CommandLineOptions& o, const std::string& v) {
-             std::uint64_t n = 0;
-             if (!parseNumber(v, 0xFFFFFFFFull, n))
-                 return "invalid seed '" + v + "': give a whole number from 0 to 4294967295";
-             o.seed = static_cast<std::uint32_t>(n);
-             return std::string();
-         }},
-        {"--json", true,
-         [](CommandLineOptions& o, const std::string& v) {
-             if (v.empty())
-                 return std::string("--json needs a file name, or - for standard output");
-             o.jsonPath = v;
-             return std::string();
-         }},
-        {"--export", true,
-         [](CommandLineOptions& o, const std::string& v) {
-             if (v.empty())
-                 return std::string("--export needs a file or directory name");
-             o.exportPath = v;
-             return std::string();
-         }},
-        {"--solution", false,
-         [](CommandLineOptions& o, const std::string&) {
-             o.solution = true;
-             return std::string();
-         }},
+        flag("--help", &CommandLineOptions::help),
+        flag("--version", &CommandLineOptions::version),
+        wholeNumber("--size", "size", 1, kMaxSize, &CommandLineOptions::size),
+        wholeNumber("--seed", "seed", 0, 0xFFFFFFFFull, &CommandLineOptions::seed),
+        fileName("--json", &CommandLineOptions::jsonPath,
+                 "--json needs a file name, or - for standard output"),
+        fileName("--export", &CommandLineOptions::exportPath,
+                 "--export needs a file or directory name"),
+        flag("--solution", &CommandLineOptions::solution),
         {"--page", true,
          [](CommandLineOptions& o, const std::string& v) {
              const std::string page = lowerCase(v);
@@ -102,19 +97,8 @@ const std::vector<OptionSpec>& optionTable() {
              o.page = page;
              return std::string();
          }},
-        {"--count", true,
-         [](CommandLineOptions& o, const std::string& v) {
-             std::uint64_t n = 0;
-             if (!parseNumber(v, kMaxCount, n) || n < 1)
-                 return "invalid count '" + v + "': give a whole number from 1 to 500";
-             o.count = static_cast<int>(n);
-             return std::string();
-         }},
-        {"--answers", false,
-         [](CommandLineOptions& o, const std::string&) {
-             o.answers = true;
-             return std::string();
-         }},
+        wholeNumber("--count", "count", 1, kMaxCount, &CommandLineOptions::count),
+        flag("--answers", &CommandLineOptions::answers),
         {"--format", true,
          [](CommandLineOptions& o, const std::string& v) {
              if (!PictureFormatNamed(QString::fromStdString(v)))
