@@ -44,13 +44,6 @@ constexpr FormatName kFormats[] = {
     {PictureFormat::Pdf, "pdf"},
 };
 
-// The mapping that printing sets (MM_LOENGLISH, the printable area's top-left corner at
-// logical (-400, 525)).
-void SetPrintedPageMapping(CDC& dc) {
-    dc.SetMapMode(MM_LOENGLISH);
-    dc.SetWindowOrg(-400, 525);
-}
-
 } // namespace
 
 std::optional<PictureFormat> PictureFormatNamed(const QString& name) {
@@ -251,7 +244,7 @@ void PrintedPages::AddPage(const CMaze& maze, const MazeDisplay& display, const 
     QPointF captionAt;
     {
         QtDC dc(&painter, true);
-        SetPrintedPageMapping(dc);
+        SetPrintedPageMapping(&dc);
         DrawMaze(&dc, maze, display, 0, 0);
         captionAt = QPointF(dc.LogicalToDeviceX(0), dc.LogicalToDeviceY(kCaptionBaselineY));
     }

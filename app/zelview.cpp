@@ -92,14 +92,13 @@ QColor CZelView::WindowColor() const {
 }
 
 void CZelView::OnPrepareDC(CDC* pDC, bool printing) const {
+    if (printing) {
+        SetPrintedPageMapping(pDC);
+        return;
+    }
     const QSize client = DeviceClientSize();
     const int w = client.width();
     const int h = client.height();
-    if (printing) {
-        pDC->SetMapMode(MM_LOENGLISH);
-        pDC->SetWindowOrg(-400, 525);
-        return;
-    }
     pDC->SetMapMode(MM_ISOTROPIC);
     pDC->SetWindowExt(700, 700);
     pDC->SetViewportExt(w, -h);

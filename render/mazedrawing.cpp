@@ -99,6 +99,11 @@ double UnitAngle(const CMaze& maze) {
     return (pi + pi) / maze.m_nUnits;
 }
 
+void SetPrintedPageMapping(CDC* pDC) {
+    pDC->SetMapMode(MM_LOENGLISH);
+    pDC->SetWindowOrg(-400, 525);
+}
+
 void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0) {
     const double pi = Pi();
     const int w = RingWidth(maze);

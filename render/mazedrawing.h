@@ -19,6 +19,10 @@ int RingWidth(const CMaze& maze);
 // One angular unit in radians: 2 pi / m_nUnits, with pi = 4 atan(1).
 double UnitAngle(const CMaze& maze);
 
+// The printed page's mapping: 0.01 inch a unit, y up, the maze centre 4.00 in right of and
+// 5.25 in below the printable area's top-left corner.
+void SetPrintedPageMapping(CDC* pDC);
+
 // Draws the whole picture: the walls, the exit jambs and the path steps that display selects,
 // with the maze centre at (x0, y0) in pDC's current mapping. Draws nothing while no maze is
 // shown. The pen selected before the call is selected again afterwards.
