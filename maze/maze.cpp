@@ -4,14 +4,15 @@
 
 #include <bit>
 #include <cmath>
-#include <initializer_list>
 #include <ctime>
+#include <initializer_list>
 
 std::uint32_t CMaze::s_nSeedCounter = 0;
 
 CMaze::CMaze()
     : m_nUnits(128), m_nRings(7), m_nSpan{}, m_path{}, m_nPathLen(0), m_nStartPos(0),
-      m_nStartRing(2), m_cell{}, m_nCarved(0), m_nCarveTarget(0), m_nRingBase{}, m_frontier{}, m_nOpenCount{} {
+      m_nStartRing(2), m_cell{}, m_nCarved(0),
+      m_nCarveTarget(0), m_nRingBase{}, m_frontier{}, m_nOpenCount{} {
     Reset();
 }
 
@@ -21,6 +22,11 @@ int CMaze::SpanExponent(int units, int ring) {
     if (c <= 1.0)
         return 0;
     return static_cast<int>(std::ceil(std::log(c) / std::log(2.0)));
+}
+
+void CMaze::SetRings(int cellRings) {
+    m_nUnits = 128;
+    m_nRings = cellRings + 3;
 }
 
 void CMaze::Step(int& pos, int& ring, int dir) const {
@@ -115,8 +121,8 @@ void CMaze::MarkVisited(int pos, int ring) {
     if (m_nOpenCount[index])
         m_frontier[index / 64] |= std::uint64_t{1} << (index % 64);
     for (const int dir : {DIR_CW, DIR_CCW, DIR_IN, DIR_OUT_CCW, DIR_OUT_CW}) {
-        if ((dir == DIR_IN && ring == 2) || (dir != DIR_IN && dir != DIR_CW && dir != DIR_CCW &&
-                                             ring == lastCarvable))
+        if ((dir == DIR_IN && ring == 2) ||
+            (dir != DIR_IN && dir != DIR_CW && dir != DIR_CCW && ring == lastCarvable))
             continue;
         if (dir == DIR_OUT_CW && m_nSpan[ring] == m_nSpan[ring + 1])
             continue;
@@ -136,7 +142,8 @@ void CMaze::InitWalls() {
         for (int first = 0; first < m_nUnits; first += span) {
             for (int u = first; u < first + span; ++u)
                 m_cell[r][u] = UNVISITED | WALL_IN | WALL_OUT;
-            m_cell[r][first] |= WALL_CCW | SHUT_CW | SHUT_OUT_CW | SHUT_OUT_CCW | SHUT_CCW | SHUT_IN;
+            m_cell[r][first] |=
+                WALL_CCW | SHUT_CW | SHUT_OUT_CW | SHUT_OUT_CCW | SHUT_CCW | SHUT_IN;
             m_cell[r][first + span - 1] |= WALL_CW;
         }
     }
@@ -199,8 +206,8 @@ void CMaze::Carve(int& pos, int& ring, int dir) {
 
 void CMaze::ChooseDirection(int pos, int ring, int& dir) const {
     // Along the ring 6 in 10, outward 2 in 10, inward 2 in 10.
-    static constexpr int kDirection[10] = {DIR_CW,  DIR_OUT_CW, DIR_OUT_CCW, DIR_CCW, DIR_IN,
-                                           DIR_CW,  DIR_CW,     DIR_CCW,     DIR_CCW, DIR_IN};
+    static constexpr int kDirection[10] = {DIR_CW, DIR_OUT_CW, DIR_OUT_CCW, DIR_CCW, DIR_IN,
+                                           DIR_CW, DIR_CW,     DIR_CCW,     DIR_CCW, DIR_IN};
     dir = kDirection[NextRandom() % 10];
     for (int turn = 0; turn < 5; ++turn) {
         if (IsOpenNeighbor(pos, ring, dir))
@@ -264,7 +271,9 @@ std::uint32_t CMaze::ClockSeed() {
     return seed;
 }
 
-void CMaze::Generate() { Generate(ClockSeed()); }
+void CMaze::Generate() {
+    Generate(ClockSeed());
+}
 
 void CMaze::Generate(std::uint32_t seed) {
     SeedRandom(seed);
@@ -326,9 +335,9 @@ void CMaze::Solve() {
         }
         // A generated maze keeps every passage out of the carvable rings shut; saying so here
         // keeps a grid without passage bits (just after Reset) from leading the search astray.
-        const bool leavesCarvable = (dir == DIR_IN && current.ring <= 2) ||
-                                    ((dir == DIR_OUT_CW || dir == DIR_OUT_CCW) &&
-                                     current.ring >= exitRing);
+        const bool leavesCarvable =
+            (dir == DIR_IN && current.ring <= 2) ||
+            ((dir == DIR_OUT_CW || dir == DIR_OUT_CCW) && current.ring >= exitRing);
         if (leavesCarvable || IsShut(current.pos, current.ring, dir)) {
             current.exitDir = static_cast<std::int8_t>(dir + 1);
             continue;
@@ -352,8 +361,8 @@ void CMaze::Solve() {
         else
             entrySide = kEntrySide[dir];
         ++top;
-        m_path[top] = PathStep{static_cast<std::int16_t>(pos), static_cast<std::int16_t>(ring), 0,
-                               entrySide};
+        m_path[top] =
+            PathStep{static_cast<std::int16_t>(pos), static_cast<std::int16_t>(ring), 0, entrySide};
     }
     m_path[top].exitDir = DIR_OUT_CCW;
     m_path[top + 1] = PathStep{0, static_cast<std::int16_t>(m_nRings - 1), 5, DIR_IN};

@@ -45,6 +45,11 @@ public:
 
     static int SpanExponent(int units, int ring);
 
+    // Sets the dimensions for a maze of cellRings rings of cells (carvable rings): m_nUnits
+    // and m_nRings, with the two centre rings and the boundary ring besides. Reset or Generate
+    // follows.
+    void SetRings(int cellRings);
+
     // Moves (pos, ring) to the first unit of the neighbour in direction dir; touches no flag.
     // pos may be any unit of the starting cell.
     void Step(int& pos, int& ring, int dir) const;
