@@ -1,13 +1,16 @@
 #include "random.h"
 
 namespace {
-std::uint32_t g_state = 1;
+std::uint64_t g_state = 1;
 }
 
-void SeedRandom(std::uint32_t seed) { g_state = seed; }
+void SeedRandom(std::uint32_t seed) {
+    g_state = seed;
+}
 
 int NextRandom() {
-    // The classic portable linear congruential generator; the high bits are the good ones.
-    g_state = g_state * 1103515245u + 12345u;
-    return static_cast<int>((g_state >> 16) & 0x7FFF);
+    // A 64-bit linear congruential generator (Knuth's MMIX constants): every bit of the seed
+    // reaches the high bits, and the top 15 bits, the ones with the longest period, are the value.
+    g_state = g_state * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<int>(g_state >> 49);
 }

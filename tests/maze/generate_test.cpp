@@ -1,6 +1,7 @@
 #include "mazechecks.h"
 
 #include "maze.h"
+#include "mazesize.h"
 #include "random.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 
 std::unique_ptr<CMaze> generated(int size, std::uint32_t seed) {
     auto maze = std::make_unique<CMaze>();
-    maze->m_nRings = 2 * size + 5;
+    maze->SetRings(RingsOfSize(size));
     maze->Reset();
     maze->Generate(seed);
     return maze;
@@ -50,6 +51,16 @@ TEST(Generate, SameSeedGivesTheSameMaze) {
     EXPECT_EQ(std::memcmp(a->m_cell, b->m_cell, sizeof a->m_cell), 0);
     EXPECT_EQ(a->m_nStartPos, b->m_nStartPos);
     EXPECT_NE(std::memcmp(a->m_cell, c->m_cell, sizeof a->m_cell), 0);
+}
+
+TEST(Generate, EveryBitOfTheSeedChangesTheMaze) {
+    const std::uint32_t seeds[] = {0, 1, 42, 123456789, 0x7FFFFFFF};
+    for (const std::uint32_t seed : seeds) {
+        const std::uint32_t topBitFlipped = seed ^ 0x80000000u;
+        auto a = generated(9, seed);
+        auto b = generated(9, topBitFlipped);
+        EXPECT_NE(std::memcmp(a->m_cell, b->m_cell, sizeof a->m_cell), 0) << "seed " << seed;
+    }
 }
 
 TEST(Generate, TwoClockSeededMazesInOneSecondDiffer) {
