@@ -1,0 +1,324 @@
+#include "mazegame.h"
+
+#include "mazedrawing.h"
+
+#include "maze.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// The arrow keys' directions in the order of MazeGame::Key, y upward as on the screen.
+constexpr int kKeys = 4;
+constexpr GamePoint kKeyDirections[kKeys] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
+// cos 60 degrees, with room for rounding where a centre lies exactly that far off a key.
+constexpr double kReachCosine = 0.5 - 1e-9;
+// A neighbour that no key within 60 degrees is left for may take a free key up to nearly 90
+// degrees off: two outer cells side by side at the top of the maze lie 62 degrees off Left
+// and Right, and one of them would have no key at all.
+constexpr double kShareCosine = 1e-9;
+
+// The angle, in radians, that lies within half a turn of near and names the same direction.
+double Unwrapped(double angle, double near) {
+    while (angle - near > kPi)
+        angle -= 2 * kPi;
+    while (near - angle > kPi)
+        angle += 2 * kPi;
+    return angle;
+}
+
+struct Polar {
+    double radius;
+    double angle;
+};
+
+GamePoint ToPoint(Polar p) {
+    return GamePoint{p.radius * std::sin(p.angle), p.radius * std::cos(p.angle)};
+}
+
+double Distance(GamePoint a, GamePoint b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+int FirstUnit(const CMaze& maze, GameCell cell) {
+    const int span = maze.m_nSpan[cell.ring];
+    return cell.pos - cell.pos % span;
+}
+
+Polar CentreOf(const CMaze& maze, GameCell cell) {
+    const double w = RingWidth(maze);
+    const double span = maze.m_nSpan[cell.ring];
+    return Polar{(cell.ring + 0.5) * w, (FirstUnit(maze, cell) + span / 2) * UnitAngle(maze)};
+}
+
+} // namespace
+
+void MazeGame::Start(const CMaze& maze) {
+    m_nState = GAME_PLAYING;
+    m_trail.assign(1, GameCell{maze.m_nStartPos, maze.m_nStartRing});
+    m_nMoves = 0;
+    m_cameFrom.reset();
+    m_bDragging = false;
+}
+
+void MazeGame::Stop() {
+    m_nState = GAME_NONE;
+    m_trail.clear();
+    m_nMoves = 0;
+    m_cameFrom.reset();
+    m_bDragging = false;
+}
+
+void MazeGame::GiveUp() {
+    if (m_nState == GAME_PLAYING)
+        m_nState = GAME_GIVEN_UP;
+    m_bDragging = false;
+}
+
+bool MazeGame::MoveTo(const CMaze& maze, GameCell cell) {
+    if (!IsPlaying())
+        return false;
+    const std::vector<GameCell> open = OpenNeighbors(maze, Marker());
+    if (std::find(open.begin(), open.end(), cell) == open.end())
+        return false;
+    // In a perfect maze the only cell of the trail next to the marker is the one before it;
+    // cutting the trail back to any cell met again keeps it a route without loops all the same.
+    m_cameFrom = Marker();
+    const auto onTrail = std::find(m_trail.begin(), m_trail.end(), cell);
+    if (onTrail != m_trail.end())
+        m_trail.erase(onTrail + 1, m_trail.end());
+    else
+        m_trail.push_back(cell);
+    ++m_nMoves;
+    if (cell == ExitCell(maze)) {
+        m_nState = GAME_SOLVED;
+        m_bDragging = false;
+    }
+    return true;
+}
+
+bool MazeGame::MoveToward(const CMaze& maze, Key key) {
+    const std::optional<GameCell> cell = KeyTarget(maze, key);
+    return cell && MoveTo(maze, *cell);
+}
+
+std::optional<GameCell> MazeGame::KeyTarget(const CMaze& maze, Key key) const {
+    if (m_trail.empty())
+        return std::nullopt;
+    std::vector<GameCell> open = OpenNeighbors(maze, Marker());
+    if (open.size() > kKeys && m_cameFrom)
+        std::erase(open, *m_cameFrom);
+    const GamePoint from = CellCentre(maze, Marker());
+    // cosine[n][k]: how near neighbour n lies to key k's direction.
+    std::vector<std::array<double, kKeys>> cosine(open.size());
+    for (std::size_t n = 0; n < open.size(); ++n) {
+        const GamePoint to = CellCentre(maze, open[n]);
+        const double vx = to.x - from.x;
+        const double vy = to.y - from.y;
+        const double length = std::hypot(vx, vy);
+        for (int k = 0; k < kKeys; ++k)
+            cosine[n][k] = (vx * kKeyDirections[k].x + vy * kKeyDirections[k].y) / length;
+    }
+
+    // Every way of giving each key one neighbour of its own or none: the most neighbours
+    // served first, then the nearest directions.
+    const int options = static_cast<int>(open.size()) + 1;
+    int combinations = 1;
+    for (int k = 0; k < kKeys; ++k)
+        combinations *= options;
+    std::array<int, kKeys> best{-1, -1, -1, -1};
+    int bestCount = 0;
+    double bestSum = 0;
+    for (int code = 0; code < combinations; ++code) {
+        std::array<int, kKeys> pick{};
+        unsigned used = 0;
+        int count = 0;
+        double sum = 0;
+        bool valid = true;
+        int rest = code;
+        for (int k = 0; k < kKeys && valid; ++k) {
+            pick[k] = rest % options - 1;
+            rest /= options;
+            if (pick[k] < 0)
+                continue;
+            const unsigned bit = 1u << pick[k];
+            valid = !(used & bit) && cosine[pick[k]][k] > kShareCosine;
+            used |= bit;
+            ++count;
+            sum += cosine[pick[k]][k];
+        }
+        if (valid && (count > bestCount || (count == bestCount && sum > bestSum))) {
+            best = pick;
+            bestCount = count;
+            bestSum = sum;
+        }
+    }
+
+    const int k = static_cast<int>(key);
+    int chosen = best[k];
+    if (chosen < 0) {
+        double nearest = kReachCosine;
+        for (std::size_t n = 0; n < open.size(); ++n) {
+            if (cosine[n][k] > nearest) {
+                nearest = cosine[n][k];
+                chosen = static_cast<int>(n);
+            }
+        }
+    }
+    if (chosen < 0)
+        return std::nullopt;
+    return open[chosen];
+}
+
+bool MazeGame::Press(const CMaze& maze, GamePoint p) {
+    if (!IsPlaying())
+        return false;
+    const std::optional<GameCell> cell = CellAt(maze, p);
+    const double nearby = 0.75 * RingWidth(maze);
+    if ((cell && *cell == Marker()) || Distance(p, CellCentre(maze, Marker())) <= nearby) {
+        m_bDragging = true;
+        m_lastPointer = p;
+        return false;
+    }
+    if (cell && MoveTo(maze, *cell)) {
+        m_bDragging = IsPlaying();
+        m_lastPointer = p;
+        return true;
+    }
+    return false;
+}
+
+bool MazeGame::Drag(const CMaze& maze, GamePoint p) {
+    if (!m_bDragging || !IsPlaying())
+        return false;
+    // Samples a fifth of a ring width apart: no cell is that narrow, so the way from the last
+    // pointer position visits every cell it crosses.
+    const double sampleStep = 0.2 * RingWidth(maze);
+    const int samples = std::max(
+        1, static_cast<int>(std::ceil(Distance(m_lastPointer, p) / std::max(sampleStep, 1e-9))));
+    bool moved = false;
+    for (int i = 1; i <= samples && IsPlaying(); ++i) {
+        const double t = static_cast<double>(i) / samples;
+        const GamePoint q{m_lastPointer.x + (p.x - m_lastPointer.x) * t,
+                          m_lastPointer.y + (p.y - m_lastPointer.y) * t};
+        const std::optional<GameCell> cell = CellAt(maze, q);
+        if (cell && !(*cell == Marker()))
+            moved = MoveTo(maze, *cell) || moved;
+    }
+    m_lastPointer = p;
+    return moved;
+}
+
+std::optional<GameCell> MazeGame::CellAt(const CMaze& maze, GamePoint p) {
+    const double w = RingWidth(maze);
+    if (w <= 0)
+        return std::nullopt;
+    const int ring = static_cast<int>(std::floor(std::hypot(p.x, p.y) / w));
+    if (ring < 2 || ring > maze.m_nRings - 1)
+        return std::nullopt;
+    double angle = std::atan2(p.x, p.y);
+    if (angle < 0)
+        angle += 2 * kPi;
+    const int unit =
+        std::clamp(static_cast<int>(std::floor(angle / UnitAngle(maze))), 0, maze.m_nUnits - 1);
+    const GameCell cell{unit - unit % maze.m_nSpan[ring], ring};
+    if (ring == maze.m_nRings - 1 && !(cell == ExitCell(maze)))
+        return std::nullopt;
+    return cell;
+}
+
+GamePoint MazeGame::CellCentre(const CMaze& maze, GameCell cell) {
+    return ToPoint(CentreOf(maze, cell));
+}
+
+std::vector<GameCell> MazeGame::OpenNeighbors(const CMaze& maze, GameCell cell) {
+    std::vector<GameCell> open;
+    const int rings = maze.m_nRings;
+    if (cell.ring < 2 || cell.ring > rings - 2)
+        return open;
+    const int first = FirstUnit(maze, cell);
+    const int span = maze.m_nSpan[cell.ring];
+    for (int dir = CMaze::DIR_CW; dir <= CMaze::DIR_IN; ++dir) {
+        if (dir == CMaze::DIR_IN && cell.ring == 2)
+            continue; // the open centre is not part of the game
+        if (dir == CMaze::DIR_OUT_CW && maze.m_nSpan[cell.ring + 1] == span)
+            continue; // the same outer cell as DIR_OUT_CCW
+        int pos = first;
+        int ring = cell.ring;
+        maze.Step(pos, ring, dir);
+        bool wall = true;
+        switch (dir) {
+        case CMaze::DIR_CW:
+            wall = maze.HasWallCCW(pos, ring);
+            break;
+        case CMaze::DIR_CCW:
+            wall = maze.HasWallCCW(first, cell.ring);
+            break;
+        case CMaze::DIR_OUT_CW:
+        case CMaze::DIR_OUT_CCW:
+            wall = maze.HasWallIn(pos, ring);
+            break;
+        case CMaze::DIR_IN:
+            wall = maze.HasWallIn(first, cell.ring);
+            break;
+        }
+        const GameCell next{pos, ring};
+        if (wall || next == GameCell{first, cell.ring})
+            continue;
+        if (ring == rings - 1 && !(next == ExitCell(maze)))
+            continue;
+        if (std::find(open.begin(), open.end(), next) == open.end())
+            open.push_back(next);
+    }
+    return open;
+}
+
+GameCell MazeGame::ExitCell(const CMaze& maze) {
+    return GameCell{0, maze.m_nRings - 1};
+}
+
+std::vector<GamePoint> MazeGame::MoveLine(const CMaze& maze, GameCell from, GameCell to) {
+    const double w = RingWidth(maze);
+    const double unit = UnitAngle(maze);
+    const Polar start = CentreOf(maze, from);
+    Polar end = CentreOf(maze, to);
+    end.angle = Unwrapped(end.angle, start.angle);
+
+    Polar port;
+    if (from.ring == to.ring) {
+        // The radial side they share: from's clockwise side when to lies clockwise, else its
+        // counter-clockwise side.
+        const int first = FirstUnit(maze, from);
+        int pos = first;
+        int ring = from.ring;
+        maze.Step(pos, ring, CMaze::DIR_CW);
+        const int side = GameCell{pos, ring} == to ? first + maze.m_nSpan[from.ring] : first;
+        port = Polar{start.radius, Unwrapped(side * unit, start.angle)};
+    } else {
+        // A passage between two rings spans the whole inner side of the outer cell.
+        const GameCell outer = from.ring > to.ring ? from : to;
+        const Polar middle = CentreOf(maze, outer);
+        port = Polar{outer.ring * w, Unwrapped(middle.angle, start.angle)};
+    }
+
+    std::vector<GamePoint> points{ToPoint(start)};
+    for (const auto& [a, b] : {std::pair{start, port}, std::pair{port, end}}) {
+        // Pieces no longer than a fifth of a ring width along the curve.
+        const double arc = std::abs(b.angle - a.angle) * std::max(a.radius, b.radius);
+        const int pieces = std::max(1, static_cast<int>(std::ceil(arc / (0.2 * w))));
+        for (int i = 1; i <= pieces; ++i) {
+            const double t = static_cast<double>(i) / pieces;
+            points.push_back(ToPoint(
+                Polar{a.radius + (b.radius - a.radius) * t, a.angle + (b.angle - a.angle) * t}));
+        }
+    }
+    return points;
+}
+
+double MazeGame::MarkerRadius(const CMaze& maze) {
+    return GamePens::MARKER_RADIUS * RingWidth(maze);
+}

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "dc.h"
+
+#include <optional>
+#include <vector>
+
+class CMaze;
+
+// A cell as the maze names it: its first unit and its ring.
+struct GameCell {
+    int pos = 0;
+    int ring = 0;
+    friend bool operator==(const GameCell&, const GameCell&) = default;
+};
+
+// A point of the logical drawing space of the window: the maze centre at the origin, y upward,
+// ring r between the radii r and r + 1 ring widths.
+struct GamePoint {
+    double x = 0;
+    double y = 0;
+};
+
+// Colours and sizes of the game's marker and trail, in logical units.
+namespace GamePens {
+constexpr COLORREF MARKER_COLOR = RGB(32, 32, 160); // a filled dot, dark in every look
+constexpr COLORREF MARKER_EDGE_COLOR = RGB(255, 255, 255);
+constexpr double MARKER_RADIUS = 0.3; // in ring widths
+constexpr double TRAIL_WIDTH = 1.5;   // half the solution's pen, solid
+} // namespace GamePens
+
+// Playing the maze: a marker walks from the start cell through open passages, one cell a move,
+// and leaves through the exit gap. The trail is the route from the start cell to the marker:
+// stepping back onto the trail's previous cell takes the last step back. The game reads the
+// maze it is given on every call; callers pass the maze the game was started on.
+class MazeGame {
+public:
+    static constexpr int GAME_NONE = 0;     // no game: no marker and no trail
+    static constexpr int GAME_PLAYING = 1;  // the marker moves
+    static constexpr int GAME_SOLVED = 2;   // the marker left through the exit; all stays shown
+    static constexpr int GAME_GIVEN_UP = 3; // the solution was asked for; all stays shown
+
+    enum class Key { Up, Down, Left, Right };
+
+    // A new game on a generated maze: the marker on the start cell, no moves.
+    void Start(const CMaze& maze);
+    // Ends the game and removes the marker and the trail.
+    void Stop();
+    // Ends a game in play as given up; the marker and the trail stay.
+    void GiveUp();
+
+    bool IsPlaying() const { return m_nState == GAME_PLAYING; }
+    // The marker and the trail are on show.
+    bool IsShown() const { return m_nState != GAME_NONE; }
+
+    // Moves the marker to cell when cell is an open neighbour of the marker's cell. Returns
+    // whether it moved. Does nothing unless a game is in play.
+    bool MoveTo(const CMaze& maze, GameCell cell);
+    // Moves to the open neighbour that KeyTarget gives for key.
+    bool MoveToward(const CMaze& maze, Key key);
+    // The open neighbour of the marker's cell that an arrow key moves to. Each neighbour takes
+    // the key nearest its direction, seen from the marker's centre, up, down, left or right the
+    // screen, within 60 degrees; where two want the same key, the other takes its next key,
+    // within 90 degrees, so that every neighbour has a key of its own while there are keys
+    // enough. With five open neighbours, one more than there are keys, the cell the marker
+    // came from last has none, so that the way on always has one. A key left over moves to the
+    // nearest neighbour within 60 degrees, or nowhere.
+    std::optional<GameCell> KeyTarget(const CMaze& maze, Key key) const;
+
+    // A press of the pointer at p: on or near the marker it starts a drag; on an open
+    // neighbouring cell it moves there and starts a drag. Returns whether the marker moved.
+    bool Press(const CMaze& maze, GamePoint p);
+    // The pointer moved to p while pressed: the marker follows it cell by cell through open
+    // passages along the way from the last pointer position. Returns whether the marker moved.
+    bool Drag(const CMaze& maze, GamePoint p);
+    void Release() { m_bDragging = false; }
+    bool IsDragging() const { return m_bDragging; }
+
+    // The cell under p among the cells the marker may stand on: a carvable cell, or the exit
+    // cell just beyond the gap. None elsewhere.
+    static std::optional<GameCell> CellAt(const CMaze& maze, GamePoint p);
+    // The middle of the cell: its middle radius at its middle angle.
+    static GamePoint CellCentre(const CMaze& maze, GameCell cell);
+    // The cells the marker can step to from cell: the neighbours with no wall in between,
+    // within the carvable rings, and the exit cell from the last cell before the exit.
+    static std::vector<GameCell> OpenNeighbors(const CMaze& maze, GameCell cell);
+    // The cell of the boundary ring under the exit gap, where a solved game leaves the marker.
+    static GameCell ExitCell(const CMaze& maze);
+    // The trail's line for the move between two neighbouring cells: from the centre of one
+    // through the middle of the side they share to the centre of the other, following the
+    // rings' curve.
+    static std::vector<GamePoint> MoveLine(const CMaze& maze, GameCell from, GameCell to);
+    // The marker's radius in logical units.
+    static double MarkerRadius(const CMaze& maze);
+
+    GameCell Marker() const { return m_trail.empty() ? GameCell{} : m_trail.back(); }
+
+    int m_nState = GAME_NONE;
+    std::vector<GameCell> m_trail; // the start cell first, the marker's cell last
+    int m_nMoves = 0;
+
+private:
+    std::optional<GameCell> m_cameFrom; // the cell the last move left
+    bool m_bDragging = false;
+    GamePoint m_lastPointer;
+};
