@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gyrelith_version.h"
+
 #include <span>
 
 // The window's numeric identifiers and texts: commands, the menu bar, the toolbar, the status
@@ -50,7 +52,7 @@ struct StringEntry {
 // The string table. For a command the text before "\n" is its status-bar prompt and the text
 // after it its tooltip.
 inline constexpr StringEntry kStringTable[] = {
-    {IDR_MAINFRAME, "Gyrelith 2.13\n\n\n\n\n\n"},
+    {IDR_MAINFRAME, "Gyrelith " GYRELITH_VERSION "\n\n\n\n\n\n"},
     {32783, "Generate size 1 maze\nGenerate size 1 maze"},
     {32784, "Generate size 2 maze\nGenerate size 2 maze"},
     {32785, "Generate size 3 maze\nGenerate size 3 maze"},

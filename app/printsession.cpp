@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "qtdc.h"
+#include "settings.h"
 
 #include <QAbstractPrintDialog>
 #include <QDialogButtonBox>
@@ -22,10 +23,6 @@ const char kDocumentName[] = "Gyrelith";
 const char kNoPrinter[] = "There is no printer to print on.\n\n"
                           "Set up a printer on this computer, then try again.";
 
-QSettings programSettings() {
-    return QSettings(QStringLiteral("Quillfern"), QStringLiteral("Zel213"));
-}
-
 void showPrintError(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)), text,
                     QMessageBox::Ok, parent);
@@ -44,12 +41,12 @@ void limitToOnePage(QPrintDialog& dialog) {
 } // namespace
 
 PrintSession::PrintSession() {
-    m_nNumPreviewPages = programSettings().value(QLatin1String(kPreviewPagesKey), 0).toInt();
+    m_nNumPreviewPages = ProgramSettings().value(QLatin1String(kPreviewPagesKey), 0).toInt();
 }
 
 PrintSession::~PrintSession() {
     if (m_nNumPreviewPages != 0)
-        programSettings().setValue(QLatin1String(kPreviewPagesKey), m_nNumPreviewPages);
+        ProgramSettings().setValue(QLatin1String(kPreviewPagesKey), m_nNumPreviewPages);
 }
 
 QPrinter* PrintSession::Printer() {

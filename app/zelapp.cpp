@@ -5,6 +5,7 @@
 #include "helpcommands.h"
 #include "mainframe.h"
 #include "printsession.h"
+#include "settings.h"
 #include "zeldoc.h"
 #include "zelview.h"
 
@@ -17,10 +18,7 @@ CZelApp::CZelApp() = default;
 CZelApp::~CZelApp() = default;
 
 bool CZelApp::InitInstance(const QString& fileName) {
-    // The settings live in the user's configuration folder under these two names; the
-    // program itself stores nothing there.
-    QCoreApplication::setOrganizationName(QStringLiteral("Quillfern"));
-    QCoreApplication::setApplicationName(QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)));
+    ApplySettingsIdentity();
 
     if (!ProcessShellCommand(fileName))
         return false;

@@ -82,3 +82,10 @@ int MazeDisplay::SolveButtonState() const {
 bool MazeDisplay::SolveMenuChecked() const {
     return m_bShown && m_nAnimState != ANIM_HIDDEN;
 }
+
+void MazeDisplay::ShowWholePath(int pathLen) {
+    m_bShown = 1;
+    m_bSolved = 1;
+    m_nAnimState = ANIM_COMPLETE;
+    m_nAnimIndex = pathLen;
+}

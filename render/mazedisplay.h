@@ -22,6 +22,8 @@ public:
     void NewMaze();
     // The maze was emptied: nothing on show. The index keeps its value.
     void Clear();
+    // The solved maze on show with its whole path drawn, as after a completed animation.
+    void ShowWholePath(int pathLen);
     // The solve command: searches the path once per maze (maze.Solve()), then toggles
     // between drawing and erasing. Does nothing while no maze is shown.
     void OnSolve(CMaze& maze);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <iosfwd>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,11 +29,6 @@ struct CommandLineOptions {
 // to one line that says what is wrong.
 std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string>& args,
                                                    std::string& error);
-
-// Runs the headless command line; "-" as a JSON file writes to out. A progress line for long
-// runs goes to err only when err is std::cerr and standard error is a terminal. Returns the
-// exit status.
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // True when the arguments ask for the command line rather than the window.
 bool WantsCommandLine(const std::vector<std::string>& args);

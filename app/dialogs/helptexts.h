@@ -1,5 +1,7 @@
 #pragma once
 
+#include "gyrelith_version.h"
+
 // The texts of the Help menu's message boxes and dialogs, exactly as the program shows them:
 // every line break and space counts.
 namespace HelpTexts {
@@ -55,7 +57,7 @@ inline constexpr char NO_WEB_ADDRESS[] =
 inline constexpr char BROWSER_FAILED[] = "No web browser could be started to open %1.";
 
 inline constexpr char ABOUT_CAPTION[] = "About Gyrelith";
-inline constexpr char ABOUT_VERSION[] = "Gyrelith Version 2.13";
+inline constexpr char ABOUT_VERSION[] = "Gyrelith Version " GYRELITH_VERSION;
 inline constexpr char ABOUT_COPYRIGHT[] = "Copyright \u00a9 2014 Quillfern";
 inline constexpr char OK[] = "OK";
 

@@ -1,6 +1,7 @@
 #include "export.h"
 
 #include "bitmapfile.h"
+#include "gyrelith_version.h"
 #include "mazedrawing.h"
 #include "qtdc.h"
 #include "rasterdc.h"
@@ -224,7 +225,7 @@ PrintedPages::PrintedPages(QIODevice* device, const QPageSize& paper, const QStr
                                              QPageLayout::Inch));
     m_impl->writer.setResolution(kPdfResolution);
     m_impl->writer.setTitle(title);
-    m_impl->writer.setCreator(QStringLiteral("Gyrelith 2.13"));
+    m_impl->writer.setCreator(QStringLiteral("Gyrelith " GYRELITH_VERSION));
 }
 
 PrintedPages::~PrintedPages() {

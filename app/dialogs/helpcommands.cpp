@@ -3,6 +3,7 @@
 #include "aboutdlg.h"
 #include "helptexts.h"
 #include "moredlg.h"
+#include "settings.h"
 
 #include <QMessageBox>
 #include <QSettings>
@@ -13,7 +14,7 @@ const char kDefaultWebPage[] = "https://gyrelith.example.org/";
 const char kDefaultContact[] = "gyrelith@example.org";
 
 QString readSetting(const char* key, const char* fallback) {
-    const QSettings settings(QStringLiteral("Quillfern"), QStringLiteral("Zel213"));
+    const QSettings settings = ProgramSettings();
     return settings.value(QLatin1String(key), QString::fromUtf8(fallback)).toString();
 }
 

@@ -1,0 +1,199 @@
+#include "options.h"
+
+#include "export.h"
+
+#include <QString>
+
+#include <charconv>
+#include <functional>
+
+namespace {
+
+constexpr int kMaxSize = 9;
+constexpr int kMaxCount = 500;
+
+bool parseNumber(const std::string& text, std::uint64_t max, std::uint64_t& value) {
+    if (text.empty() || text.front() == '+' || text.front() == '-')
+        return false;
+    const auto* end = text.data() + text.size();
+    const auto result = std::from_chars(text.data(), end, value);
+    return result.ec == std::errc() && result.ptr == end && value <= max;
+}
+
+std::string lowerCase(std::string text) {
+    for (char& c : text) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return text;
+}
+
+struct OptionSpec {
+    const char* name;
+    bool takesValue;
+    std::function<std::string(CommandLineOptions&, const std::string&)> apply;
+};
+
+OptionSpec flag(const char* name, bool CommandLineOptions::*member) {
+    return {name, false, [member](CommandLineOptions& o, const std::string&) {
+                o.*member = true;
+                return std::string();
+            }};
+}
+
+template <class T>
+OptionSpec wholeNumber(const char* name, const char* what, std::uint64_t min, std::uint64_t max,
+                       T CommandLineOptions::*member) {
+    return {name, true, [=](CommandLineOptions& o, const std::string& v) {
+                std::uint64_t n = 0;
+                if (!parseNumber(v, max, n) || n < min)
+                    return "invalid " + std::string(what) + " '" + v +
+                           "': give a whole number from " + std::to_string(min) + " to " +
+                           std::to_string(max);
+                o.*member = static_cast<T>(n);
+                return std::string();
+            }};
+}
+
+OptionSpec fileName(const char* name, std::string CommandLineOptions::*member,
+                    const char* whenEmpty) {
+    return {name, true, [=](CommandLineOptions& o, const std::string& v) {
+                if (v.empty())
+                    return std::string(whenEmpty);
+                o.*member = v;
+                return std::string();
+            }};
+}
+
+const std::vector<OptionSpec>& optionTable() {
+    static const std::vector<OptionSpec> table = {
+        flag("--help", &CommandLineOptions::help),
+        flag("--version", &CommandLineOptions::version),
+        wholeNumber("--size", "size", 1, kMaxSize, &CommandLineOptions::size),
+        wholeNumber("--seed", "seed", 0, 0xFFFFFFFFull, &CommandLineOptions::seed),
+        fileName("--json", &CommandLineOptions::jsonPath,
+                 "--json needs a file name, or - for standard output"),
+        fileName("--export", &CommandLineOptions::exportPath,
+                 "--export needs a file or directory name"),
+        flag("--solution", &CommandLineOptions::solution),
+        {"--page", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             const std::string page = lowerCase(v);
+             if (page != "a4" && page != "letter")
+                 return "invalid page '" + v + "': give a4 or letter";
+             o.page = page;
+             return std::string();
+         }},
+        wholeNumber("--count", "count", 1, kMaxCount, &CommandLineOptions::count),
+        flag("--answers", &CommandLineOptions::answers),
+        {"--format", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             if (!PictureFormatNamed(QString::fromStdString(v)))
+                 return "invalid format '" + v + "': give bmp, png, svg or pdf";
+             o.format = lowerCase(v);
+             return std::string();
+         }},
+    };
+    return table;
+}
+
+} // namespace
+
+std::string UsageText() {
+    return "Usage: gyrelith [FILE]\n"
+           "       gyrelith --size N [--seed S] [--solution] [--page a4|letter] --export FILE\n"
+           "       gyrelith --size N [--seed S] --count K [--answers] [--page a4|letter]\n"
+           "                --export FILE.pdf|DIR [--format bmp|png|svg|pdf]\n"
+           "       gyrelith --size N [--seed S] --json FILE\n"
+           "Draws round mazes to print and solve. Without options it opens the window.\n"
+           "\n"
+           "  --size N      maze size, 1 (4 rings of cells) to 9 (20 rings)\n"
+           "  --seed S      seed the maze generator with S (0 to 4294967295) instead of\n"
+           "                the clock, so that the same maze can be made again\n"
+           "  --export FILE write the maze's picture to FILE; its extension gives the\n"
+           "                format: .bmp (700 x 700, 24-bit), .png, .svg, or .pdf (one\n"
+           "                printed page)\n"
+           "  --solution    draw the whole solution path in the picture\n"
+           "  --page PAPER  paper of PDF pages: a4 or letter (default: the locale's)\n"
+           "  --count K     K mazes (1 to 500) with the seeds S, S+1, ..., one a page of\n"
+           "                FILE.pdf, each captioned with its size and seed; or, when\n"
+           "                --export names a directory, one file each,\n"
+           "                gyrelith-N-S.bmp\n"
+           "  --answers     add the solutions: after the maze pages, or as files named\n"
+           "                gyrelith-N-S-solution.bmp\n"
+           "  --format F    format of the files in a directory: bmp (default), png, svg\n"
+           "                or pdf\n"
+           "  --json FILE   write the maze and its solution as JSON to FILE (- for\n"
+           "                standard output)\n"
+           "  --help        show this help and exit\n"
+           "  --version     show the version and exit\n"
+           "\n"
+           "Exit status: 0 when all went well, 1 when a file could not be written,\n"
+           "2 when the command line was wrong.\n";
+}
+
+bool WantsCommandLine(const std::vector<std::string>& args) {
+    return !args.empty() && args.front().size() > 1 && args.front().front() == '-';
+}
+
+std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string>& args,
+                                                   std::string& error) {
+    CommandLineOptions options;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        const OptionSpec* option = nullptr;
+        for (const OptionSpec& candidate : optionTable()) {
+            if (name == candidate.name)
+                option = &candidate;
+        }
+        if (!option) {
+            error = name.rfind("-", 0) == 0 ? "unknown option '" + name + "'"
+                                            : "unexpected argument '" + name + "'";
+            return std::nullopt;
+        }
+        if (!option->takesValue && value) {
+            error = "option '" + name + "' takes no value";
+            return std::nullopt;
+        }
+        if (option->takesValue && !value) {
+            if (i + 1 >= args.size()) {
+                error = "option '" + name + "' needs a value";
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        error = option->apply(options, value.value_or(std::string()));
+        if (!error.empty())
+            return std::nullopt;
+    }
+    if (options.help || options.version)
+        return options;
+    if (options.size == 0) {
+        error = "no maze size: give --size N with N from 1 to 9";
+        return std::nullopt;
+    }
+    if (options.jsonPath.empty() && options.exportPath.empty()) {
+        error = "nothing to write: give --export FILE or --json FILE";
+        return std::nullopt;
+    }
+    if (options.IsWorksheet() || !options.format.empty()) {
+        if (options.exportPath.empty()) {
+            error = "--count, --answers and --format need --export FILE.pdf or --export DIR";
+            return std::nullopt;
+        }
+        if (!options.jsonPath.empty()) {
+            error = "--json writes one maze; it does not go with --count or --answers";
+            return std::nullopt;
+        }
+    }
+    if (options.IsWorksheet() && options.solution) {
+        error = "--solution draws one picture; with --count give --answers for the solutions";
+        return std::nullopt;
+    }
+    return options;
+}

@@ -1,0 +1,114 @@
+#include "worksheet.h"
+
+#include "maze.h"
+#include "mazedisplay.h"
+#include "mazesize.h"
+#include "savefile.h"
+
+#include <QBuffer>
+#include <QDir>
+
+#include <memory>
+
+namespace {
+
+MazeDisplay pictureDisplay(const CMaze& maze, bool solution) {
+    MazeDisplay display;
+    display.NewMaze();
+    if (solution)
+        display.ShowWholePath(maze.m_nPathLen);
+    return display;
+}
+
+bool report(const ExportProgress& progress, int done, int total) {
+    return !progress || progress(done, total);
+}
+
+} // namespace
+
+QString MazeName(int size, std::uint32_t seed) {
+    return QStringLiteral("%1-%2").arg(size).arg(seed);
+}
+
+QString MazeTitle(int size, std::uint32_t seed) {
+    return QStringLiteral("Gyrelith maze ") + MazeName(size, seed);
+}
+
+void MakeMaze(CMaze& maze, int size, std::uint32_t seed, bool solve) {
+    maze.SetRings(RingsOfSize(size));
+    maze.Reset();
+    maze.Generate(seed);
+    if (solve)
+        maze.Solve();
+}
+
+ExportResult WriteWorksheet(const QString& path, const WorksheetSpec& spec,
+                            const ExportProgress& progress) {
+    ExportResult result;
+    result.path = path;
+    const int pages = spec.answers ? 2 * spec.count : spec.count;
+    auto maze = std::make_unique<CMaze>();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        PrintedPages document(&buffer, spec.paper,
+                              QStringLiteral("Gyrelith worksheet: %1 mazes of size %2")
+                                  .arg(spec.count)
+                                  .arg(spec.size));
+        int page = 0;
+        for (const bool solution : {false, true}) {
+            if (solution && !spec.answers)
+                break;
+            for (int i = 0; i < spec.count; ++i) {
+                const std::uint32_t seed = spec.firstSeed + static_cast<std::uint32_t>(i);
+                MakeMaze(*maze, spec.size, seed, solution);
+                QString caption = MazeTitle(spec.size, seed);
+                if (solution)
+                    caption += QStringLiteral(" (solution)");
+                document.AddPage(*maze, pictureDisplay(*maze, solution), caption);
+                if (!report(progress, ++page, pages)) {
+                    result.cancelled = true;
+                    return result;
+                }
+            }
+        }
+        if (!document.Finish()) {
+            result.error = QStringLiteral("the PDF document could not be made");
+            return result;
+        }
+    }
+    result.ok = WriteFileAtomically(path, bytes, result.error);
+    return result;
+}
+
+ExportResult WriteMazeFiles(const QString& directory, PictureFormat format,
+                            const WorksheetSpec& spec, const ExportProgress& progress) {
+    ExportResult result;
+    const QString extension = PictureFormatExtension(format);
+    const QDir dir(directory);
+    auto maze = std::make_unique<CMaze>();
+    const int total = spec.answers ? 2 * spec.count : spec.count;
+    int done = 0;
+    for (int i = 0; i < spec.count; ++i) {
+        const std::uint32_t seed = spec.firstSeed + static_cast<std::uint32_t>(i);
+        MakeMaze(*maze, spec.size, seed, spec.answers);
+        for (const bool solution : {false, true}) {
+            if (solution && !spec.answers)
+                break;
+            result.path = dir.filePath(QStringLiteral("gyrelith-%1%2.%3")
+                                           .arg(MazeName(spec.size, seed),
+                                                solution ? QStringLiteral("-solution") : QString(),
+                                                extension));
+            if (!WritePictureFile(result.path, format, *maze, pictureDisplay(*maze, solution),
+                                  spec.paper, MazeTitle(spec.size, seed), result.error))
+                return result;
+            if (!report(progress, ++done, total)) {
+                result.cancelled = true;
+                return result;
+            }
+        }
+    }
+    result.ok = true;
+    return result;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "export.h"
+
+#include <QPageSize>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+// Several mazes of one size with consecutive seeds: firstSeed, firstSeed + 1, ... (wrapping
+// at 2^32), optionally followed by their solutions.
+struct WorksheetSpec {
+    int size = 1; // maze size, 1 to 9
+    std::uint32_t firstSeed = 0;
+    int count = 1;
+    bool answers = false;
+    QPageSize paper; // of PDF pages
+};
+
+// Told after each page or file with how many are done of the total; returning false stops
+// the work, which then leaves no file of its own behind.
+using ExportProgress = std::function<bool(int done, int total)>;
+
+// How a worksheet or directory export ended. On failure path names the file that could not
+// be written and error says why; cancelled is set when the progress callback stopped it.
+struct ExportResult {
+    bool ok = false;
+    bool cancelled = false;
+    QString path;
+    QString error;
+};
+
+// "N-S", the name that makes a maze again with --size N --seed S.
+QString MazeName(int size, std::uint32_t seed);
+// "Gyrelith maze N-S", the caption of a maze page.
+QString MazeTitle(int size, std::uint32_t seed);
+
+// Makes the maze of that size and seed into maze, solved when solve is true.
+void MakeMaze(CMaze& maze, int size, std::uint32_t seed, bool solve);
+
+// A PDF with one maze a page, each captioned with its title, then with answers one solved
+// maze a page captioned "... (solution)". Written whole or not at all. Needs a
+// QGuiApplication for the captions' fonts.
+ExportResult WriteWorksheet(const QString& path, const WorksheetSpec& spec,
+                            const ExportProgress& progress = {});
+
+// One picture file a maze in directory, gyrelith-N-S.EXT, and with answers also
+// gyrelith-N-S-solution.EXT. Stops at the first file that cannot be written; the files
+// written before it stay.
+ExportResult WriteMazeFiles(const QString& directory, PictureFormat format,
+                            const WorksheetSpec& spec, const ExportProgress& progress = {});
