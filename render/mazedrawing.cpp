@@ -104,12 +104,13 @@ void SetPrintedPageMapping(CDC* pDC) {
     pDC->SetWindowOrg(-400, 525);
 }
 
-void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0) {
+void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0,
+              const MazeStyle& style) {
     const double pi = Pi();
     const int w = RingWidth(maze);
-    CPen wallPen(PS_SOLID, MazePens::WALL_WIDTH, MazePens::WALL_COLOR);
-    CPen penA(PS_SOLID, MazePens::PATH_WIDTH, MazePens::PATH_A_COLOR);
-    CPen penB(PS_SOLID, MazePens::PATH_WIDTH, MazePens::PATH_B_COLOR);
+    CPen wallPen(PS_SOLID, style.WallWidth(), style.WallColor());
+    CPen penA(PS_SOLID, style.PathWidth(), style.PathAColor());
+    CPen penB(PS_SOLID, style.PathWidth(), style.PathBColor());
 
     CPen* previousPen = pDC->SelectObject(&wallPen);
     if (display.m_bShown) {

@@ -1,18 +1,10 @@
 #pragma once
 
 #include "dc.h"
+#include "mazestyle.h"
 
 class CMaze;
 class MazeDisplay;
-
-// Pen colours and widths shared by every drawing of the maze.
-namespace MazePens {
-constexpr int WALL_WIDTH = 6;
-constexpr int PATH_WIDTH = 3;
-constexpr COLORREF WALL_COLOR = RGB(255, 128, 64);
-constexpr COLORREF PATH_A_COLOR = RGB(64, 255, 64);
-constexpr COLORREF PATH_B_COLOR = RGB(64, 64, 255);
-} // namespace MazePens
 
 // The ring width in logical units: 350 / m_nRings in integer division.
 int RingWidth(const CMaze& maze);
@@ -24,9 +16,11 @@ double UnitAngle(const CMaze& maze);
 void SetPrintedPageMapping(CDC* pDC);
 
 // Draws the whole picture: the walls, the exit jambs and the path steps that display selects,
-// with the maze centre at (x0, y0) in pDC's current mapping. Draws nothing while no maze is
-// shown. The pen selected before the call is selected again afterwards.
-void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0);
+// with the maze centre at (x0, y0) in pDC's current mapping, in the pens of style. Draws
+// nothing while no maze is shown. The pen selected before the call is selected again
+// afterwards.
+void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0,
+              const MazeStyle& style = {});
 
 // Draws path step k with penA and penB alternating; leaves the last pen it used selected.
 // Precondition: 0 <= k < maze.m_nPathLen and the path belongs to the maze.

@@ -345,3 +345,72 @@ TEST(DrawMaze, KeepsTheCentreOpenAndEveryLineInsideTheSquare) {
         EXPECT_GT(end.x, 0);
     }
 }
+
+// Every style draws the same lines as the default; only the pens differ. Black ink is grey
+// throughout, and walls, dark stripes and light stripes stay far apart in grey level, so that a
+// black-and-white printer keeps them apart.
+TEST(DrawMaze, StylesChangeOnlyThePensAndBlackInkStaysApartInGrey) {
+    const auto maze = SolvedMaze(5, 77);
+    RecordingDC plain;
+    DrawMaze(&plain, *maze, CompletedDisplay(*maze), 0, 0);
+    const auto isWall = [](const RecordingDC::Line& line) {
+        return line.width == MazePens::WALL_WIDTH;
+    };
+    const struct {
+        MazeStyle style;
+        int wallWidth;
+        int pathWidth;
+    } cases[] = {
+        {{Ink::Colour, LineWeight::Normal}, 6, 3}, {{Ink::Black, LineWeight::Normal}, 6, 3},
+        {{Ink::Colour, LineWeight::Thin}, 3, 2},   {{Ink::Black, LineWeight::Thin}, 3, 2},
+        {{Ink::Colour, LineWeight::Thick}, 9, 4},  {{Ink::Black, LineWeight::Thick}, 9, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(InkName(c.style.ink)) + " " + LineWeightName(c.style.line));
+        RecordingDC dc;
+        DrawMaze(&dc, *maze, CompletedDisplay(*maze), 0, 0, c.style);
+        ASSERT_EQ(dc.lines.size(), plain.lines.size());
+        for (std::size_t i = 0; i < dc.lines.size(); ++i) {
+            const auto& line = dc.lines[i];
+            ASSERT_EQ(line.from, plain.lines[i].from);
+            ASSERT_EQ(line.to, plain.lines[i].to);
+            if (isWall(plain.lines[i])) {
+                ASSERT_EQ(line.width, c.wallWidth);
+                ASSERT_EQ(line.color, c.style.WallColor());
+            } else {
+                ASSERT_EQ(line.width, c.pathWidth);
+                const bool a = plain.lines[i].color == MazePens::PATH_A_COLOR;
+                ASSERT_EQ(line.color, a ? c.style.PathAColor() : c.style.PathBColor());
+            }
+        }
+    }
+
+    const MazeStyle colour;
+    EXPECT_EQ(colour.WallColor(), MazePens::WALL_COLOR);
+    EXPECT_EQ(colour.PathAColor(), MazePens::PATH_A_COLOR);
+    EXPECT_EQ(colour.PathBColor(), MazePens::PATH_B_COLOR);
+
+    const MazeStyle black{Ink::Black, LineWeight::Normal};
+    const COLORREF inks[] = {black.WallColor(), black.PathAColor(), black.PathBColor()};
+    for (const COLORREF ink : inks) {
+        EXPECT_EQ(GetRValue(ink), GetGValue(ink));
+        EXPECT_EQ(GetGValue(ink), GetBValue(ink));
+    }
+    EXPECT_EQ(black.WallColor(), RGB(0, 0, 0));
+    for (int i = 0; i < 3; ++i) {
+        for (int j = i + 1; j < 3; ++j)
+            EXPECT_GE(std::abs(GetRValue(inks[i]) - GetRValue(inks[j])), 64) << i << " " << j;
+    }
+    EXPECT_LT(GetRValue(black.PathBColor()), 224) << "the light stripes must still print";
+}
+
+TEST(MazeStyle, NamesGoBothWaysAndOthersAreRefused) {
+    for (const Ink ink : {Ink::Colour, Ink::Black})
+        EXPECT_EQ(InkNamed(InkName(ink)), ink);
+    for (const LineWeight line : {LineWeight::Thin, LineWeight::Normal, LineWeight::Thick})
+        EXPECT_EQ(LineWeightNamed(LineWeightName(line)), line);
+    for (const char* other : {"", "color", "Black", "grey", "medium", "thick "}) {
+        EXPECT_FALSE(InkNamed(other)) << other;
+        EXPECT_FALSE(LineWeightNamed(other)) << other;
+    }
+}

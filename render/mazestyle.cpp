@@ -1,0 +1,91 @@
+#include "mazestyle.h"
+
+namespace {
+
+struct Weight {
+    LineWeight line;
+    const char* name;
+    int wallWidth;
+    int pathWidth;
+};
+// Thick stays narrow enough that the path keeps clear of the walls in a size 9 maze, whose
+// corridors are 15 units wide.
+constexpr Weight kWeights[] = {
+    {LineWeight::Thin, "thin", 3, 2},
+    {LineWeight::Normal, "normal", MazePens::WALL_WIDTH, MazePens::PATH_WIDTH},
+    {LineWeight::Thick, "thick", 9, 4},
+};
+
+struct InkEntry {
+    Ink ink;
+    const char* name;
+    COLORREF wall;
+    COLORREF pathA;
+    COLORREF pathB;
+};
+constexpr InkEntry kInks[] = {
+    {Ink::Colour, "colour", MazePens::WALL_COLOR, MazePens::PATH_A_COLOR, MazePens::PATH_B_COLOR},
+    {Ink::Black, "black", RGB(0, 0, 0), RGB(80, 80, 80), RGB(176, 176, 176)},
+};
+
+const Weight& weightOf(LineWeight line) {
+    for (const Weight& weight : kWeights) {
+        if (weight.line == line)
+            return weight;
+    }
+    return kWeights[1];
+}
+
+const InkEntry& inkOf(Ink ink) {
+    for (const InkEntry& entry : kInks) {
+        if (entry.ink == ink)
+            return entry;
+    }
+    return kInks[0];
+}
+
+} // namespace
+
+int MazeStyle::WallWidth() const {
+    return weightOf(line).wallWidth;
+}
+
+int MazeStyle::PathWidth() const {
+    return weightOf(line).pathWidth;
+}
+
+COLORREF MazeStyle::WallColor() const {
+    return inkOf(ink).wall;
+}
+
+COLORREF MazeStyle::PathAColor() const {
+    return inkOf(ink).pathA;
+}
+
+COLORREF MazeStyle::PathBColor() const {
+    return inkOf(ink).pathB;
+}
+
+const char* InkName(Ink ink) {
+    return inkOf(ink).name;
+}
+
+std::optional<Ink> InkNamed(std::string_view name) {
+    for (const InkEntry& entry : kInks) {
+        if (name == entry.name)
+            return entry.ink;
+    }
+    return std::nullopt;
+}
+
+const char* LineWeightName(LineWeight line) {
+    return weightOf(line).name;
+}
+
+std::optional<LineWeight> LineWeightNamed(std::string_view name) {
+    for (const Weight& weight : kWeights) {
+        if (name == weight.name)
+            return weight.line;
+    }
+    return std::nullopt;
+}

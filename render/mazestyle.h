@@ -1,0 +1,43 @@
+#pragma once
+
+#include "dc.h"
+
+#include <optional>
+#include <string_view>
+
+// Pen colours and widths of the default drawing: orange walls and a green and blue path.
+namespace MazePens {
+constexpr int WALL_WIDTH = 6;
+constexpr int PATH_WIDTH = 3;
+constexpr COLORREF WALL_COLOR = RGB(255, 128, 64);
+constexpr COLORREF PATH_A_COLOR = RGB(64, 255, 64);
+constexpr COLORREF PATH_B_COLOR = RGB(64, 64, 255);
+} // namespace MazePens
+
+// Colour is the default drawing. Black draws black walls and a path of dark and light grey
+// stripes, which stays apart from the walls on a black-and-white printer or a photocopier.
+enum class Ink { Colour, Black };
+// Thin and thick scale the default (normal) wall and path widths down and up.
+enum class LineWeight { Thin, Normal, Thick };
+
+// How a maze is drawn: its ink and line weight, and from them the pens' colours and widths.
+// The default style gives exactly the pens of MazePens.
+struct MazeStyle {
+    Ink ink = Ink::Colour;
+    LineWeight line = LineWeight::Normal;
+
+    int WallWidth() const;
+    int PathWidth() const;
+    COLORREF WallColor() const;
+    COLORREF PathAColor() const;
+    COLORREF PathBColor() const;
+
+    friend bool operator==(const MazeStyle&, const MazeStyle&) = default;
+};
+
+// The names the command line and the settings use: "colour", "black"; "thin", "normal",
+// "thick". Parsing takes lower case only and gives nothing for any other text.
+const char* InkName(Ink ink);
+std::optional<Ink> InkNamed(std::string_view name);
+const char* LineWeightName(LineWeight line);
+std::optional<LineWeight> LineWeightNamed(std::string_view name);
