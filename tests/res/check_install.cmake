@@ -14,6 +14,7 @@ set(program ${PREFIX}/${BINDIR}/gyrelith)
 set(manpage ${PREFIX}/${MANDIR}/man1/gyrelith.1)
 
 foreach(path ${program} ${manpage} ${share}/applications/gyrelith.desktop
+        ${share}/metainfo/org.example.gyrelith.metainfo.xml
         ${share}/icons/hicolor/scalable/apps/gyrelith.svg)
     if(NOT EXISTS ${path})
         message(FATAL_ERROR "not installed: ${path}")
@@ -23,7 +24,7 @@ endforeach()
 file(READ ${share}/applications/gyrelith.desktop entry)
 string(PREPEND entry "\n")
 foreach(line "[Desktop Entry]" "Type=Application" "Name=Gyrelith" "Exec=gyrelith"
-        "Icon=gyrelith" "Terminal=false" "Categories=Game;Education;")
+        "Icon=gyrelith" "Terminal=false" "Categories=Game;LogicGame;")
     string(FIND "${entry}" "\n${line}\n" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "desktop entry lacks the line '${line}'")
