@@ -17,4 +17,5 @@ install_missing() {
 
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libx11-dev)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick poppler-utils
-    cups cups-client cups-bsd printer-driver-cups-pdf)
+    cups cups-client cups-bsd printer-driver-cups-pdf
+    dpkg-dev file lintian appstream desktop-file-utils)
