@@ -25,7 +25,7 @@ struct InkEntry {
 };
 constexpr InkEntry kInks[] = {
     {Ink::Colour, "colour", MazePens::WALL_COLOR, MazePens::PATH_A_COLOR, MazePens::PATH_B_COLOR},
-    {Ink::Black, "black", RGB(0, 0, 0), RGB(80, 80, 80), RGB(176, 176, 176)},
+    {Ink::Black, "black", RGB(0, 0, 0), RGB(72, 72, 72), RGB(160, 160, 160)},
 };
 
 const Weight& weightOf(LineWeight line) {
