@@ -2,6 +2,7 @@
 
 #include "random.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <ctime>
@@ -9,10 +10,25 @@
 
 std::uint32_t CMaze::s_nSeedCounter = 0;
 
+namespace {
+
+// Resizes v to n elements and gives back memory that a much larger maze left behind.
+template <typename T> void FitTo(std::vector<T>& v, std::size_t n) {
+    v.resize(n);
+    if (v.capacity() > 2 * n + 64)
+        v.shrink_to_fit();
+}
+
+} // namespace
+
+void CellWords::Resize(int rings, int units) {
+    FitTo(m_words, std::size_t(rings) * units);
+    m_units = units;
+}
+
 CMaze::CMaze()
-    : m_nUnits(128), m_nRings(7), m_nSpan{}, m_path{}, m_nPathLen(0), m_nStartPos(0),
-      m_nStartRing(2), m_cell{}, m_nCarved(0),
-      m_nCarveTarget(0), m_nRingBase{}, m_frontier{}, m_nOpenCount{} {
+    : m_nUnits(128), m_nRings(7), m_nPathLen(0), m_nStartPos(0), m_nStartRing(2), m_nCarved(0),
+      m_nCarveTarget(0) {
     Reset();
 }
 
@@ -24,9 +40,18 @@ int CMaze::SpanExponent(int units, int ring) {
     return static_cast<int>(std::ceil(std::log(c) / std::log(2.0)));
 }
 
+int CMaze::UnitsForRings(int rings) {
+    const double pi = 4.0 * std::atan(1.0);
+    const int outermost = rings - 1;
+    int units = 128;
+    while ((1 << SpanExponent(units, outermost)) * 2.0 * pi * (outermost + 1) / units > 2.0)
+        units *= 2;
+    return units;
+}
+
 void CMaze::SetRings(int cellRings) {
-    m_nUnits = 128;
     m_nRings = cellRings + 3;
+    m_nUnits = UnitsForRings(m_nRings);
 }
 
 void CMaze::Step(int& pos, int& ring, int dir) const {
@@ -76,6 +101,9 @@ int CMaze::HasOpenNeighbor(int pos, int ring) const {
 }
 
 void CMaze::ComputeSpans() {
+    FitTo(m_nSpan, m_nRings);
+    FitTo(m_nRingBase, m_nRings);
+    m_cell.Resize(m_nRings, m_nUnits);
     for (int r = 0; r < m_nRings; ++r)
         m_nSpan[r] = 1 << SpanExponent(m_nUnits, r);
     m_nCarveTarget = 0;
@@ -83,6 +111,13 @@ void CMaze::ComputeSpans() {
         m_nRingBase[r] = m_nCarveTarget;
         m_nCarveTarget += m_nUnits / m_nSpan[r];
     }
+    // The path keeps describing the previous maze until Solve (which fits it to this maze), so
+    // here it only grows.
+    if (m_path.size() < std::size_t(m_nCarveTarget) + 2)
+        m_path.resize(std::size_t(m_nCarveTarget) + 2);
+    FitTo(m_frontier, (m_nCarveTarget + 63) / 64);
+    FitTo(m_frontierWords, (m_frontier.size() + 63) / 64);
+    FitTo(m_nOpenCount, m_nCarveTarget);
 }
 
 int CMaze::CellIndex(int pos, int ring) const {
@@ -96,8 +131,8 @@ bool CMaze::IsFrontier(int pos, int ring) const {
 
 // Every carvable cell is unvisited; each counts the carvable cells it sees as neighbours.
 void CMaze::InitFrontier() {
-    for (auto& word : m_frontier)
-        word = 0;
+    std::fill(m_frontier.begin(), m_frontier.end(), 0);
+    std::fill(m_frontierWords.begin(), m_frontierWords.end(), 0);
     const int lastCarvable = m_nRings - 2;
     for (int ring = 2; ring <= lastCarvable; ++ring) {
         int neighbours = 2;
@@ -118,8 +153,10 @@ void CMaze::MarkVisited(int pos, int ring) {
     if (ring < 2 || ring > lastCarvable)
         return;
     const int index = CellIndex(pos, ring);
-    if (m_nOpenCount[index])
+    if (m_nOpenCount[index]) {
         m_frontier[index / 64] |= std::uint64_t{1} << (index % 64);
+        m_frontierWords[index / 4096] |= std::uint64_t{1} << (index / 64 % 64);
+    }
     for (const int dir : {DIR_CW, DIR_CCW, DIR_IN, DIR_OUT_CCW, DIR_OUT_CW}) {
         if ((dir == DIR_IN && ring == 2) ||
             (dir != DIR_IN && dir != DIR_CW && dir != DIR_CCW && ring == lastCarvable))
@@ -130,8 +167,11 @@ void CMaze::MarkVisited(int pos, int ring) {
         int r = ring;
         Step(p, r, dir);
         const int other = CellIndex(p, r);
-        if (--m_nOpenCount[other] == 0)
+        if (--m_nOpenCount[other] == 0) {
             m_frontier[other / 64] &= ~(std::uint64_t{1} << (other % 64));
+            if (!m_frontier[other / 64])
+                m_frontierWords[other / 4096] &= ~(std::uint64_t{1} << (other / 64 % 64));
+        }
     }
 }
 
@@ -241,27 +281,39 @@ void CMaze::Hunt(int& pos, int& ring) const {
     ring = NextRandom() % (m_nRings - 3) + 2;
     pos -= pos % m_nSpan[ring];
 
-    // The first frontier cell in scan order from here, wrapping after the last carvable ring:
-    // the cell that stepping with Advance and testing each cell would stop at.
-    const int start = CellIndex(pos, ring);
-    const int words = (m_nCarveTarget + 63) / 64;
-    int found = -1;
-    for (int i = 0; i <= words && found < 0; ++i) {
-        const int w = (start / 64 + i) % words;
-        std::uint64_t bits = m_frontier[w];
-        if (i == 0)
-            bits &= ~std::uint64_t{0} << (start % 64);
-        else if (i == words)
-            bits &= (std::uint64_t{1} << (start % 64)) - 1;
-        if (bits)
-            found = w * 64 + std::countr_zero(bits);
-    }
+    const int found = NextFrontier(CellIndex(pos, ring));
     if (found < 0)
         return;
-    ring = 2;
-    while (ring < m_nRings - 2 && m_nRingBase[ring + 1] <= found)
-        ++ring;
+    ring = static_cast<int>(std::upper_bound(m_nRingBase.begin() + 3,
+                                             m_nRingBase.begin() + m_nRings - 1, found) -
+                            m_nRingBase.begin()) -
+           1;
     pos = (found - m_nRingBase[ring]) * m_nSpan[ring];
+}
+
+int CMaze::NextFrontier(int start) const {
+    const std::size_t first = start / 64;
+    const std::uint64_t ahead = m_frontier[first] & (~std::uint64_t{0} << (start % 64));
+    if (ahead)
+        return static_cast<int>(first * 64) + std::countr_zero(ahead);
+    // The next word with a frontier cell, through the summary: from the word after the start
+    // word to the end, then from the beginning round to the start word itself, whose cells left
+    // all lie before start. Words after the start word in its summary word were seen empty on
+    // the first pass, so the wrap needs no mask.
+    const std::size_t summaries = m_frontierWords.size();
+    const std::size_t after = first + 1;
+    const std::size_t last = summaries + first / 64;
+    for (std::size_t i = after / 64; i <= last; ++i) {
+        const std::size_t summary = i < summaries ? i : i - summaries;
+        std::uint64_t bits = m_frontierWords[summary];
+        if (i == after / 64)
+            bits &= ~std::uint64_t{0} << (after % 64);
+        if (bits) {
+            const std::size_t word = summary * 64 + std::countr_zero(bits);
+            return static_cast<int>(word * 64) + std::countr_zero(m_frontier[word]);
+        }
+    }
+    return -1;
 }
 
 std::uint32_t CMaze::ClockSeed() {
@@ -317,6 +369,7 @@ void CMaze::Reset() {
 }
 
 void CMaze::Solve() {
+    FitTo(m_path, std::size_t(m_nCarveTarget) + 2);
     const int exitRing = m_nRings - 2;
     m_path[0] = PathStep{static_cast<std::int16_t>(m_nStartPos),
                          static_cast<std::int16_t>(m_nStartRing), 0, DIR_IN};
@@ -349,7 +402,7 @@ void CMaze::Solve() {
             current.exitDir = static_cast<std::int8_t>(dir + 1);
             continue;
         }
-        if (top + 2 >= MAX_PATH) {
+        if (top + 2 >= static_cast<int>(m_path.size())) {
             // Only a grid whose passages form loops gets here: give the exhausted result.
             top = 0;
             break;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // One record of the solution path: the cell (pos, ring) and the sides by which the path
 // leaves it (exitDir) and entered it (entrySide), as direction codes.
@@ -11,16 +13,29 @@ struct PathStep {
     std::int8_t entrySide;
 };
 
-// A polar maze: m_nRings concentric rings of 128 angular units each, numbered clockwise
+// The cell flag words of a maze, one per unit of each ring, indexed [ring][unit].
+class CellWords {
+public:
+    // Makes room for rings x units words; their values are left for the caller to write.
+    void Resize(int rings, int units);
+    std::int32_t* operator[](int ring) { return m_words.data() + std::size_t(ring) * m_units; }
+    const std::int32_t* operator[](int ring) const {
+        return m_words.data() + std::size_t(ring) * m_units;
+    }
+    bool operator==(const CellWords&) const = default;
+
+private:
+    std::vector<std::int32_t> m_words;
+    int m_units = 0;
+};
+
+// A polar maze: m_nRings concentric rings of m_nUnits angular units each, numbered clockwise
 // from the top. Rings 0 and 1 are the open centre, rings 2 .. m_nRings - 2 the carvable
 // rings, ring m_nRings - 1 the boundary. A cell is named by (pos, ring), pos being its
-// first unit. All storage lives inside the object; nothing is allocated.
+// first unit. Reset and InitWalls size the storage to the maze; m_path has room for at least
+// one record per carvable cell and the closing step.
 class CMaze {
 public:
-    static constexpr int MAX_RINGS = 40;
-    static constexpr int MAX_UNITS = 128;
-    static constexpr int MAX_PATH = 5120;
-
     // Cell flag word.
     static constexpr std::int32_t WALL_CW = 0x001;
     static constexpr std::int32_t WALL_OUT = 0x002;
@@ -45,9 +60,15 @@ public:
 
     static int SpanExponent(int units, int ring);
 
-    // Sets the dimensions for a maze of cellRings rings of cells (carvable rings): m_nUnits
-    // and m_nRings, with the two centre rings and the boundary ring besides. Reset or Generate
-    // follows.
+    // The units per ring of a grid of the given rings in all: 128 while no cell, the boundary
+    // ring's included, is more than two ring widths long on its outer edge; doubled as often
+    // as needed beyond that. Only the boundary ring can break the bound: wider spans halve
+    // before a cell reaches twice the ring width.
+    static int UnitsForRings(int rings);
+
+    // Sets the dimensions for a maze of cellRings rings of cells (carvable rings): m_nRings,
+    // with the two centre rings and the boundary ring besides, and m_nUnits to suit them.
+    // Reset or Generate follows.
     void SetRings(int cellRings);
 
     // Moves (pos, ring) to the first unit of the neighbour in direction dir; touches no flag.
@@ -85,12 +106,12 @@ public:
 
     std::int32_t m_nUnits;
     std::int32_t m_nRings;
-    std::int32_t m_nSpan[MAX_RINGS];
-    PathStep m_path[MAX_PATH];
+    std::vector<std::int32_t> m_nSpan;
+    std::vector<PathStep> m_path;
     std::int32_t m_nPathLen;
     std::int32_t m_nStartPos;
     std::int32_t m_nStartRing;
-    std::int32_t m_cell[MAX_RINGS][MAX_UNITS];
+    CellWords m_cell;
     std::int32_t m_nCarved;
     std::int32_t m_nCarveTarget;
 
@@ -105,10 +126,15 @@ private:
     // testing every cell on the way.
     int CellIndex(int pos, int ring) const;
     bool IsFrontier(int pos, int ring) const;
+    // The index of the first frontier cell at or after start in scan order, wrapping round
+    // once; -1 when there is none.
+    int NextFrontier(int start) const;
     void InitFrontier();
     void MarkVisited(int pos, int ring);
 
-    std::int32_t m_nRingBase[MAX_RINGS];
-    std::uint64_t m_frontier[MAX_RINGS * MAX_UNITS / 64];
-    std::uint8_t m_nOpenCount[MAX_RINGS * MAX_UNITS];
+    std::vector<std::int32_t> m_nRingBase;
+    std::vector<std::uint64_t> m_frontier;
+    // One bit per word of m_frontier, set while the word has a frontier cell.
+    std::vector<std::uint64_t> m_frontierWords;
+    std::vector<std::uint8_t> m_nOpenCount;
 };

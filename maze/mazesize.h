@@ -8,3 +8,7 @@ constexpr int MAX_SIZE = 9;
 constexpr int RingsOfSize(int size) {
     return 2 * size + 2;
 }
+
+// The rings of cells a maze may have, from a pocket card to a wall poster.
+constexpr int MIN_CELL_RINGS = 1;
+constexpr int MAX_CELL_RINGS = 1000;

@@ -25,7 +25,7 @@ protected:
 };
 
 bool SameCells(const CMaze& a, const CMaze& b) {
-    return a.m_nRings == b.m_nRings && std::memcmp(a.m_cell, b.m_cell, sizeof a.m_cell) == 0;
+    return a.m_nRings == b.m_nRings && a.m_cell == b.m_cell;
 }
 
 TEST(Window, StartsEmptyWithTitleAndIndeterminateSolve) {

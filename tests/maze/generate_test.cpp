@@ -48,9 +48,9 @@ TEST(Generate, SameSeedGivesTheSameMaze) {
     auto a = generated(9, 123456789);
     auto b = generated(9, 123456789);
     auto c = generated(9, 123456790);
-    EXPECT_EQ(std::memcmp(a->m_cell, b->m_cell, sizeof a->m_cell), 0);
+    EXPECT_EQ(a->m_cell, b->m_cell);
     EXPECT_EQ(a->m_nStartPos, b->m_nStartPos);
-    EXPECT_NE(std::memcmp(a->m_cell, c->m_cell, sizeof a->m_cell), 0);
+    EXPECT_NE(a->m_cell, c->m_cell);
 }
 
 TEST(Generate, EveryBitOfTheSeedChangesTheMaze) {
@@ -59,7 +59,7 @@ TEST(Generate, EveryBitOfTheSeedChangesTheMaze) {
         const std::uint32_t topBitFlipped = seed ^ 0x80000000u;
         auto a = generated(9, seed);
         auto b = generated(9, topBitFlipped);
-        EXPECT_NE(std::memcmp(a->m_cell, b->m_cell, sizeof a->m_cell), 0) << "seed " << seed;
+        EXPECT_NE(a->m_cell, b->m_cell) << "seed " << seed;
     }
 }
 
@@ -74,7 +74,7 @@ TEST(Generate, TwoClockSeededMazesInOneSecondDiffer) {
     b->Reset();
     a->Generate();
     b->Generate();
-    EXPECT_NE(std::memcmp(a->m_cell, b->m_cell, sizeof a->m_cell), 0);
+    EXPECT_NE(a->m_cell, b->m_cell);
 }
 
 TEST(Hunt, ScanWrapsFromTheOutermostCarvableRingToRingTwo) {
@@ -136,10 +136,25 @@ TEST(Generate, EqualsTheCellByCellHuntForEverySize) {
             auto maze = generated(size, seed);
             reference->m_nRings = maze->m_nRings;
             generateStepByStep(*reference, seed);
-            ASSERT_EQ(std::memcmp(maze->m_cell, reference->m_cell,
-                                  sizeof(std::int32_t) * CMaze::MAX_UNITS * maze->m_nRings),
-                      0)
-                << "size " << size << " seed " << seed;
+            ASSERT_EQ(maze->m_cell, reference->m_cell) << "size " << size << " seed " << seed;
+            ASSERT_EQ(maze->m_nStartPos, reference->m_nStartPos);
+        }
+    }
+}
+
+// Past 4,096 cells the hunt's index has more than one summary word; its wrap from the last
+// carvable ring to ring 2 must still find the cell that the plain scan finds.
+TEST(Generate, EqualsTheCellByCellHuntForLargeMazes) {
+    auto reference = std::make_unique<CMaze>();
+    auto maze = std::make_unique<CMaze>();
+    for (const int rings : {38, 60, 110}) {
+        for (std::uint32_t seed = 0; seed < 3; ++seed) {
+            maze->SetRings(rings);
+            maze->Reset();
+            maze->Generate(seed);
+            reference->SetRings(rings);
+            generateStepByStep(*reference, seed);
+            ASSERT_EQ(maze->m_cell, reference->m_cell) << rings << " rings, seed " << seed;
             ASSERT_EQ(maze->m_nStartPos, reference->m_nStartPos);
         }
     }

@@ -17,10 +17,13 @@ std::unique_ptr<CMaze> walledMaze(int rings) {
 } // namespace
 
 TEST(SpanExponent, GivesTheSpanTableFor128Units) {
-    for (int ring = 0; ring < CMaze::MAX_RINGS; ++ring) {
-        const int expected = ring == 0 ? 32 : ring == 1 ? 16 : ring <= 4 ? 8 : ring <= 9 ? 4
-                             : ring <= 19                ? 2
-                                                         : 1;
+    for (int ring = 0; ring < 40; ++ring) {
+        const int expected = ring == 0    ? 32
+                             : ring == 1  ? 16
+                             : ring <= 4  ? 8
+                             : ring <= 9  ? 4
+                             : ring <= 19 ? 2
+                                          : 1;
         EXPECT_EQ(1 << CMaze::SpanExponent(128, ring), expected) << "ring " << ring;
     }
 }
@@ -41,18 +44,14 @@ struct StepCase {
 TEST(Step, MovesToTheFirstUnitOfTheNeighbour) {
     auto maze = walledMaze(23);
     const StepCase cases[] = {
-        {120, 2, CMaze::DIR_CW, 0, 2},      // wraps across unit 0
-        {0, 2, CMaze::DIR_CCW, 120, 2},     // and back
-        {127, 20, CMaze::DIR_CW, 0, 20},    // one-unit cells
-        {0, 20, CMaze::DIR_CCW, 127, 20},
-        {8, 4, CMaze::DIR_OUT_CW, 12, 5},   // halved span outward
-        {8, 4, CMaze::DIR_OUT_CCW, 8, 5},
-        {12, 5, CMaze::DIR_IN, 8, 4},       // halved span inward
-        {0, 2, CMaze::DIR_OUT_CW, 0, 3},    // equal spans: both outward moves meet
-        {0, 2, CMaze::DIR_OUT_CCW, 0, 3},
-        {13, 2, CMaze::DIR_CW, 16, 2},      // a position inside a cell
-        {7, 10, CMaze::DIR_IN, 4, 9},
-        {126, 19, CMaze::DIR_OUT_CW, 127, 20},
+        {120, 2, CMaze::DIR_CW, 0, 2},                                      // wraps across unit 0
+        {0, 2, CMaze::DIR_CCW, 120, 2},                                     // and back
+        {127, 20, CMaze::DIR_CW, 0, 20},                                    // one-unit cells
+        {0, 20, CMaze::DIR_CCW, 127, 20}, {8, 4, CMaze::DIR_OUT_CW, 12, 5}, // halved span outward
+        {8, 4, CMaze::DIR_OUT_CCW, 8, 5}, {12, 5, CMaze::DIR_IN, 8, 4},     // halved span inward
+        {0, 2, CMaze::DIR_OUT_CW, 0, 3}, // equal spans: both outward moves meet
+        {0, 2, CMaze::DIR_OUT_CCW, 0, 3}, {13, 2, CMaze::DIR_CW, 16, 2}, // a position inside a cell
+        {7, 10, CMaze::DIR_IN, 4, 9},     {126, 19, CMaze::DIR_OUT_CW, 127, 20},
         {0, 1, CMaze::DIR_IN, 0, 0},
     };
     for (const StepCase& c : cases) {
@@ -106,8 +105,8 @@ TEST(CellTests, ReadTheirOwnBits) {
 }
 
 struct ChooseCase {
-    int draw;              // random value modulo 10
-    bool outerUnvisited;   // is (0, 3) still unvisited
+    int draw;            // random value modulo 10
+    bool outerUnvisited; // is (0, 3) still unvisited
     int want;
 };
 
@@ -149,7 +148,8 @@ TEST(Carve, PassageAcrossUnitZeroClearsTheSameBitsFromBothSides) {
         EXPECT_EQ(before->m_cell[20][127] ^ maze->m_cell[20][127],
                   CMaze::SHUT_CW | CMaze::WALL_CW | (dir == CMaze::DIR_CCW ? CMaze::UNVISITED : 0));
         EXPECT_EQ(before->m_cell[20][0] ^ maze->m_cell[20][0],
-                  CMaze::SHUT_CCW | CMaze::WALL_CCW | (dir == CMaze::DIR_CW ? CMaze::UNVISITED : 0));
+                  CMaze::SHUT_CCW | CMaze::WALL_CCW |
+                      (dir == CMaze::DIR_CW ? CMaze::UNVISITED : 0));
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include "maze.h"
 
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -64,8 +63,8 @@ int oppositeSide(const CMaze& maze, Cell from, int dir) {
 testing::AssertionResult IsGeneratedMaze(const CMaze& maze) {
     const int lastRing = maze.m_nRings - 1;
     if (maze.m_nCarved != maze.m_nCarveTarget)
-        return testing::AssertionFailure() << "carved " << maze.m_nCarved << " of "
-                                           << maze.m_nCarveTarget;
+        return testing::AssertionFailure()
+               << "carved " << maze.m_nCarved << " of " << maze.m_nCarveTarget;
     const auto cells = carvableCells(maze);
     if (int(cells.size()) != maze.m_nCarveTarget)
         return testing::AssertionFailure() << "carve target is not the number of cells";
@@ -90,9 +89,8 @@ testing::AssertionResult IsGeneratedMaze(const CMaze& maze) {
             Cell other;
             if (!neighbour(maze, cell, dir, other)) {
                 if (!shut)
-                    return testing::AssertionFailure()
-                           << "passage out of the maze at (" << pos << ", " << ring << ") dir "
-                           << dir;
+                    return testing::AssertionFailure() << "passage out of the maze at (" << pos
+                                                       << ", " << ring << ") dir " << dir;
                 continue;
             }
             if (!shut) {
@@ -106,8 +104,8 @@ testing::AssertionResult IsGeneratedMaze(const CMaze& maze) {
             return testing::AssertionFailure() << "WALL_CCW disagrees at " << pos << ", " << ring;
         const int before = (pos - 1 + maze.m_nUnits) % maze.m_nUnits;
         if (bool(word & CMaze::WALL_CCW) != bool(maze.m_cell[ring][before] & CMaze::WALL_CW))
-            return testing::AssertionFailure() << "WALL_CW mirror broken at " << pos << ", "
-                                               << ring;
+            return testing::AssertionFailure()
+                   << "WALL_CW mirror broken at " << pos << ", " << ring;
         const bool isStart = ring == 2 && pos == maze.m_nStartPos;
         const bool wantInnerWall = isStart ? false : bool(word & CMaze::SHUT_IN);
         if (!allUnits(maze, pos, span, ring, CMaze::WALL_IN, wantInnerWall))
@@ -117,16 +115,24 @@ testing::AssertionResult IsGeneratedMaze(const CMaze& maze) {
         for (int u = 0; u < maze.m_nUnits; ++u) {
             if (bool(maze.m_cell[ring][u] & CMaze::WALL_OUT) !=
                 bool(maze.m_cell[ring + 1][u] & CMaze::WALL_IN))
-                return testing::AssertionFailure() << "WALL_OUT mirror broken at " << u << ", "
-                                                   << ring;
+                return testing::AssertionFailure()
+                       << "WALL_OUT mirror broken at " << u << ", " << ring;
         }
     }
     if (openSides != 2 * (maze.m_nCarveTarget - 1))
-        return testing::AssertionFailure() << openSides / 2 << " passages for "
-                                           << maze.m_nCarveTarget << " cells";
+        return testing::AssertionFailure()
+               << openSides / 2 << " passages for " << maze.m_nCarveTarget << " cells";
 
     // Every cell reachable from the start through open passages.
-    std::set<Cell> seen{{maze.m_nStartPos, 2}};
+    std::vector<bool> seen(std::size_t(maze.m_nRings) * maze.m_nUnits);
+    const auto firstVisit = [&](Cell cell) {
+        const std::size_t index = std::size_t(cell.second) * maze.m_nUnits + cell.first;
+        const bool first = !seen[index];
+        seen[index] = true;
+        return first;
+    };
+    firstVisit({maze.m_nStartPos, 2});
+    int reached = 1;
     std::vector<Cell> todo{{maze.m_nStartPos, 2}};
     while (!todo.empty()) {
         const Cell cell = todo.back();
@@ -134,19 +140,22 @@ testing::AssertionResult IsGeneratedMaze(const CMaze& maze) {
         for (int dir = 0; dir <= 4; ++dir) {
             Cell other;
             if (!maze.IsShut(cell.first, cell.second, dir) && neighbour(maze, cell, dir, other) &&
-                seen.insert(other).second)
+                firstVisit(other)) {
                 todo.push_back(other);
+                ++reached;
+            }
         }
     }
-    if (int(seen.size()) != maze.m_nCarveTarget)
-        return testing::AssertionFailure() << "only " << seen.size() << " cells reachable";
+    if (reached != maze.m_nCarveTarget)
+        return testing::AssertionFailure() << "only " << reached << " cells reachable";
 
     // Entrance: one ring-2 cell open to the centre. Exit: units 0 .. span - 1 of the boundary.
-    if (maze.m_nStartRing != 2 || maze.m_nStartPos % 8 != 0)
-        return testing::AssertionFailure() << "start cell (" << maze.m_nStartPos << ", "
-                                           << maze.m_nStartRing << ")";
+    const int startSpan = maze.m_nSpan[2];
+    if (maze.m_nStartRing != 2 || maze.m_nStartPos % startSpan != 0)
+        return testing::AssertionFailure()
+               << "start cell (" << maze.m_nStartPos << ", " << maze.m_nStartRing << ")";
     for (int u = 0; u < maze.m_nUnits; ++u) {
-        const bool entrance = u >= maze.m_nStartPos && u < maze.m_nStartPos + 8;
+        const bool entrance = u >= maze.m_nStartPos && u < maze.m_nStartPos + startSpan;
         if (bool(maze.m_cell[1][u] & CMaze::WALL_OUT) == entrance)
             return testing::AssertionFailure() << "centre wall wrong at unit " << u;
         const bool exit = u < maze.m_nSpan[lastRing];
@@ -173,13 +182,16 @@ testing::AssertionResult IsSolvedMaze(const CMaze& maze) {
     if (closing.pos != 0 || closing.ring != maze.m_nRings - 1 || closing.exitDir != 5 ||
         closing.entrySide != CMaze::DIR_IN)
         return testing::AssertionFailure() << "no closing step";
-    std::set<Cell> seen;
+    std::vector<bool> seen(std::size_t(maze.m_nRings) * maze.m_nUnits);
     for (int k = 0; k + 1 < len; ++k) {
         const PathStep& step = maze.m_path[k];
         const Cell cell{step.pos, step.ring};
-        if (!seen.insert(cell).second)
-            return testing::AssertionFailure() << "cell " << step.pos << ", " << step.ring
-                                               << " twice";
+        const std::size_t index = std::size_t(step.ring) * maze.m_nUnits + step.pos;
+        const bool again = seen[index];
+        seen[index] = true;
+        if (again)
+            return testing::AssertionFailure()
+                   << "cell " << step.pos << ", " << step.ring << " twice";
         if (k + 2 < len && maze.IsShut(step.pos, step.ring, step.exitDir))
             return testing::AssertionFailure() << "step " << k << " crosses a shut passage";
         int pos = step.pos;

@@ -28,7 +28,9 @@ TEST(Solve, SolvingTwiceGivesIdenticalRecords) {
     const auto first = std::make_unique<CMaze>(*maze);
     maze->Solve();
     EXPECT_EQ(maze->m_nPathLen, first->m_nPathLen);
-    EXPECT_EQ(std::memcmp(maze->m_path, first->m_path, sizeof(PathStep) * maze->m_nPathLen), 0);
+    EXPECT_EQ(
+        std::memcmp(maze->m_path.data(), first->m_path.data(), sizeof(PathStep) * maze->m_nPathLen),
+        0);
 }
 
 TEST(Solve, InwardMovesNameTheHalfTheyCameFrom) {
@@ -62,7 +64,7 @@ TEST(Solve, StaysInsideItsArrayOnAGridWithLoops) {
         maze->Reset();
         maze->Solve();
         ASSERT_GE(maze->m_nPathLen, 2);
-        ASSERT_LE(maze->m_nPathLen, CMaze::MAX_PATH);
+        ASSERT_LE(maze->m_nPathLen, maze->m_nCarveTarget + 1);
         EXPECT_EQ(maze->m_path[maze->m_nPathLen - 1].ring, rings - 1);
         EXPECT_EQ(maze->m_path[maze->m_nPathLen - 1].exitDir, 5);
     }

@@ -269,9 +269,9 @@ TEST(DrawMaze, DrawsNothingWhileNoMazeIsShownAndRestoresThePen) {
 
 TEST(DrawMaze, TruncatesTowardZeroAndClosesTheCircleAtUnit128) {
     auto maze = ResetMaze(7);
-    for (auto& ring : maze->m_cell) {
-        for (auto& flags : ring)
-            flags = 0;
+    for (int ring = 0; ring < maze->m_nRings; ++ring) {
+        for (int unit = 0; unit < maze->m_nUnits; ++unit)
+            maze->m_cell[ring][unit] = 0;
     }
     for (const int unit : {15, 16, 95, 127})
         maze->m_cell[2][unit] = CMaze::WALL_IN;
