@@ -2,12 +2,15 @@
 
 #include "commands.h"
 #include "qtdc.h"
+#include "savefile.h"
 #include "settings.h"
 
 #include <QAbstractPrintDialog>
+#include <QBuffer>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -62,6 +65,9 @@ bool PrintSession::IsMissingPrinter(const QPrinter* printer) {
 }
 
 bool PrintSession::PrintPage(QPrinter* printer, const PageDrawer& drawPage, QString& error) {
+    const QString target = printer->outputFileName();
+    if (!target.isEmpty() && printer->outputFormat() == QPrinter::PdfFormat)
+        return PrintPageToFile(printer, drawPage, error);
     QPainter painter;
     if (!painter.begin(printer)) {
         error = IsMissingPrinter(printer)
@@ -79,6 +85,40 @@ bool PrintSession::PrintPage(QPrinter* printer, const PageDrawer& drawPage, QStr
         error = QStringLiteral("Printing on %1 failed.")
                     .arg(printer->outputFileName().isEmpty() ? printer->printerName()
                                                              : printer->outputFileName());
+        return false;
+    }
+    return true;
+}
+
+// The page goes into a PDF document in memory, laid out as the printer's page, and then to the
+// file through the writer that replaces a file only with a whole new one.
+bool PrintSession::PrintPageToFile(const QPrinter* printer, const PageDrawer& drawPage,
+                                   QString& error) {
+    const QString target = printer->outputFileName();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageLayout(printer->pageLayout());
+    writer.setResolution(printer->resolution());
+    writer.setTitle(printer->docName());
+    writer.setCreator(printer->creator());
+    QPainter painter;
+    bool drawn = painter.begin(&writer);
+    if (drawn) {
+        {
+            QtDC dc(&painter, true);
+            drawPage(&dc);
+        }
+        drawn = painter.end();
+    }
+    if (!drawn) {
+        error = QStringLiteral("Printing on %1 failed.").arg(target);
+        return false;
+    }
+    QString reason;
+    if (!WriteFileAtomically(FilePath(target), bytes, reason)) {
+        error = QStringLiteral("Cannot write %1: %2").arg(target, reason);
         return false;
     }
     return true;

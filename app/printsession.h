@@ -34,8 +34,14 @@ public:
     // File > Print Setup: chooses the printer and its paper; prints nothing.
     void Setup(QWidget* parent);
 
-    // Prints exactly one page on printer. On failure returns false and sets error.
+    // Prints exactly one page on printer. A PDF file is written whole or not at all: an
+    // existing file stays as it was unless the new one is complete. On failure returns false
+    // and sets error.
     static bool PrintPage(QPrinter* printer, const PageDrawer& drawPage, QString& error);
+
+    // Printing to a PDF file: the page in memory, then the file written whole or not at all.
+    static bool PrintPageToFile(const QPrinter* printer, const PageDrawer& drawPage,
+                                QString& error);
 
     // True when the printer is Qt's stand-in for a missing printer: a PDF file with no name.
     static bool IsMissingPrinter(const QPrinter* printer);

@@ -10,31 +10,86 @@
 #include "savefile.h"
 #include "worksheet.h"
 
-#include <QFileInfo>
+#include <QFile>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <ostream>
 
 namespace {
 
-void reportWriteError(const QString& path, const QString& error, std::ostream& err) {
-    err << "gyrelith: cannot write '" << path.toStdString() << "': " << error.toStdString() << '\n';
+// File names stay the bytes they were given, whatever their encoding.
+FilePath nativePath(const std::string& path) {
+    return FilePath::FromNative(QByteArray::fromStdString(path));
+}
+
+void reportWriteError(const FilePath& path, const QString& error, std::ostream& err) {
+    err << "gyrelith: cannot write '" << path.Native().toStdString() << "': " << error.toStdString()
+        << '\n';
+}
+
+// Writes to standard output, or to out when it is another stream. A failed write or flush
+// (a closed descriptor, a full device, a reader that went away) says why on err.
+bool writeStandardOutput(std::ostream& out, const char* data, std::size_t count,
+                         std::ostream& err) {
+    if (&out != &std::cout) {
+        out.write(data, static_cast<std::streamsize>(count));
+        out.flush();
+        if (!out)
+            err << "gyrelith: cannot write to standard output\n";
+        return bool(out);
+    }
+    std::cout.flush();
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::write(STDOUT_FILENO, data + done, count - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            err << "gyrelith: cannot write to standard output: "
+                << std::strerror(n < 0 ? errno : ENOSPC) << '\n';
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+bool writeStandardOutput(std::ostream& out, const std::string& text, std::ostream& err) {
+    return writeStandardOutput(out, text.data(), text.size(), err);
 }
 
 bool writeOutput(const std::string& path, const QByteArray& bytes, std::ostream& out,
                  std::ostream& err) {
-    if (path == "-") {
-        out.write(bytes.constData(), bytes.size());
-        out.flush();
-        return bool(out);
-    }
+    if (path == "-")
+        return writeStandardOutput(out, bytes.constData(), static_cast<std::size_t>(bytes.size()),
+                                   err);
     QString error;
-    if (!WriteFileAtomically(QString::fromStdString(path), bytes, error)) {
-        reportWriteError(QString::fromStdString(path), error, err);
+    if (!WriteFileAtomically(nativePath(path), bytes, error)) {
+        reportWriteError(nativePath(path), error, err);
         return false;
     }
     return true;
+}
+
+bool isDirectory(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool exists(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0;
+}
+
+QString decoded(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
 // The paper of PDF pages; the locale is read only when it is needed.
@@ -50,8 +105,8 @@ QPageSize paperSize(const CommandLineOptions& options, PictureFormat format) {
 
 int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze& maze,
               std::ostream& err) {
-    const QString path = QString::fromStdString(options.exportPath);
-    const PictureFormat format = *PictureFormatOfFileName(path);
+    const FilePath path = nativePath(options.exportPath);
+    const PictureFormat format = *PictureFormatOfFileName(path.Display());
     MazeDisplay display;
     display.NewMaze();
     if (options.solution)
@@ -87,7 +142,7 @@ int exportWorksheet(const CommandLineOptions& options, std::uint32_t seed, std::
     const WorksheetSpec spec = worksheetSpec(options, seed, PictureFormat::Pdf);
     FontsForHeadlessRun fonts;
     ProgressLine progress(err, "page", spec.answers ? 2 * spec.count : spec.count);
-    return finish(WriteWorksheet(QString::fromStdString(options.exportPath), spec,
+    return finish(WriteWorksheet(nativePath(options.exportPath), spec,
                                  [&progress](int done, int) {
                                      progress.Update(done);
                                      return true;
@@ -101,7 +156,7 @@ int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std
                                      : *PictureFormatNamed(QString::fromStdString(options.format));
     const WorksheetSpec spec = worksheetSpec(options, seed, format);
     ProgressLine progress(err, "file", spec.answers ? 2 * spec.count : spec.count);
-    return finish(WriteMazeFiles(QString::fromStdString(options.exportPath), format, spec,
+    return finish(WriteMazeFiles(nativePath(options.exportPath), format, spec,
                                  [&progress](int done, int) {
                                      progress.Update(done);
                                      return true;
@@ -113,8 +168,7 @@ int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std
 // error set to the message.
 int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std::string& error) {
     const std::string& path = options.exportPath;
-    const QFileInfo target(QString::fromStdString(path));
-    toDirectory = target.isDir();
+    toDirectory = isDirectory(path);
     if (toDirectory) {
         if (options.solution) {
             error = "--solution draws one picture; for a directory use --answers";
@@ -123,17 +177,16 @@ int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std:
         return ExitOk;
     }
     if (path.back() == '/') {
-        const QFileInfo named(
-            QString::fromStdString(path.substr(0, path.find_last_not_of('/') + 1)));
+        const bool named = exists(path.substr(0, path.find_last_not_of('/') + 1));
         error = "cannot write '" + path +
-                "': " + (named.exists() ? "Not a directory" : "No such file or directory");
+                "': " + (named ? "Not a directory" : "No such file or directory");
         return ExitFailure;
     }
     if (!options.format.empty()) {
         error = "--format is for a directory; for a file its name's extension gives the format";
         return ExitUsage;
     }
-    const auto format = PictureFormatOfFileName(QString::fromStdString(path));
+    const auto format = PictureFormatOfFileName(decoded(path));
     if (!format) {
         error = "cannot tell the picture format of '" + path +
                 "': give a name ending in .bmp, .png, .svg or .pdf";
@@ -149,24 +202,23 @@ int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std:
 } // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    if (args.empty()) {
-        out << UsageText();
-        return ExitOk;
-    }
+    // A reader of standard output that goes away makes a write fail with EPIPE, reported as
+    // any other failed write, rather than ending the program silently.
+    if (&out == &std::cout)
+        std::signal(SIGPIPE, SIG_IGN);
+    if (args.empty())
+        return writeStandardOutput(out, UsageText(), err) ? ExitOk : ExitFailure;
     std::string error;
     const auto options = ParseCommandLine(args, error);
     if (!options) {
         err << "gyrelith: " << error << " (see gyrelith --help)\n";
         return ExitUsage;
     }
-    if (options->help) {
-        out << UsageText();
-        return ExitOk;
-    }
-    if (options->version) {
-        out << "Gyrelith " GYRELITH_VERSION "\n";
-        return ExitOk;
-    }
+    if (options->help)
+        return writeStandardOutput(out, UsageText(), err) ? ExitOk : ExitFailure;
+    if (options->version)
+        return writeStandardOutput(out, "Gyrelith " GYRELITH_VERSION "\n", err) ? ExitOk
+                                                                                : ExitFailure;
 
     bool toDirectory = false;
     if (!options->exportPath.empty()) {

@@ -112,7 +112,8 @@ QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    writer.write(PictureImage(maze, display));
+    if (!writer.write(PictureImage(maze, display)))
+        return {};
     return bytes;
 }
 
@@ -127,7 +128,9 @@ QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QSt
     generator.setViewBox(QRect(0, 0, kSide, kSide));
     generator.setTitle(title);
     generator.setDescription(QStringLiteral("A round maze drawn by Gyrelith"));
-    QPainter painter(&generator);
+    QPainter painter;
+    if (!painter.begin(&generator))
+        return {};
     {
         QtDC dc(&painter);
         dc.SetMapMode(MM_ISOTROPIC);
@@ -137,7 +140,8 @@ QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QSt
         dc.FillSolidRect(-kSide / 2, -kSide / 2, kSide, kSide, kWhite);
         DrawMaze(&dc, maze, display, 0, 0);
     }
-    painter.end();
+    if (!painter.end())
+        return {};
     return bytes;
 }
 
@@ -148,7 +152,8 @@ QByteArray PdfFileBytes(const CMaze& maze, const MazeDisplay& display, const QPa
     buffer.open(QIODevice::WriteOnly);
     PrintedPages pages(&buffer, paper, title);
     pages.AddPage(maze, display);
-    pages.Finish();
+    if (!pages.Finish())
+        return {};
     return bytes;
 }
 
@@ -167,12 +172,18 @@ QByteArray PictureFileBytes(PictureFormat format, const CMaze& maze, const MazeD
     return {};
 }
 
-bool WritePictureFile(const QString& path, PictureFormat format, const CMaze& maze,
+bool WritePictureFile(const FilePath& path, PictureFormat format, const CMaze& maze,
                       const MazeDisplay& display, const QPageSize& paper, const QString& title,
                       QString& error) {
-    if (format != PictureFormat::Bmp)
-        return WriteFileAtomically(path, PictureFileBytes(format, maze, display, paper, title),
-                                   error);
+    if (format != PictureFormat::Bmp) {
+        const QByteArray bytes = PictureFileBytes(format, maze, display, paper, title);
+        if (bytes.isEmpty()) {
+            error = QStringLiteral("the %1 picture could not be made")
+                        .arg(PictureFormatExtension(format).toUpper());
+            return false;
+        }
+        return WriteFileAtomically(path, bytes, error);
+    }
     // The bitmap goes to the file row by row, without a copy of the whole file in memory.
     const auto memory = MemoryBitmap(maze, display);
     const COLORREF* pixels = memory->Pixels();

@@ -5,6 +5,8 @@
 #include <QPageSize>
 #include <QString>
 
+#include "savefile.h"
+
 #include <memory>
 #include <optional>
 
@@ -27,10 +29,10 @@ QString PictureFormatExtension(PictureFormat format);
 // downward, so upside down there, and turned over as the bitmap file turns it.
 QImage PictureImage(const CMaze& maze, const MazeDisplay& display);
 
-// The whole picture file in each format. The bitmap file holds the memory surface's top row
-// first, so it shows upright; the PNG holds the same picture. The SVG is the 700 x 700
-// logical square with the maze centre at (0, 0) and y upward through a flipping transform.
-// The PDF is one printed page.
+// The whole picture file in each format; empty when it could not be made. The bitmap file holds the
+// memory surface's top row first, so it shows upright; the PNG holds the same picture. The SVG is
+// the 700 x 700 logical square with the maze centre at (0, 0) and y upward through a flipping
+// transform. The PDF is one printed page.
 QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display);
 QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display);
 QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title);
@@ -41,7 +43,7 @@ QByteArray PictureFileBytes(PictureFormat format, const CMaze& maze, const MazeD
 
 // Writes the picture file to path whole or not at all (WriteFileAtomically); on failure
 // returns false with error set to the system's reason.
-bool WritePictureFile(const QString& path, PictureFormat format, const CMaze& maze,
+bool WritePictureFile(const FilePath& path, PictureFormat format, const CMaze& maze,
                       const MazeDisplay& display, const QPageSize& paper, const QString& title,
                       QString& error);
 

@@ -7,15 +7,37 @@
 
 class QIODevice;
 
-// Writes bytes to path whole or not at all: through a temporary file beside the target that
-// is renamed into place, so a failed write leaves no partial file and an existing file as it
-// was. Targets that are not regular files (a terminal, a pipe, /dev/null) are written directly.
-// On failure returns false and sets error to the system's reason.
-bool WriteFileAtomically(const QString& path, const QByteArray& bytes, QString& error);
+// A file's name as the system spells it: bytes, not text, so that a name that is not valid
+// UTF-8 is written under exactly that name. Made implicitly from a QString.
+class FilePath {
+public:
+    FilePath() = default;
+    FilePath(const QString& name); // NOLINT: a QString names a file wherever a FilePath does
+    static FilePath FromNative(const QByteArray& bytes);
+
+    const QByteArray& Native() const { return m_bytes; }
+    // The name for messages: the bytes read as text.
+    QString Display() const;
+    bool IsEmpty() const { return m_bytes.isEmpty(); }
+    // The file name inside this directory.
+    FilePath Child(const QString& name) const;
+
+private:
+    QByteArray m_bytes;
+};
+
+// Writes bytes to path whole or not at all: into a new temporary file in the target's
+// directory, every write checked, then flushed to the disk (fsync) and only then renamed over
+// the target, so a failed write leaves no partial file and an existing file as it was. The
+// new file keeps an existing file's permissions. Targets that are not regular files (a
+// terminal, a pipe, /dev/null) are written directly. On failure returns false and sets error
+// to what failed and the system's reason.
+bool WriteFileAtomically(const FilePath& path, const QByteArray& bytes, QString& error);
 
 // The same for content written piece by piece: write gets the open file and returns false
-// when a write to it failed.
-bool WriteFileAtomically(const QString& path, const std::function<bool(QIODevice&)>& write,
+// when a write to it failed or the content could not be made; a write error the device saw
+// fails the whole file even when write returned true.
+bool WriteFileAtomically(const FilePath& path, const std::function<bool(QIODevice&)>& write,
                          QString& error);
 
 // Writes all count bytes to device, going on after short writes; false when a write fails,

@@ -6,7 +6,6 @@
 #include "savefile.h"
 
 #include <QBuffer>
-#include <QDir>
 
 #include <memory>
 
@@ -42,7 +41,7 @@ void MakeMaze(CMaze& maze, int size, std::uint32_t seed, bool solve) {
         maze.Solve();
 }
 
-ExportResult WriteWorksheet(const QString& path, const WorksheetSpec& spec,
+ExportResult WriteWorksheet(const FilePath& path, const WorksheetSpec& spec,
                             const ExportProgress& progress) {
     ExportResult result;
     result.path = path;
@@ -82,11 +81,10 @@ ExportResult WriteWorksheet(const QString& path, const WorksheetSpec& spec,
     return result;
 }
 
-ExportResult WriteMazeFiles(const QString& directory, PictureFormat format,
+ExportResult WriteMazeFiles(const FilePath& directory, PictureFormat format,
                             const WorksheetSpec& spec, const ExportProgress& progress) {
     ExportResult result;
     const QString extension = PictureFormatExtension(format);
-    const QDir dir(directory);
     auto maze = std::make_unique<CMaze>();
     const int total = spec.answers ? 2 * spec.count : spec.count;
     int done = 0;
@@ -96,10 +94,10 @@ ExportResult WriteMazeFiles(const QString& directory, PictureFormat format,
         for (const bool solution : {false, true}) {
             if (solution && !spec.answers)
                 break;
-            result.path = dir.filePath(QStringLiteral("gyrelith-%1%2.%3")
-                                           .arg(MazeName(spec.size, seed),
-                                                solution ? QStringLiteral("-solution") : QString(),
-                                                extension));
+            result.path = directory.Child(
+                QStringLiteral("gyrelith-%1%2.%3")
+                    .arg(MazeName(spec.size, seed),
+                         solution ? QStringLiteral("-solution") : QString(), extension));
             if (!WritePictureFile(result.path, format, *maze, pictureDisplay(*maze, solution),
                                   spec.paper, MazeTitle(spec.size, seed), result.error))
                 return result;

@@ -27,7 +27,7 @@ using ExportProgress = std::function<bool(int done, int total)>;
 struct ExportResult {
     bool ok = false;
     bool cancelled = false;
-    QString path;
+    FilePath path;
     QString error;
 };
 
@@ -42,11 +42,11 @@ void MakeMaze(CMaze& maze, int size, std::uint32_t seed, bool solve);
 // A PDF with one maze a page, each captioned with its title, then with answers one solved
 // maze a page captioned "... (solution)". Written whole or not at all. Needs a
 // QGuiApplication for the captions' fonts.
-ExportResult WriteWorksheet(const QString& path, const WorksheetSpec& spec,
+ExportResult WriteWorksheet(const FilePath& path, const WorksheetSpec& spec,
                             const ExportProgress& progress = {});
 
 // One picture file a maze in directory, gyrelith-N-S.EXT, and with answers also
 // gyrelith-N-S-solution.EXT. Stops at the first file that cannot be written; the files
 // written before it stay.
-ExportResult WriteMazeFiles(const QString& directory, PictureFormat format,
+ExportResult WriteMazeFiles(const FilePath& directory, PictureFormat format,
                             const WorksheetSpec& spec, const ExportProgress& progress = {});

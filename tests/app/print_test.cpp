@@ -1,6 +1,8 @@
 #include "modalwatch.h"
 #include "pdfcheck.h"
+#include "pdffile.h"
 #include "printsession.h"
+#include "smalldisk.h"
 #include "windowfixture.h"
 
 #include <QMessageBox>
@@ -190,5 +192,55 @@ TEST_F(PrintTest, PreviewPagesSettingIsReadAndWrittenBackWhenTheUserChangesIt) {
         }
         const QSettings settings(QStringLiteral("Quillfern"), QStringLiteral("Zel213"));
         EXPECT_EQ(settings.value(QStringLiteral("Settings/PreviewPages")), c.storedAfter);
+    }
+}
+
+// Printing to a PDF file on a full disk replaces the old file only with a whole document, and
+// says why when it cannot.
+TEST_F(PrintTest, PrintToFileOnAFullDiskKeepsTheOldFileOrWritesAWholeDocument) {
+    SmallDisk disk;
+    if (!disk.Available())
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 8);
+    w.Trigger(ID_SOLVE);
+    w.TickUntilRest();
+    const QString target = disk.FilePath(QStringLiteral("old.pdf"));
+    const QByteArray old(50000, 'o');
+    for (const qint64 pages : {0, 1, 2, 3, 4, 6, 100}) {
+        SCOPED_TRACE(pages);
+        QFile::remove(target);
+        ASSERT_TRUE(disk.LeaveFree(64 * SmallDisk::kPage));
+        {
+            QFile file(target);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            ASSERT_EQ(file.write(old), old.size());
+        }
+        ASSERT_TRUE(disk.LeaveFree(pages * SmallDisk::kPage));
+        printToFile(w.view, target);
+        QString message;
+        const ModalResponder responder([&message](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(modal)) {
+                dialog->accept();
+            } else {
+                if (auto* box = qobject_cast<QMessageBox*>(modal))
+                    message = box->text();
+                modal->close();
+            }
+        });
+        w.Trigger(ID_FILE_PRINT);
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray now = file.readAll();
+        if (message.isEmpty()) {
+            EXPECT_TRUE(IsCompletePdfFile(QFile::encodeName(target)));
+        } else {
+            EXPECT_TRUE(now == old) << "the old file changed";
+            EXPECT_TRUE(message.contains(target)) << message.toStdString();
+        }
+        EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("old.pdf")});
+        if (pages == 100) {
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        }
     }
 }

@@ -1,4 +1,5 @@
 #include "modalwatch.h"
+#include "smalldisk.h"
 #include "statusbar.h"
 #include "windowfixture.h"
 
@@ -218,4 +219,39 @@ TEST_F(SaveTest, FailedSaveNamesFileAndReasonAndLeavesNoPartialFile) {
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("full.bmp"), QStringLiteral("kept.bmp")}));
     EXPECT_EQ(contents(path(QStringLiteral("kept.bmp"))), "the old picture");
+}
+
+// On a really full disk File > Save either writes the whole bitmap or says why and keeps the
+// old file; it never leaves a cut file or a temporary one.
+TEST_F(SaveTest, FullDiskKeepsTheOldFileOrWritesTheWholeBitmap) {
+    SmallDisk disk;
+    if (!disk.Available())
+        GTEST_SKIP() << "mounting a small tmpfs needs root";
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 8);
+    const QString target = disk.FilePath(QStringLiteral("old.bmp"));
+    const QByteArray old(100000, 'o');
+    constexpr qint64 kPage = SmallDisk::kPage;
+    const qint64 pages = (kBitmapFileSize + kPage - 1) / kPage;
+    for (const qint64 level : {qint64{0}, qint64{1}, qint64{2}, qint64{3}, qint64{4}, pages - 2,
+                               pages - 1, pages + 16}) {
+        SCOPED_TRACE(level);
+        QFile::remove(target);
+        ASSERT_TRUE(disk.LeaveFree(64 * kPage));
+        writeFile(target, old);
+        ASSERT_TRUE(disk.LeaveFree(level * kPage));
+        const QString message = save(w, target);
+        const QByteArray now = contents(target);
+        if (message.isEmpty()) {
+            EXPECT_EQ(now.size(), kBitmapFileSize);
+        } else {
+            EXPECT_TRUE(now == old) << "the old file changed";
+            EXPECT_TRUE(message.contains(QStringLiteral("No space left on device")))
+                << message.toStdString();
+        }
+        EXPECT_EQ(disk.Files(), QStringList{QStringLiteral("old.bmp")});
+        if (level == pages + 16) {
+            EXPECT_TRUE(message.isEmpty()) << message.toStdString();
+        }
+    }
 }

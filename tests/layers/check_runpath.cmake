@@ -1,0 +1,23 @@
+# Fails when a program carries a run path with an empty or relative entry, which makes the
+# loader search the current folder for libraries.
+# Usage: cmake -DPROGRAM=... -P check_runpath.cmake
+find_program(READELF readelf)
+if(NOT READELF)
+    message(STATUS "readelf not found; nothing to check")
+    return()
+endif()
+execute_process(COMMAND ${READELF} -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "readelf could not read ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "(RPATH|RUNPATH)[^\n]*\\[[^]\n]*\\]" paths "${dynamic}")
+foreach(entry ${paths})
+    string(REGEX REPLACE ".*\\[([^]]*)\\]" "\\1" list "${entry}")
+    string(REPLACE ":" ";" dirs "x${list}x")
+    foreach(dir ${dirs})
+        if(dir STREQUAL "x" OR dir STREQUAL "xx" OR NOT dir MATCHES "^x?/")
+            message(FATAL_ERROR "${PROGRAM} has a run path that searches the current folder: [${list}]")
+        endif()
+    endforeach()
+endforeach()
+message(STATUS "No run path searches the current folder")
