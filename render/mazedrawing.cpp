@@ -4,6 +4,7 @@
 
 #include "maze.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -88,10 +89,56 @@ const Passage* FindPassage(const Passage (&table)[N], int entrySide, int exitDir
     return nullptr;
 }
 
+// The walls of a large maze. An inner wall is drawn as one connected line per run of walled
+// units, with a chord every half span of the ring inside it: that keeps every chord shorter than
+// a ring width wherever the span allows, and a cell's inner wall (which holds whole chords,
+// since the cell's span is at least that half span) is walled on all its units or on none.
+// Radial walls stand only on a cell's first unit.
+void DrawLargeMazeWalls(CDC* pDC, const CMaze& maze, int w, int x0, int y0) {
+    const int units = maze.m_nUnits;
+    const double unitAngle = 2.0 * Pi() / units;
+    for (int r = 1; r < maze.m_nRings; ++r) {
+        const double inner = static_cast<double>(r * w);
+        const int step = std::max(1, maze.m_nSpan[r - 1] / 2);
+        bool inRun = false;
+        for (int j = 0; j < units; j += step) {
+            if (!maze.HasWallIn(j, r)) {
+                inRun = false;
+                continue;
+            }
+            if (!inRun) {
+                const CPoint from = PolarPoint(inner, j * unitAngle, x0, y0);
+                pDC->MoveTo(from.x, from.y);
+                inRun = true;
+            }
+            const CPoint to = PolarPoint(inner, (j + step) * unitAngle, x0, y0);
+            pDC->LineTo(to.x, to.y);
+        }
+        const double outer = static_cast<double>((r + 1) * w);
+        for (int j = 0; j < units; j += maze.m_nSpan[r]) {
+            if (maze.HasWallCCW(j, r))
+                DrawSegment(pDC, PolarPoint(inner, j * unitAngle, x0, y0),
+                            PolarPoint(outer, j * unitAngle, x0, y0));
+        }
+    }
+}
+
 } // namespace
 
+bool IsClassicMaze(const CMaze& maze) {
+    return maze.m_nRings <= CLASSIC_MAX_RINGS;
+}
+
+int MazeSide(const CMaze& maze) {
+    return IsClassicMaze(maze) ? CLASSIC_SIDE : 2 * LARGE_RING_WIDTH * maze.m_nRings;
+}
+
 int RingWidth(const CMaze& maze) {
-    return 350 / maze.m_nRings;
+    return IsClassicMaze(maze) ? CLASSIC_SIDE / 2 / maze.m_nRings : LARGE_RING_WIDTH;
+}
+
+int PenScale(const CMaze& maze) {
+    return IsClassicMaze(maze) ? 1 : LARGE_PEN_SCALE;
 }
 
 double UnitAngle(const CMaze& maze) {
@@ -108,9 +155,10 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, i
               const MazeStyle& style) {
     const double pi = Pi();
     const int w = RingWidth(maze);
-    CPen wallPen(PS_SOLID, style.WallWidth(), style.WallColor());
-    CPen penA(PS_SOLID, style.PathWidth(), style.PathAColor());
-    CPen penB(PS_SOLID, style.PathWidth(), style.PathBColor());
+    const int penScale = PenScale(maze);
+    CPen wallPen(PS_SOLID, style.WallWidth() * penScale, style.WallColor());
+    CPen penA(PS_SOLID, style.PathWidth() * penScale, style.PathAColor());
+    CPen penB(PS_SOLID, style.PathWidth() * penScale, style.PathBColor());
 
     CPen* previousPen = pDC->SelectObject(&wallPen);
     if (display.m_bShown) {
@@ -118,17 +166,21 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, i
         const int rings = maze.m_nRings;
         const auto unitAngle = [&](int j) { return static_cast<double>(2 * j) * pi / units; };
 
-        for (int r = 0; r < rings; ++r) {
-            const double inner = static_cast<double>(r * w);
-            const double outer = static_cast<double>((r + 1) * w);
-            for (int j = 0; j < units; ++j) {
-                if (maze.HasWallIn(j, r))
-                    DrawSegment(pDC, PolarPoint(inner, unitAngle(j), x0, y0),
-                                PolarPoint(inner, unitAngle(j + 1), x0, y0));
-                if (maze.HasWallCCW(j, r))
-                    DrawSegment(pDC, PolarPoint(inner, unitAngle(j), x0, y0),
-                                PolarPoint(outer, unitAngle(j), x0, y0));
+        if (IsClassicMaze(maze)) {
+            for (int r = 0; r < rings; ++r) {
+                const double inner = static_cast<double>(r * w);
+                const double outer = static_cast<double>((r + 1) * w);
+                for (int j = 0; j < units; ++j) {
+                    if (maze.HasWallIn(j, r))
+                        DrawSegment(pDC, PolarPoint(inner, unitAngle(j), x0, y0),
+                                    PolarPoint(inner, unitAngle(j + 1), x0, y0));
+                    if (maze.HasWallCCW(j, r))
+                        DrawSegment(pDC, PolarPoint(inner, unitAngle(j), x0, y0),
+                                    PolarPoint(outer, unitAngle(j), x0, y0));
+                }
             }
+        } else {
+            DrawLargeMazeWalls(pDC, maze, w, x0, y0);
         }
 
         const int exitSpan = maze.m_nSpan[rings - 1];

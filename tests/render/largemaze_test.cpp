@@ -1,0 +1,109 @@
+#include "mazedrawing.h"
+
+#include "mazedisplay.h"
+#include "recordingdc.h"
+
+#include "maze.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+std::unique_ptr<CMaze> SolvedMaze(int cellRings, std::uint32_t seed) {
+    auto maze = std::make_unique<CMaze>();
+    maze->SetRings(cellRings);
+    maze->Reset();
+    maze->Generate(seed);
+    maze->Solve();
+    return maze;
+}
+
+MazeDisplay CompletedDisplay(const CMaze& maze) {
+    MazeDisplay display;
+    display.NewMaze();
+    display.m_bSolved = 1;
+    display.m_nAnimState = MazeDisplay::ANIM_COMPLETE;
+    display.m_nAnimIndex = maze.m_nPathLen;
+    return display;
+}
+
+} // namespace
+
+TEST(LargeMaze, OnlyMazesBeyondTwentyRingsLeaveTheClassicSquare) {
+    const struct {
+        int cellRings;
+        int side;
+        int ringWidth;
+        int penScale;
+    } cases[] = {{1, 700, 87, 1}, {20, 700, 15, 1}, {21, 2880, 60, 4}, {1000, 120360, 60, 4}};
+    for (const auto& c : cases) {
+        CMaze maze;
+        maze.SetRings(c.cellRings);
+        EXPECT_EQ(MazeSide(maze), c.side) << c.cellRings;
+        EXPECT_EQ(RingWidth(maze), c.ringWidth) << c.cellRings;
+        EXPECT_EQ(PenScale(maze), c.penScale) << c.cellRings;
+    }
+}
+
+// Sorts every wall line into an arc chord (both ends on one ring's inner circle), a radial wall
+// (one ring width long) or an exit jamb, and checks them against the maze: per ring the chords
+// cover exactly the walled units' angle, each cell with WALL_CCW has one radial wall, every
+// chord is at most two ring widths long, and everything lies inside the square.
+TEST(LargeMaze, WallsMatchTheCellsWithShortChords) {
+    for (const int cellRings : {21, 100, 300}) {
+        SCOPED_TRACE(cellRings);
+        const auto maze = SolvedMaze(cellRings, 77 + cellRings);
+        RecordingDC dc;
+        DrawMaze(&dc, *maze, CompletedDisplay(*maze), 0, 0);
+        const int w = RingWidth(*maze);
+        const int rings = maze->m_nRings;
+        const double unitAngle = 2 * M_PI / maze->m_nUnits;
+
+        std::vector<double> arcAngle(rings);
+        std::vector<int> radials(rings);
+        int jambs = 0;
+        int pathLines = 0;
+        for (const auto& line : dc.lines) {
+            const double ra = std::hypot(line.from.x, line.from.y);
+            const double rb = std::hypot(line.to.x, line.to.y);
+            ASSERT_LE(std::max(ra, rb), (rings - 0.5) * w);
+            if (line.width != 6 * LARGE_PEN_SCALE) {
+                ASSERT_EQ(line.width, 3 * LARGE_PEN_SCALE);
+                ++pathLines;
+                continue;
+            }
+            const double length = std::hypot(line.to.x - line.from.x, line.to.y - line.from.y);
+            if (std::fabs(ra - rb) <= 2) {
+                ASSERT_LE(length, 2 * w + 2);
+                const int ring = static_cast<int>(std::lround(ra / w));
+                ASSERT_NEAR(ra, ring * w, 2);
+                const double cross = line.from.x * line.to.y - line.from.y * line.to.x;
+                const double dot = line.from.x * line.to.x + line.from.y * line.to.y;
+                arcAngle[ring] += std::fabs(std::atan2(cross, dot));
+            } else if (std::fabs(length - w) <= 2) {
+                ++radials[static_cast<int>(std::lround(std::min(ra, rb) / w))];
+            } else {
+                ASSERT_NEAR(length, w / 2.0, 2);
+                ++jambs;
+            }
+        }
+        EXPECT_EQ(jambs, 2);
+        EXPECT_GE(pathLines, 2 * maze->m_nPathLen - 2);
+        for (int r = 0; r < rings; ++r) {
+            int walledUnits = 0;
+            int wallsCCW = 0;
+            for (int j = 0; j < maze->m_nUnits; ++j) {
+                walledUnits += maze->HasWallIn(j, r);
+                wallsCCW += maze->HasWallCCW(j, r);
+            }
+            EXPECT_NEAR(arcAngle[r], walledUnits * unitAngle, 0.01 * walledUnits * unitAngle + 0.01)
+                << "ring " << r;
+            EXPECT_EQ(radials[r], wallsCCW) << "ring " << r;
+        }
+    }
+}
