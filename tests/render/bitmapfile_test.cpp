@@ -51,3 +51,32 @@ TEST(BitmapFile, WritesLittleEndianFields) {
     WriteLE16(0xABCDEF, bytes); // only the low two bytes
     EXPECT_EQ(bytes, (std::vector<std::uint8_t>{0x42, 0x4D, 0x78, 0x56, 0x34, 0x12, 0xEF, 0xCD}));
 }
+
+// Rows of a side that is not a multiple of four are padded with zeros to whole 32-bit words.
+TEST(BitmapFile, PadsEachRowOfAnySideToFourBytes) {
+    for (const int side : {1, 5, 6, 7, 8, 1001}) {
+        SCOPED_TRACE(side);
+        std::vector<std::uint8_t> bytes;
+        ASSERT_TRUE(
+            StreamBitmapFile(side, Pattern, [&bytes](const std::uint8_t* data, std::size_t count) {
+                bytes.insert(bytes.end(), data, data + count);
+                return true;
+            }));
+        const std::size_t rowBytes = (side * 3 + 3) / 4 * 4;
+        ASSERT_EQ(bytes.size(), 54 + rowBytes * side);
+        const auto le32 = [&bytes](std::size_t at) {
+            return bytes[at] | bytes[at + 1] << 8 | bytes[at + 2] << 16 | bytes[at + 3] << 24;
+        };
+        EXPECT_EQ(le32(2), static_cast<int>(bytes.size()));
+        EXPECT_EQ(le32(18), side);
+        EXPECT_EQ(le32(22), side);
+        for (int y = 0; y < side; ++y) {
+            const std::size_t row = 54 + rowBytes * y;
+            const COLORREF last = Pattern(side - 1, y);
+            ASSERT_EQ(bytes[row + 3 * (side - 1)], GetBValue(last));
+            ASSERT_EQ(bytes[row + 3 * (side - 1) + 2], GetRValue(last));
+            for (std::size_t pad = side * 3; pad < rowBytes; ++pad)
+                ASSERT_EQ(bytes[row + pad], 0);
+        }
+    }
+}
