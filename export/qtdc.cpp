@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPaintDevice>
+#include <QPainterPath>
 #include <QPen>
 
 namespace {
@@ -36,17 +37,35 @@ void QtDC::ApplyMapping() {
     m_bMappingApplied = true;
 }
 
-void QtDC::DrawLine(CPoint from, CPoint to, const CPen& pen) {
-    QPainter* painter = m_pPainter;
-    ApplyMapping();
+void QtDC::UsePen(const CPen& pen) {
     if (&pen != m_pLastPen || pen.m_nWidth != m_nLastWidth || pen.m_color != m_lastColor) {
-        painter->setPen(
+        m_pPainter->setPen(
             QPen(ToQColor(pen.m_color), pen.m_nWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         m_pLastPen = &pen;
         m_nLastWidth = pen.m_nWidth;
         m_lastColor = pen.m_color;
     }
-    painter->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+void QtDC::DrawLine(CPoint from, CPoint to, const CPen& pen) {
+    ApplyMapping();
+    UsePen(pen);
+    m_pPainter->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+void QtDC::DrawRuns(const std::vector<CPoint>& points, const std::vector<std::size_t>& starts,
+                    const CPen& pen) {
+    ApplyMapping();
+    UsePen(pen);
+    QPainterPath path;
+    path.reserve(static_cast<int>(points.size()));
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : points.size();
+        path.moveTo(points[starts[i]].x, points[starts[i]].y);
+        for (std::size_t k = starts[i] + 1; k < end; ++k)
+            path.lineTo(points[k].x, points[k].y);
+    }
+    m_pPainter->drawPath(path);
 }
 
 void QtDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {

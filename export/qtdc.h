@@ -28,9 +28,13 @@ public:
 
 protected:
     void DrawLine(CPoint from, CPoint to, const CPen& pen) override;
+    // One QPainterPath for all the runs: one element in an SVG, one stroke in a PDF.
+    void DrawRuns(const std::vector<CPoint>& points, const std::vector<std::size_t>& starts,
+                  const CPen& pen) override;
 
 private:
     void ApplyMapping();
+    void UsePen(const CPen& pen);
 
     QPainter* m_pPainter = nullptr;
     bool m_bPrinting = false;

@@ -18,10 +18,44 @@ CPoint CDC::MoveTo(int x, int y) {
 bool CDC::LineTo(int x, int y) {
     const CPoint from = m_current;
     m_current = CPoint{x, y};
+    if (m_bInPath) {
+        if (m_pathRuns.empty() || m_pathPoints.back() != from) {
+            m_pathRuns.push_back(m_pathPoints.size());
+            m_pathPoints.push_back(from);
+        }
+        m_pathPoints.push_back(m_current);
+        return true;
+    }
     if (!m_pPen)
         return false;
     DrawLine(from, m_current, *m_pPen);
     return true;
+}
+
+void CDC::BeginPath() {
+    m_bInPath = true;
+    m_pathPoints.clear();
+    m_pathRuns.clear();
+}
+
+void CDC::EndPath() {
+    m_bInPath = false;
+}
+
+void CDC::StrokePath() {
+    if (m_pPen && !m_pathPoints.empty())
+        DrawRuns(m_pathPoints, m_pathRuns, *m_pPen);
+    m_pathPoints.clear();
+    m_pathRuns.clear();
+}
+
+void CDC::DrawRuns(const std::vector<CPoint>& points, const std::vector<std::size_t>& starts,
+                   const CPen& pen) {
+    for (std::size_t i = 0; i < starts.size(); ++i) {
+        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : points.size();
+        for (std::size_t k = starts[i] + 1; k < end; ++k)
+            DrawLine(points[k - 1], points[k], pen);
+    }
 }
 
 int CDC::SetMapMode(int mode) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // A colour as 0x00BBGGRR.
 using COLORREF = std::uint32_t;
@@ -8,16 +10,22 @@ using COLORREF = std::uint32_t;
 constexpr COLORREF RGB(int red, int green, int blue) {
     return static_cast<COLORREF>((red & 0xFF) | ((green & 0xFF) << 8) | ((blue & 0xFF) << 16));
 }
-constexpr int GetRValue(COLORREF c) { return static_cast<int>(c & 0xFF); }
-constexpr int GetGValue(COLORREF c) { return static_cast<int>((c >> 8) & 0xFF); }
-constexpr int GetBValue(COLORREF c) { return static_cast<int>((c >> 16) & 0xFF); }
+constexpr int GetRValue(COLORREF c) {
+    return static_cast<int>(c & 0xFF);
+}
+constexpr int GetGValue(COLORREF c) {
+    return static_cast<int>((c >> 8) & 0xFF);
+}
+constexpr int GetBValue(COLORREF c) {
+    return static_cast<int>((c >> 16) & 0xFF);
+}
 
 constexpr int PS_SOLID = 0;
 
 // Mapping modes.
-constexpr int MM_TEXT = 1;       // one logical unit per device pixel, y downward
-constexpr int MM_LOENGLISH = 4;  // 0.01 inch per logical unit, y upward
-constexpr int MM_ISOTROPIC = 7;  // window and viewport extents, equal scale on x and y
+constexpr int MM_TEXT = 1;      // one logical unit per device pixel, y downward
+constexpr int MM_LOENGLISH = 4; // 0.01 inch per logical unit, y upward
+constexpr int MM_ISOTROPIC = 7; // window and viewport extents, equal scale on x and y
 
 struct CPoint {
     int x = 0;
@@ -59,6 +67,13 @@ public:
     bool LineTo(int x, int y);
     CPoint GetCurrentPosition() const { return m_current; }
 
+    // Between BeginPath and EndPath, LineTo adds its line to a path instead of drawing it;
+    // lines that join end to start form one run. StrokePath then draws the path in the pen
+    // selected at that time, in one go where the surface can, and empties it.
+    void BeginPath();
+    void EndPath();
+    void StrokePath();
+
     int SetMapMode(int mode);
     int GetMapMode() const { return m_nMapMode; }
     CSize SetWindowExt(int cx, int cy);
@@ -90,12 +105,19 @@ public:
 protected:
     // Draws one line, ends given in logical units, with pen (never null).
     virtual void DrawLine(CPoint from, CPoint to, const CPen& pen) = 0;
+    // Draws runs of joined lines: run i goes through points[starts[i]] .. points[starts[i + 1]
+    // - 1] (the last run to the end of points). By default each line through DrawLine.
+    virtual void DrawRuns(const std::vector<CPoint>& points, const std::vector<std::size_t>& starts,
+                          const CPen& pen);
 
 private:
     void FixIsotropic();
 
     CPen* m_pPen = nullptr;
     CPoint m_current;
+    bool m_bInPath = false;
+    std::vector<CPoint> m_pathPoints;
+    std::vector<std::size_t> m_pathRuns;
     int m_nMapMode = MM_TEXT;
     CSize m_windowExt{1, 1};
     CSize m_viewportExt{1, 1};

@@ -93,8 +93,9 @@ const Passage* FindPassage(const Passage (&table)[N], int entrySide, int exitDir
 // units, with a chord every half span of the ring inside it: that keeps every chord shorter than
 // a ring width wherever the span allows, and a cell's inner wall (which holds whole chords,
 // since the cell's span is at least that half span) is walled on all its units or on none.
-// Radial walls stand only on a cell's first unit.
+// Radial walls stand only on a cell's first unit. All of them go to the surface as one path.
 void DrawLargeMazeWalls(CDC* pDC, const CMaze& maze, int w, int x0, int y0) {
+    pDC->BeginPath();
     const int units = maze.m_nUnits;
     const double unitAngle = 2.0 * Pi() / units;
     for (int r = 1; r < maze.m_nRings; ++r) {
@@ -121,6 +122,8 @@ void DrawLargeMazeWalls(CDC* pDC, const CMaze& maze, int w, int x0, int y0) {
                             PolarPoint(outer, j * unitAngle, x0, y0));
         }
     }
+    pDC->EndPath();
+    pDC->StrokePath();
 }
 
 } // namespace

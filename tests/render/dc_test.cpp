@@ -151,3 +151,59 @@ TEST(CDC, LinesGoFromTheCurrentPositionInTheSelectedPen) {
     EXPECT_EQ(dc.lines[0].to, (CPoint{5, 6}));
     EXPECT_EQ(dc.SelectObject(nullptr), &pen);
 }
+
+namespace {
+
+// Keeps each run that DrawRuns is given, besides drawing its lines as the base class does.
+class RunsDC : public RecordingDC {
+public:
+    std::vector<std::vector<CPoint>> runs;
+
+protected:
+    void DrawRuns(const std::vector<CPoint>& points, const std::vector<std::size_t>& starts,
+                  const CPen& pen) override {
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : points.size();
+            runs.emplace_back(points.begin() + starts[i], points.begin() + end);
+        }
+        RecordingDC::DrawRuns(points, starts, pen);
+    }
+};
+
+} // namespace
+
+// A path draws nothing until it is stroked, then every line in the pen selected at that time;
+// lines that join end to start make one run, a move elsewhere starts the next.
+TEST(CDC, PathLinesWaitForTheStrokeAndJoinIntoRuns) {
+    RunsDC dc;
+    CPen early(PS_SOLID, 1, RGB(1, 1, 1));
+    CPen late(PS_SOLID, 5, RGB(2, 2, 2));
+    dc.SelectObject(&early);
+    dc.BeginPath();
+    dc.MoveTo(0, 0);
+    dc.LineTo(10, 0);
+    dc.LineTo(10, 10);
+    dc.MoveTo(10, 10); // where the run already is: it goes on
+    dc.LineTo(0, 10);
+    dc.MoveTo(50, 50);
+    dc.LineTo(60, 50);
+    dc.EndPath();
+    EXPECT_TRUE(dc.lines.empty());
+    dc.SelectObject(&late);
+    dc.StrokePath();
+
+    const std::vector<std::vector<CPoint>> runs = {{{0, 0}, {10, 0}, {10, 10}, {0, 10}},
+                                                   {{50, 50}, {60, 50}}};
+    EXPECT_EQ(dc.runs, runs);
+    ASSERT_EQ(dc.lines.size(), 4u);
+    EXPECT_EQ(dc.lines[2].from, (CPoint{10, 10}));
+    EXPECT_EQ(dc.lines[2].to, (CPoint{0, 10}));
+    for (const auto& line : dc.lines)
+        EXPECT_EQ(line.pen, &late);
+
+    // Stroking empties the path; lines after EndPath are drawn at once.
+    dc.StrokePath();
+    EXPECT_EQ(dc.lines.size(), 4u);
+    dc.LineTo(70, 70);
+    EXPECT_EQ(dc.lines.size(), 5u);
+}
