@@ -83,6 +83,11 @@ bool MazeDisplay::SolveMenuChecked() const {
     return m_bShown && m_nAnimState != ANIM_HIDDEN;
 }
 
+void MazeDisplay::HidePath() {
+    m_nAnimState = ANIM_HIDDEN;
+    m_nAnimIndex = -1;
+}
+
 void MazeDisplay::ShowWholePath(int pathLen) {
     m_bShown = 1;
     m_bSolved = 1;

@@ -24,6 +24,8 @@ public:
     void Clear();
     // The solved maze on show with its whole path drawn, as after a completed animation.
     void ShowWholePath(int pathLen);
+    // No step of the path on show and no animation; a path already searched stays searched.
+    void HidePath();
     // The solve command: searches the path once per maze (maze.Solve()), then toggles
     // between drawing and erasing. Does nothing while no maze is shown.
     void OnSolve(CMaze& maze);

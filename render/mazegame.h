@@ -25,8 +25,9 @@ struct GamePoint {
 namespace GamePens {
 constexpr COLORREF MARKER_COLOR = RGB(32, 32, 160); // a filled dot, dark in every look
 constexpr COLORREF MARKER_EDGE_COLOR = RGB(255, 255, 255);
-constexpr double MARKER_RADIUS = 0.3; // in ring widths
-constexpr double TRAIL_WIDTH = 1.5;   // half the solution's pen, solid
+constexpr double MARKER_RADIUS = 0.35;             // in ring widths
+constexpr COLORREF TRAIL_COLOR = RGB(64, 64, 255); // the solution's second colour
+constexpr double TRAIL_WIDTH = 2;                  // thinner than the solution's pen, solid
 } // namespace GamePens
 
 // Playing the maze: a marker walks from the start cell through open passages, one cell a move,
