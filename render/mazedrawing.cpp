@@ -154,6 +154,25 @@ void SetPrintedPageMapping(CDC* pDC) {
     pDC->SetWindowOrg(-400, 525);
 }
 
+int SetPrintedPageMapping(CDC* pDC, const CMaze& maze, double widthInches, double heightInches) {
+    if (IsClassicMaze(maze)) {
+        SetPrintedPageMapping(pDC);
+        return -CLASSIC_SIDE / 2 - 50;
+    }
+    const double captionStrip = 0.5;
+    const double side = std::max(0.01, std::min(widthInches, heightInches - captionStrip));
+    const int mazeSide = MazeSide(maze);
+    const auto pixels = [](double inches, double dpi) {
+        return static_cast<int>(std::lround(inches * dpi));
+    };
+    pDC->SetMapMode(MM_ISOTROPIC);
+    pDC->SetWindowExt(mazeSide, mazeSide);
+    pDC->SetViewportExt(pixels(side, pDC->DeviceDpiX()), -pixels(side, pDC->DeviceDpiY()));
+    pDC->SetViewportOrg(pixels(widthInches / 2, pDC->DeviceDpiX()),
+                        pixels(side / 2, pDC->DeviceDpiY()));
+    return -static_cast<int>(std::lround(mazeSide * (0.5 + 0.25 / side)));
+}
+
 void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0,
               const MazeStyle& style) {
     const double pi = Pi();

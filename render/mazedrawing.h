@@ -31,6 +31,13 @@ double UnitAngle(const CMaze& maze);
 // 5.25 in below the printable area's top-left corner.
 void SetPrintedPageMapping(CDC* pDC);
 
+// The printed page's mapping for maze on a printable area of that size: the one above for a
+// maze of up to 20 rings of cells; a larger maze is drawn as large as fits above a half-inch
+// strip for its caption, centred across, with its top at the top of the area. Returns the
+// logical y of the caption's baseline: half an inch under the classic square, a quarter inch
+// under a large maze.
+int SetPrintedPageMapping(CDC* pDC, const CMaze& maze, double widthInches, double heightInches);
+
 // Draws the whole picture: the walls, the exit jambs and the path steps that display selects,
 // with the maze centre at (x0, y0) in pDC's current mapping, in the pens of style. Draws
 // nothing while no maze is shown. The pen selected before the call is selected again

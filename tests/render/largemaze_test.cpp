@@ -107,3 +107,43 @@ TEST(LargeMaze, WallsMatchTheCellsWithShortChords) {
         }
     }
 }
+
+namespace {
+
+class PrinterDC : public RecordingDC {
+public:
+    double DeviceDpiX() const override { return 600; }
+    double DeviceDpiY() const override { return 600; }
+};
+
+} // namespace
+
+// A large maze fills the printable area's width or its height less the caption's strip; a
+// classic one keeps the printed page's own mapping, whatever the paper.
+TEST(LargeMaze, PrintedPageFitsTheMazeAboveItsCaption) {
+    const struct {
+        int cellRings;
+        double width, height; // inches
+        double side;          // of the maze square, inches
+    } cases[] = {{300, 22.89, 32.61, 22.89}, {100, 7.77, 5.0, 4.5}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cellRings);
+        CMaze maze;
+        maze.SetRings(c.cellRings);
+        PrinterDC dc;
+        const int captionY = SetPrintedPageMapping(&dc, maze, c.width, c.height);
+        const int half = MazeSide(maze) / 2;
+        EXPECT_NEAR(dc.LogicalToDeviceX(-half), (c.width - c.side) / 2 * 600, 1);
+        EXPECT_NEAR(dc.LogicalToDeviceX(half), (c.width + c.side) / 2 * 600, 1);
+        EXPECT_NEAR(dc.LogicalToDeviceY(half), 0, 1);
+        EXPECT_NEAR(dc.LogicalToDeviceY(-half), c.side * 600, 1);
+        EXPECT_NEAR(dc.LogicalToDeviceY(captionY), (c.side + 0.25) * 600, 1);
+    }
+
+    CMaze classic;
+    classic.SetRings(20);
+    PrinterDC dc;
+    EXPECT_EQ(SetPrintedPageMapping(&dc, classic, 33.0, 46.0), -400);
+    EXPECT_EQ(dc.GetMapMode(), MM_LOENGLISH);
+    EXPECT_EQ(dc.GetWindowOrg(), (CPoint{-400, 525}));
+}
