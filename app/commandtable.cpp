@@ -2,6 +2,7 @@
 
 #include "cmdui.h"
 #include "commands.h"
+#include "paletteicon.h"
 
 #include <QAction>
 #include <QIcon>
@@ -55,7 +56,7 @@ QAction* CommandTable::Action(int id) {
     if (!tooltip.isEmpty())
         action->setToolTip(tooltip);
     if (const char* icon = FindToolbarIcon(id))
-        action->setIcon(QIcon(QString::fromUtf8(icon)));
+        action->setIcon(PaletteIcon(QString::fromUtf8(icon)));
     connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
     m_actions.emplace(id, action);
     return action;
