@@ -46,7 +46,10 @@ bool CStatusBar::SetIndicators(std::span<const int> ids) {
             label->setAlignment(Qt::AlignCenter);
             label->setFrameShape(QFrame::StyledPanel);
             label->setFrameShadow(QFrame::Sunken);
-            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 12);
+            // At a fractional screen scale a pane may start mid-pixel, and a frame line on its
+            // very edge then falls outside its clip; one pixel inside, every line shows.
+            label->setFrameRect(label->rect().adjusted(1, 1, -1, -1));
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 14);
             addPermanentWidget(label);
         } else {
             delete label;
