@@ -23,6 +23,7 @@ constexpr int ID_MAZE_CLEAR = 32807;
 constexpr int ID_HELP_INSTRUCTIONS = 32809;
 constexpr int ID_HELP_TERMS = 32810;
 constexpr int ID_HELP_WEBPAGE = 32811;
+constexpr int ID_GENERATE_BY_NUMBER = 32830; // menu Generate > Maze by Number
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_PRINT_SETUP = 57606;
@@ -78,6 +79,7 @@ inline constexpr StringEntry kStringTable[] = {
     {32809, "Display instructions"},
     {32810, "Display terms of use"},
     {32811, "Display web page information"},
+    {32830, "Make a maze again from its number, as a worksheet names it\nMaze by Number"},
     {57344, "Zel213"},
     {57345, "Ready"},
     {57603, "Save the active document\nSave"},
@@ -125,6 +127,7 @@ inline constexpr MenuItem kGenerateMenu[] = {
     {32798, "size &1 maze"}, {32799, "size &2 maze"}, {32800, "size &3 maze"},
     {32801, "size &4 maze"}, {32802, "size &5 maze"}, {32803, "size &6 maze"},
     {32804, "size &7 maze"}, {32805, "size &8 maze"}, {32806, "size &9 maze"},
+    {ID_SEPARATOR, nullptr}, {ID_GENERATE_BY_NUMBER, "Maze by &Number..."},
 };
 inline constexpr MenuItem kMazeMenu[] = {
     {ID_MAZE_CLEAR, "&Clear"},

@@ -58,6 +58,8 @@ int CMainFrame::OnCreate() {
     m_pView = new CZelView(this);
     setCentralWidget(m_pView);
     connect(m_pView, &CZelView::displayStateChanged, m_pCommands, &CommandTable::UpdateCommandUI);
+    connect(m_pView, &CZelView::displayStateChanged, m_pStatusBar,
+            [this] { m_pStatusBar->SetMazeName(m_pView->MazeName()); });
 
     // Bound in the framework's routing order: view, document, frame, application.
     m_pView->BindCommands(*m_pCommands);

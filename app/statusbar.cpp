@@ -87,3 +87,20 @@ void CStatusBar::UpdateIndicators() {
             pane.label->setEnabled(LockKeyState(*key).value_or(false));
     }
 }
+
+void CStatusBar::SetMazeName(const QString& text) {
+    if (!m_mazeName) {
+        m_mazeName = new QLabel(this);
+        m_mazeName->setObjectName(QStringLiteral("mazeName"));
+        m_mazeName->setFrameShape(QFrame::StyledPanel);
+        m_mazeName->setFrameShadow(QFrame::Sunken);
+        m_mazeName->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        insertPermanentWidget(0, m_mazeName);
+    }
+    m_mazeName->setText(text);
+    m_mazeName->setVisible(!text.isEmpty());
+}
+
+QString CStatusBar::MazeName() const {
+    return m_mazeName ? m_mazeName->text() : QString();
+}

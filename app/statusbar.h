@@ -23,6 +23,10 @@ public:
     void SetMessageText(const QString& text);
     QString MessageText() const;
     QLabel* Pane(int id) const;
+    // The pane before the lock keys that names the maze on show ("Maze 5-1234"); hidden while
+    // text is empty.
+    void SetMazeName(const QString& text);
+    QString MazeName() const;
 
     // Reads the lock keys again and lights or greys their panes.
     void UpdateIndicators();
@@ -34,5 +38,6 @@ private:
     };
     std::vector<PaneEntry> m_panes;
     QLabel* m_message = nullptr;
+    QLabel* m_mazeName = nullptr;
     QTimer* m_poll = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "commandtable.h"
 #include "mainframe.h"
 #include "mazedrawing.h"
+#include "mazename.h"
+#include "mazenumberdialog.h"
 #include "printsession.h"
 #include "qtdc.h"
 #include "savedialog.h"
@@ -64,6 +66,7 @@ void CZelView::BindCommands(CommandTable& table) {
                          {ID_GENERATE_SIZE1 + 8, &CZelView::OnGenerateSize9},
                          {ID_MAZE_CLEAR, &CZelView::OnMazeClear},
                          {ID_FILE_SAVE, &CZelView::OnFileSave},
+                         {ID_GENERATE_BY_NUMBER, &CZelView::OnGenerateByNumber},
                          {ID_FILE_PRINT, &CZelView::OnFilePrint},
                          {ID_FILE_PRINT_DIRECT, &CZelView::OnFilePrint},
                          {ID_FILE_PRINT_PREVIEW, &CZelView::OnFilePrintPreview},
@@ -113,15 +116,28 @@ void CZelView::DrawMaze(CDC* pDC, int x0, int y0) {
     ::DrawMaze(pDC, m_maze, m_display, x0, y0);
 }
 
-void CZelView::NewMaze(int mazeRings) {
+void CZelView::NewMaze(int mazeRings, std::optional<std::uint32_t> seed) {
     m_nMazeRings = mazeRings;
     m_maze.m_nUnits = 128;
     m_maze.m_nRings = mazeRings + 3;
+    m_nSeed = seed ? *seed : CMaze::ClockSeed();
     m_maze.Reset();
-    m_maze.Generate();
+    m_maze.Generate(m_nSeed);
     m_display.NewMaze();
     InvalidateLayers();
     emit displayStateChanged();
+}
+
+QString CZelView::MazeName() const {
+    if (!m_display.m_bShown)
+        return {};
+    return QStringLiteral("Maze ") +
+           QString::fromStdString(FormatMazeName({m_nMazeRings, m_nSeed}));
+}
+
+void CZelView::OnGenerateByNumber() {
+    if (const std::optional<MazeId> id = AskMazeNumber(window()))
+        NewMaze(id->rings, id->seed);
 }
 
 void CZelView::OnMazeClear() {

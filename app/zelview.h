@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CCmdUI;
@@ -44,7 +46,12 @@ public:
     void DrawMaze(CDC* pDC, int x0, int y0);
 
     // Sets the maze to mazeRings carvable rings, generates it and schedules a repaint.
-    void NewMaze(int mazeRings);
+    // The seed is the clock's (CMaze::ClockSeed) unless given.
+    void NewMaze(int mazeRings, std::optional<std::uint32_t> seed = std::nullopt);
+    // Generate > Maze by Number: asks for a maze's name ("5-1234", "r30-77") and makes it.
+    void OnGenerateByNumber();
+    // "Maze N-S" for the maze on show (FormatMazeName), or empty when none is.
+    QString MazeName() const;
 
     void OnGenerateSize1() { NewMaze(4); }
     void OnGenerateSize2() { NewMaze(6); }
@@ -81,6 +88,7 @@ public:
     int PathLayerLastStep() const { return m_nLayerLastStep; }
 
     int m_nMazeRings = 4;
+    std::uint32_t m_nSeed = 0; // of the maze generated last
     CMaze m_maze;
     MazeDisplay m_display;
     std::unique_ptr<QImage> m_pBitmap;

@@ -4,6 +4,7 @@
 #include "gyrelith_version.h"
 #include "headlessapp.h"
 #include "maze.h"
+#include "mazename.h"
 #include "mazedisplay.h"
 #include "mazejson.h"
 #include "progressline.h"
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <ostream>
 
 namespace {
@@ -107,6 +109,10 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
               std::ostream& err) {
     const FilePath path = nativePath(options.exportPath);
     const PictureFormat format = *PictureFormatOfFileName(path.Display());
+    // The PDF page's caption needs fonts.
+    std::optional<FontsForHeadlessRun> fonts;
+    if (format == PictureFormat::Pdf)
+        fonts.emplace();
     MazeDisplay display;
     display.NewMaze();
     if (options.solution)
@@ -155,6 +161,10 @@ int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std
                                      ? PictureFormat::Bmp
                                      : *PictureFormatNamed(QString::fromStdString(options.format));
     const WorksheetSpec spec = worksheetSpec(options, seed, format);
+    // PDF pages carry captions, which need fonts.
+    std::optional<FontsForHeadlessRun> fonts;
+    if (format == PictureFormat::Pdf)
+        fonts.emplace();
     ProgressLine progress(err, "file", spec.answers ? 2 * spec.count : spec.count);
     return finish(WriteMazeFiles(nativePath(options.exportPath), format, spec,
                                  [&progress](int done, int) {
@@ -172,6 +182,10 @@ int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std:
     if (toDirectory) {
         if (options.solution) {
             error = "--solution draws one picture; for a directory use --answers";
+            return ExitUsage;
+        }
+        if (!options.page.empty() && options.format != "pdf") {
+            error = "--page sets the paper of PDF files; give --format pdf with it";
             return ExitUsage;
         }
         return ExitOk;
@@ -194,6 +208,10 @@ int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std:
     }
     if (options.IsWorksheet() && *format != PictureFormat::Pdf) {
         error = "several mazes go into a PDF file or a directory, not '" + path + "'";
+        return ExitUsage;
+    }
+    if (!options.page.empty() && *format != PictureFormat::Pdf) {
+        error = "--page sets the paper of PDF files, not of '" + path + "'";
         return ExitUsage;
     }
     return ExitOk;
@@ -231,7 +249,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         }
     }
 
-    const std::uint32_t seed = options->seed ? *options->seed : CMaze::ClockSeed();
+    // Without --seed every run makes its own maze; the seed is told on a terminal, so that a
+    // maze worth keeping can be made again (the files but the bitmap carry it too).
+    const std::uint32_t seed = options->seed ? *options->seed : EntropySeed();
+    if (!options->seed && &err == &std::cerr && isatty(STDERR_FILENO))
+        err << "seed " << seed << '\n';
     if (toDirectory)
         return exportToDirectory(*options, seed, err);
     if (options->IsWorksheet())

@@ -68,6 +68,7 @@ OptionSpec fileName(const char* name, std::string CommandLineOptions::*member,
 const std::vector<OptionSpec>& optionTable() {
     static const std::vector<OptionSpec> table = {
         flag("--help", &CommandLineOptions::help),
+        flag("-h", &CommandLineOptions::help),
         flag("--version", &CommandLineOptions::version),
         wholeNumber("--size", "size", 1, kMaxSize, &CommandLineOptions::size),
         wholeNumber("--seed", "seed", 0, 0xFFFFFFFFull, &CommandLineOptions::seed),
@@ -108,8 +109,9 @@ std::string UsageText() {
            "Draws round mazes to print and solve. Without options it opens the window.\n"
            "\n"
            "  --size N      maze size, 1 (4 rings of cells) to 9 (20 rings)\n"
-           "  --seed S      seed the maze generator with S (0 to 4294967295) instead of\n"
-           "                the clock, so that the same maze can be made again\n"
+           "  --seed S      seed the maze generator with S (0 to 4294967295), so that\n"
+           "                the same maze can be made again; without it each run\n"
+           "                takes its own seed and tells it on a terminal\n"
            "  --export FILE write the maze's picture to FILE; its extension gives the\n"
            "                format: .bmp (700 x 700, 24-bit), .png, .svg, or .pdf (one\n"
            "                printed page)\n"
@@ -125,11 +127,54 @@ std::string UsageText() {
            "                or pdf\n"
            "  --json FILE   write the maze and its solution as JSON to FILE (- for\n"
            "                standard output)\n"
-           "  --help        show this help and exit\n"
+           "  -h, --help    show this help and exit\n"
            "  --version     show the version and exit\n"
            "\n"
            "Exit status: 0 when all went well, 1 when a file could not be written,\n"
            "2 when the command line was wrong.\n";
+}
+
+namespace {
+
+// The options that Qt's application object reads itself, with a single dash (two dashes
+// belong to the program's own options, such as --title), with or without a value; a value may
+// also follow an equals sign.
+constexpr const char* kWindowSystemOptionsWithValue[] = {
+    "style", "stylesheet", "platform", "platformpluginpath", "platformtheme", "plugin",
+    "display", "geometry", "qwindowgeometry", "qwindowtitle", "qwindowicon", "session", "name",
+    "title", "font", "fn", "bg", "background", "fg", "foreground", "btn", "button", "qmljsdebugger"};
+constexpr const char* kWindowSystemFlags[] = {"reverse", "widgetcount", "nograb", "dograb",
+                                              "sync", "visual"};
+
+// The name of a single-dash option without its dash and value, or empty for anything else.
+std::string optionName(const std::string& arg) {
+    if (arg.size() < 2 || arg[0] != '-' || arg[1] == '-')
+        return {};
+    const std::size_t equals = arg.find('=');
+    return arg.substr(1, equals == std::string::npos ? std::string::npos : equals - 1);
+}
+
+} // namespace
+
+std::vector<std::string> WithoutWindowSystemOptions(const std::vector<std::string>& args) {
+    std::vector<std::string> rest;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string name = optionName(args[i]);
+        const bool hasValue = args[i].find('=') != std::string::npos;
+        bool known = false;
+        for (const char* option : kWindowSystemOptionsWithValue) {
+            if (name == option) {
+                known = true;
+                if (!hasValue)
+                    ++i; // its value
+            }
+        }
+        for (const char* flag : kWindowSystemFlags)
+            known = known || (name == flag && !hasValue);
+        if (!known)
+            rest.push_back(args[i]);
+    }
+    return rest;
 }
 
 bool WantsCommandLine(const std::vector<std::string>& args) {

@@ -107,11 +107,13 @@ QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display) {
     return bytes;
 }
 
-QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display) {
+QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
+    if (!title.isEmpty())
+        writer.setText(QStringLiteral("Title"), title);
     if (!writer.write(PictureImage(maze, display)))
         return {};
     return bytes;
@@ -151,7 +153,7 @@ QByteArray PdfFileBytes(const CMaze& maze, const MazeDisplay& display, const QPa
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     PrintedPages pages(&buffer, paper, title);
-    pages.AddPage(maze, display);
+    pages.AddPage(maze, display, title);
     if (!pages.Finish())
         return {};
     return bytes;
@@ -163,7 +165,7 @@ QByteArray PictureFileBytes(PictureFormat format, const CMaze& maze, const MazeD
     case PictureFormat::Bmp:
         return BitmapFileBytes(maze, display);
     case PictureFormat::Png:
-        return PngFileBytes(maze, display);
+        return PngFileBytes(maze, display, title);
     case PictureFormat::Svg:
         return SvgFileBytes(maze, display, title);
     case PictureFormat::Pdf:

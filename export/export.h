@@ -32,9 +32,10 @@ QImage PictureImage(const CMaze& maze, const MazeDisplay& display);
 // The whole picture file in each format; empty when it could not be made. The bitmap file holds the
 // memory surface's top row first, so it shows upright; the PNG holds the same picture. The SVG is
 // the 700 x 700 logical square with the maze centre at (0, 0) and y upward through a flipping
-// transform. The PDF is one printed page.
+// transform. The PDF is one printed page. The title names the maze in the files that can carry it: the PNG's "Title" text,
+// the SVG's title, the PDF's document title and the caption under the maze on its page.
 QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display);
-QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display);
+QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title);
 QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title);
 QByteArray PdfFileBytes(const CMaze& maze, const MazeDisplay& display, const QPageSize& paper,
                         const QString& title);

@@ -1,5 +1,6 @@
 #include "maze.h"
 
+#include "mazename.h"
 #include "random.h"
 
 #include <algorithm>
@@ -8,7 +9,9 @@
 #include <ctime>
 #include <initializer_list>
 
-std::uint32_t CMaze::s_nSeedCounter = 0;
+// Starts where the system's entropy says, so that two processes started in the same second
+// count from different places and make different mazes.
+std::uint32_t CMaze::s_nSeedCounter = EntropySeed();
 
 namespace {
 

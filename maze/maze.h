@@ -89,7 +89,8 @@ public:
     // The same, with the random generator seeded by seed.
     void Generate(std::uint32_t seed);
 
-    // The low 32 bits of the calendar time plus s_nSeedCounter; advances the counter.
+    // The low 32 bits of the calendar time plus s_nSeedCounter, which starts at a value from
+    // the system's entropy in each process; advances the counter.
     static std::uint32_t ClockSeed();
 
     // Fills m_path with the route from the start cell to the exit and the closing step beyond.

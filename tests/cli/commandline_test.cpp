@@ -103,3 +103,36 @@ TEST(CommandLine, WritesTheSeededMazeAsJson) {
     file.seek(0);
     EXPECT_EQ(same.out, file.readAll().toStdString());
 }
+
+TEST(CommandLine, QtOptionsGoToTheWindowAndEverythingElseStays) {
+    const struct {
+        std::vector<std::string> args;
+        std::vector<std::string> rest;
+    } cases[] = {
+        {{"-style", "Fusion"}, {}},
+        {{"-style=Fusion", "maze.txt"}, {"maze.txt"}},
+        {{"-platform", "offscreen", "-reverse", "-display", ":1"}, {}},
+        {{"-reverse", "--size", "3", "--json", "-"}, {"--size", "3", "--json", "-"}},
+        {{"--title", "Class 3", "-h"}, {"--title", "Class 3", "-h"}},
+        {{"-stylish"}, {"-stylish"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithoutWindowSystemOptions(c.args), c.rest) << c.args.front();
+}
+
+TEST(CommandLine, ShortHelpAndPaperOnlyWherePagesAre) {
+    EXPECT_EQ(run({"-h"}).out, run({"--help"}).out);
+    EXPECT_EQ(run({"-h"}).status, ExitOk);
+
+    QTemporaryDir dir;
+    for (const char* file : {"m.bmp", "m.png", "m.svg"}) {
+        const RunResult r = run({"--size", "2", "--page", "a4", "--export",
+                                 dir.filePath(QLatin1String(file)).toStdString()});
+        EXPECT_EQ(r.status, ExitUsage) << file;
+        EXPECT_NE(r.err.find("--page"), std::string::npos) << r.err;
+        EXPECT_FALSE(QFile::exists(dir.filePath(QLatin1String(file))));
+    }
+    const RunResult folder =
+        run({"--size", "2", "--count", "2", "--page", "a4", "--export", dir.path().toStdString()});
+    EXPECT_EQ(folder.status, ExitUsage) << folder.err;
+}

@@ -1,0 +1,43 @@
+#include "mazenumberdialog.h"
+
+#include "commands.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+
+std::optional<MazeId> ReadMazeNumber(const QString& text) {
+    static const QRegularExpression prefix(QStringLiteral("^\\s*(gyrelith\\s+)?(maze\\s+)?"),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QString name = text;
+    name.remove(prefix);
+    const std::optional<MazeId> id = ParseMazeName(name.toStdString());
+    if (!id || id->rings > MAX_WINDOW_RINGS)
+        return std::nullopt;
+    return id;
+}
+
+std::optional<MazeId> AskMazeNumber(QWidget* parent) {
+    QString text;
+    for (;;) {
+        bool accepted = false;
+        text = QInputDialog::getText(
+            parent, QStringLiteral("Maze by Number"),
+            QStringLiteral("The maze's number, as under a printed maze (size-seed, such as "
+                           "5-1234, or rRINGS-seed, such as r30-77):"),
+            QLineEdit::Normal, text, &accepted);
+        if (!accepted)
+            return std::nullopt;
+        if (const std::optional<MazeId> id = ReadMazeNumber(text))
+            return id;
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)),
+                        QStringLiteral("\"%1\" is not a maze number. Give the size, a dash and "
+                                       "the seed, such as 5-1234, or r and the rings of cells "
+                                       "(1 to %2), a dash and the seed, such as r30-77.")
+                            .arg(text.trimmed())
+                            .arg(MAX_WINDOW_RINGS),
+                        QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}

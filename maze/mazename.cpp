@@ -1,0 +1,55 @@
+#include "mazename.h"
+
+#include "mazesize.h"
+
+#include <charconv>
+#include <random>
+
+namespace {
+
+bool readNumber(const char*& at, const char* end, std::uint64_t max, std::uint64_t& value) {
+    if (at == end || *at < '0' || *at > '9')
+        return false;
+    const auto result = std::from_chars(at, end, value);
+    if (result.ec != std::errc() || value > max)
+        return false;
+    at = result.ptr;
+    return true;
+}
+
+} // namespace
+
+std::string FormatMazeName(const MazeId& id) {
+    const std::string seed = std::to_string(id.seed);
+    for (int size = MIN_SIZE; size <= MAX_SIZE; ++size) {
+        if (RingsOfSize(size) == id.rings)
+            return std::to_string(size) + "-" + seed;
+    }
+    return "r" + std::to_string(id.rings) + "-" + seed;
+}
+
+std::optional<MazeId> ParseMazeName(const std::string& text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return std::nullopt;
+    const auto last = text.find_last_not_of(" \t");
+    const char* at = text.data() + first;
+    const char* end = text.data() + last + 1;
+    const bool rings = *at == 'r' || *at == 'R';
+    if (rings)
+        ++at;
+    std::uint64_t number = 0;
+    std::uint64_t seed = 0;
+    if (!readNumber(at, end, rings ? MAX_CELL_RINGS : MAX_SIZE, number) || at == end ||
+        *at++ != '-' || !readNumber(at, end, 0xFFFFFFFFull, seed) || at != end)
+        return std::nullopt;
+    const int value = static_cast<int>(number);
+    if (rings ? value < MIN_CELL_RINGS : value < MIN_SIZE)
+        return std::nullopt;
+    return MazeId{rings ? value : RingsOfSize(value), static_cast<std::uint32_t>(seed)};
+}
+
+std::uint32_t EntropySeed() {
+    std::random_device entropy;
+    return static_cast<std::uint32_t>(entropy());
+}

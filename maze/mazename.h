@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What makes a maze again: its rings of cells and its seed.
+struct MazeId {
+    int rings = 0; // rings of cells
+    std::uint32_t seed = 0;
+    bool operator==(const MazeId&) const = default;
+};
+
+// The maze's name: "N-S" for the nine sizes (N the size, S the seed), "rR-S" for any other
+// number R of rings of cells.
+std::string FormatMazeName(const MazeId& id);
+
+// Reads a name as FormatMazeName writes it, also "rR-S" for rings that a size has; blanks
+// around it are allowed. Nothing when the text is not a name or the numbers are out of range.
+std::optional<MazeId> ParseMazeName(const std::string& text);
+
+// A seed from the system's entropy source, for a maze that no other run makes by accident.
+std::uint32_t EntropySeed();

@@ -1,0 +1,72 @@
+#include "modalwatch.h"
+#include "statusbar.h"
+#include "windowfixture.h"
+#include "worksheet.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Answers each Maze by Number dialog with the next of texts (cancelling when none is left)
+// and closes every message, counting them.
+struct NumberAnswers {
+    explicit NumberAnswers(QStringList answers)
+        : texts(std::move(answers)), responder([this](QWidget* modal) {
+              if (auto* dialog = qobject_cast<QInputDialog*>(modal)) {
+                  if (texts.isEmpty()) {
+                      dialog->reject();
+                      return;
+                  }
+                  dialog->setTextValue(texts.takeFirst());
+                  dialog->accept();
+                  return;
+              }
+              if (qobject_cast<QMessageBox*>(modal))
+                  ++messages;
+              modal->close();
+          }) {}
+    QStringList texts;
+    int messages = 0;
+    ModalResponder responder;
+};
+
+} // namespace
+
+TEST(MazeByNumber, MakesTheMazeTheCommandLineMadeAndNamesIt) {
+    StartedWindow w;
+    NumberAnswers answers({QStringLiteral("Gyrelith maze 3-3000000001")});
+    w.Trigger(ID_GENERATE_BY_NUMBER);
+
+    auto expected = std::make_unique<CMaze>();
+    MakeMaze(*expected, 3, 3000000001u, false);
+    EXPECT_EQ(w.view->m_display.m_bShown, 1);
+    EXPECT_EQ(w.view->m_maze.m_nRings, expected->m_nRings);
+    EXPECT_TRUE(w.view->m_maze.m_cell == expected->m_cell);
+    EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze 3-3000000001"));
+    EXPECT_EQ(answers.messages, 0);
+
+    w.Trigger(ID_MAZE_CLEAR);
+    EXPECT_EQ(w.frame->StatusBar()->MazeName(), QString());
+}
+
+TEST(MazeByNumber, AsksAgainAfterATextThatIsNoNumberAndCancelChangesNothing) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 4);
+    const QString shown = w.frame->StatusBar()->MazeName();
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("Maze 5-"))) << shown.toStdString();
+    {
+        NumberAnswers answers({QStringLiteral("5-x"), QStringLiteral("r101-1")});
+        w.Trigger(ID_GENERATE_BY_NUMBER);
+        EXPECT_EQ(answers.messages, 2);
+        EXPECT_EQ(w.frame->StatusBar()->MazeName(), shown);
+    }
+    NumberAnswers answers({QStringLiteral(" r30-77 ")});
+    w.Trigger(ID_GENERATE_BY_NUMBER);
+    EXPECT_EQ(w.view->m_maze.m_nRings, 33);
+    EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze r30-77"));
+}
