@@ -1,4 +1,3 @@
-find_package(GTest REQUIRED)
 include(GoogleTest)
 
 # gyrelith_add_test(NAME name SOURCES ... LIBS ... [GUI])
