@@ -228,13 +228,19 @@ TEST(Export, PdfIsOnePrintedPageOnTheChosenPaper) {
         GTEST_SKIP() << "pdftoppm is needed to look at the page";
     ASSERT_EQ(pages.size(), 1u);
     const QImage& page = pages.front();
+    // The maze's coloured pixels; the caption under it is grey.
     QRect drawn;
+    QRect caption;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
-            if ((page.pixel(x, y) & 0xFFFFFF) != kWhite)
+            const QRgb pixel = page.pixel(x, y);
+            if (qRed(pixel) != qGreen(pixel) || qGreen(pixel) != qBlue(pixel))
                 drawn |= QRect(x, y, 1, 1);
+            else if ((pixel & 0xFFFFFF) != kWhite)
+                caption |= QRect(x, y, 1, 1);
         }
     }
+    EXPECT_GT(caption.top(), drawn.bottom());
     // 23 rings: outer circle radius 3.30 in, jambs to 3.37 in, walls 0.06 in wide.
     const double cx = (0.25 + 4.00) * 100;
     const double cy = (0.25 + 5.25) * 100;
