@@ -2,6 +2,8 @@
 
 #include "gyrelith_version.h"
 
+#include <QtGlobal>
+
 #include <span>
 
 // The window's numeric identifiers and texts: commands, the menu bar, the toolbar, the status
@@ -51,48 +53,52 @@ struct StringEntry {
 };
 
 // The string table. For a command the text before "\n" is its status-bar prompt and the text
-// after it its tooltip.
+// after it its tooltip. Texts marked QT_TRANSLATE_NOOP are shown through WindowText()
+// (commandtable.h) in the user's language; the others, names, stay as they are.
 inline constexpr StringEntry kStringTable[] = {
     {IDR_MAINFRAME, "Gyrelith " GYRELITH_VERSION "\n\n\n\n\n\n"},
-    {32783, "Generate size 1 maze\nGenerate size 1 maze"},
-    {32784, "Generate size 2 maze\nGenerate size 2 maze"},
-    {32785, "Generate size 3 maze\nGenerate size 3 maze"},
-    {32786, "Generate size 4 maze\nGenerate size 4 maze"},
-    {32787, "Generate size 5 maze\nGenerate size 5 maze"},
-    {32788, "Generate size 6 maze\nGenerate size 6 maze"},
-    {32789, "Generate size 7 maze\nGenerate size 7 maze"},
-    {32790, "Generate size 8 maze\nGenerate size 8 maze"},
-    {32791, "Generate size 9 maze\nGenerate size 9 maze"},
-    {32792, "Show or hide the solution\nShow or hide the solution"},
-    {32794, "Clear the maze\nClear the maze"},
-    {32797, "Show or hide the solution"},
-    {32798, "Generate size 1 maze"},
-    {32799, "Generate size 2 maze"},
-    {32800, "Generate size 3 maze"},
-    {32801, "Generate size 4 maze"},
-    {32802, "Generate size 5 maze"},
-    {32803, "Generate size 6 maze"},
-    {32804, "Generate size 7 maze"},
-    {32805, "Generate size 8 maze"},
-    {32806, "Generate size 9 maze"},
-    {32807, "Clear the maze"},
-    {32809, "Display instructions"},
-    {32810, "Display terms of use"},
-    {32811, "Display web page information"},
-    {32830, "Make a maze again from its number, as a worksheet names it\nMaze by Number"},
+    {32783, QT_TRANSLATE_NOOP("Commands", "Generate size 1 maze\nGenerate size 1 maze")},
+    {32784, QT_TRANSLATE_NOOP("Commands", "Generate size 2 maze\nGenerate size 2 maze")},
+    {32785, QT_TRANSLATE_NOOP("Commands", "Generate size 3 maze\nGenerate size 3 maze")},
+    {32786, QT_TRANSLATE_NOOP("Commands", "Generate size 4 maze\nGenerate size 4 maze")},
+    {32787, QT_TRANSLATE_NOOP("Commands", "Generate size 5 maze\nGenerate size 5 maze")},
+    {32788, QT_TRANSLATE_NOOP("Commands", "Generate size 6 maze\nGenerate size 6 maze")},
+    {32789, QT_TRANSLATE_NOOP("Commands", "Generate size 7 maze\nGenerate size 7 maze")},
+    {32790, QT_TRANSLATE_NOOP("Commands", "Generate size 8 maze\nGenerate size 8 maze")},
+    {32791, QT_TRANSLATE_NOOP("Commands", "Generate size 9 maze\nGenerate size 9 maze")},
+    {32792, QT_TRANSLATE_NOOP("Commands", "Show or hide the solution\nShow or hide the solution")},
+    {32794, QT_TRANSLATE_NOOP("Commands", "Clear the maze\nClear the maze")},
+    {32797, QT_TRANSLATE_NOOP("Commands", "Show or hide the solution")},
+    {32798, QT_TRANSLATE_NOOP("Commands", "Generate size 1 maze")},
+    {32799, QT_TRANSLATE_NOOP("Commands", "Generate size 2 maze")},
+    {32800, QT_TRANSLATE_NOOP("Commands", "Generate size 3 maze")},
+    {32801, QT_TRANSLATE_NOOP("Commands", "Generate size 4 maze")},
+    {32802, QT_TRANSLATE_NOOP("Commands", "Generate size 5 maze")},
+    {32803, QT_TRANSLATE_NOOP("Commands", "Generate size 6 maze")},
+    {32804, QT_TRANSLATE_NOOP("Commands", "Generate size 7 maze")},
+    {32805, QT_TRANSLATE_NOOP("Commands", "Generate size 8 maze")},
+    {32806, QT_TRANSLATE_NOOP("Commands", "Generate size 9 maze")},
+    {32807, QT_TRANSLATE_NOOP("Commands", "Clear the maze")},
+    {32809, QT_TRANSLATE_NOOP("Commands", "Display instructions")},
+    {32810, QT_TRANSLATE_NOOP("Commands", "Display terms of use")},
+    {32811, QT_TRANSLATE_NOOP("Commands", "Display web page information")},
+    {32830,
+     QT_TRANSLATE_NOOP(
+         "Commands", "Make a maze again from its number, as a worksheet names it\nMaze by Number")},
     {57344, "Zel213"},
-    {57345, "Ready"},
-    {57603, "Save the active document\nSave"},
-    {57606, "Change the printer and printing options\nPrint Setup"},
-    {57607, "Print the active document\nPrint"},
-    {57609, "Display full pages\nPrint Preview"},
-    {57664, "Display program information, version number and copyright\nAbout"},
-    {57665, "Quit the application\nExit"},
-    {59137, "CAP"},
-    {59138, "NUM"},
-    {59139, "SCRL"},
-    {59392, "Show or hide the toolbar"},
-    {59393, "Show or hide the status bar\nToggle StatusBar"},
+    {57345, QT_TRANSLATE_NOOP("Commands", "Ready")},
+    {57603, QT_TRANSLATE_NOOP("Commands", "Save the active document\nSave")},
+    {57606, QT_TRANSLATE_NOOP("Commands", "Change the printer and printing options\nPrint Setup")},
+    {57607, QT_TRANSLATE_NOOP("Commands", "Print the active document\nPrint")},
+    {57609, QT_TRANSLATE_NOOP("Commands", "Display full pages\nPrint Preview")},
+    {57664, QT_TRANSLATE_NOOP("Commands",
+                              "Display program information, version number and copyright\nAbout")},
+    {57665, QT_TRANSLATE_NOOP("Commands", "Quit the application\nExit")},
+    {59137, QT_TRANSLATE_NOOP("Commands", "CAP")},
+    {59138, QT_TRANSLATE_NOOP("Commands", "NUM")},
+    {59139, QT_TRANSLATE_NOOP("Commands", "SCRL")},
+    {59392, QT_TRANSLATE_NOOP("Commands", "Show or hide the toolbar")},
+    {59393, QT_TRANSLATE_NOOP("Commands", "Show or hide the status bar\nToggle StatusBar")},
 };
 
 // The text of string id, or an empty text when the table has none.
@@ -111,33 +117,40 @@ struct MenuItem {
 };
 
 inline constexpr MenuItem kFileMenu[] = {
-    {ID_FILE_SAVE, "&Save\tCtrl+S"},
+    {ID_FILE_SAVE, QT_TRANSLATE_NOOP("Commands", "&Save\tCtrl+S")},
     {ID_SEPARATOR, nullptr},
-    {ID_FILE_PRINT, "&Print...\tCtrl+P"},
-    {ID_FILE_PRINT_PREVIEW, "Print Pre&view"},
-    {ID_FILE_PRINT_SETUP, "P&rint Setup..."},
+    {ID_FILE_PRINT, QT_TRANSLATE_NOOP("Commands", "&Print...\tCtrl+P")},
+    {ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("Commands", "Print Pre&view")},
+    {ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("Commands", "P&rint Setup...")},
     {ID_SEPARATOR, nullptr},
-    {ID_APP_EXIT, "E&xit"},
+    {ID_APP_EXIT, QT_TRANSLATE_NOOP("Commands", "E&xit")},
 };
 inline constexpr MenuItem kViewMenu[] = {
-    {ID_VIEW_TOOLBAR, "&Toolbar"},
-    {ID_VIEW_STATUS_BAR, "&Status Bar"},
+    {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Commands", "&Toolbar")},
+    {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Commands", "&Status Bar")},
 };
 inline constexpr MenuItem kGenerateMenu[] = {
-    {32798, "size &1 maze"}, {32799, "size &2 maze"}, {32800, "size &3 maze"},
-    {32801, "size &4 maze"}, {32802, "size &5 maze"}, {32803, "size &6 maze"},
-    {32804, "size &7 maze"}, {32805, "size &8 maze"}, {32806, "size &9 maze"},
-    {ID_SEPARATOR, nullptr}, {ID_GENERATE_BY_NUMBER, "Maze by &Number..."},
+    {32798, QT_TRANSLATE_NOOP("Commands", "size &1 maze")},
+    {32799, QT_TRANSLATE_NOOP("Commands", "size &2 maze")},
+    {32800, QT_TRANSLATE_NOOP("Commands", "size &3 maze")},
+    {32801, QT_TRANSLATE_NOOP("Commands", "size &4 maze")},
+    {32802, QT_TRANSLATE_NOOP("Commands", "size &5 maze")},
+    {32803, QT_TRANSLATE_NOOP("Commands", "size &6 maze")},
+    {32804, QT_TRANSLATE_NOOP("Commands", "size &7 maze")},
+    {32805, QT_TRANSLATE_NOOP("Commands", "size &8 maze")},
+    {32806, QT_TRANSLATE_NOOP("Commands", "size &9 maze")},
+    {ID_SEPARATOR, nullptr},
+    {ID_GENERATE_BY_NUMBER, QT_TRANSLATE_NOOP("Commands", "Maze by &Number...")},
 };
 inline constexpr MenuItem kMazeMenu[] = {
-    {ID_MAZE_CLEAR, "&Clear"},
-    {ID_MAZE_SOLVE, "&Solve"},
+    {ID_MAZE_CLEAR, QT_TRANSLATE_NOOP("Commands", "&Clear")},
+    {ID_MAZE_SOLVE, QT_TRANSLATE_NOOP("Commands", "&Solve")},
 };
 inline constexpr MenuItem kHelpMenu[] = {
-    {ID_HELP_INSTRUCTIONS, "&Instructions..."},
-    {ID_HELP_TERMS, "&Terms of use..."},
-    {ID_HELP_WEBPAGE, "&Web Page..."},
-    {ID_APP_ABOUT, "&About Gyrelith..."},
+    {ID_HELP_INSTRUCTIONS, QT_TRANSLATE_NOOP("Commands", "&Instructions...")},
+    {ID_HELP_TERMS, QT_TRANSLATE_NOOP("Commands", "&Terms of use...")},
+    {ID_HELP_WEBPAGE, QT_TRANSLATE_NOOP("Commands", "&Web Page...")},
+    {ID_APP_ABOUT, QT_TRANSLATE_NOOP("Commands", "&About Gyrelith...")},
 };
 
 struct MenuSpec {
@@ -146,8 +159,11 @@ struct MenuSpec {
 };
 
 inline constexpr MenuSpec kMenuBar[] = {
-    {"&File", kFileMenu}, {"&View", kViewMenu}, {"&Generate", kGenerateMenu},
-    {"&Maze", kMazeMenu}, {"&Help", kHelpMenu},
+    {QT_TRANSLATE_NOOP("Commands", "&File"), kFileMenu},
+    {QT_TRANSLATE_NOOP("Commands", "&View"), kViewMenu},
+    {QT_TRANSLATE_NOOP("Commands", "&Generate"), kGenerateMenu},
+    {QT_TRANSLATE_NOOP("Commands", "&Maze"), kMazeMenu},
+    {QT_TRANSLATE_NOOP("Commands", "&Help"), kHelpMenu},
 };
 
 // Toolbar buttons in order; ID_SEPARATOR is a gap.

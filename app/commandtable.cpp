@@ -5,6 +5,7 @@
 #include "paletteicon.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QIcon>
 
 namespace {
@@ -29,13 +30,21 @@ const char* FindToolbarIcon(int id) {
 
 } // namespace
 
+QString WindowText(const char* text) {
+    return QCoreApplication::translate("Commands", text);
+}
+
+QString WindowText(int id) {
+    return WindowText(StringText(id));
+}
+
 CommandTable::CommandTable(QObject* parent) : QObject(parent) {}
 
 QAction* CommandTable::Action(int id) {
     if (auto found = m_actions.find(id); found != m_actions.end())
         return found->second;
 
-    const QString strings = QString::fromUtf8(StringText(id));
+    const QString strings = WindowText(id);
     const qsizetype newline = strings.indexOf(QLatin1Char('\n'));
     const QString prompt = newline < 0 ? strings : strings.left(newline);
     const QString tooltip = newline < 0 ? QString() : strings.mid(newline + 1);
@@ -44,11 +53,12 @@ QAction* CommandTable::Action(int id) {
     action->setObjectName(QStringLiteral("command%1").arg(id));
     action->setData(id);
     if (const MenuItem* item = FindMenuItem(id)) {
-        // Kept as stored; QMenu shows the part after the tab as the accelerator text.
-        const QString text = QString::fromUtf8(item->text);
-        action->setText(text);
-        if (const qsizetype tab = text.indexOf(QLatin1Char('\t')); tab >= 0)
-            action->setShortcut(QKeySequence(text.mid(tab + 1)));
+        // QMenu shows the part after the tab as the accelerator text; the key itself comes from
+        // the stored English text, whatever a translation calls it.
+        action->setText(WindowText(item->text));
+        const QString stored = QString::fromUtf8(item->text);
+        if (const qsizetype tab = stored.indexOf(QLatin1Char('\t')); tab >= 0)
+            action->setShortcut(QKeySequence(stored.mid(tab + 1)));
     } else {
         action->setText(tooltip.isEmpty() ? prompt : tooltip);
     }

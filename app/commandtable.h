@@ -10,6 +10,12 @@
 class CCmdUI;
 class QAction;
 class QIcon;
+class QString;
+
+// A text of the string table, by its id, or a menu text of commands.h, in the user's language.
+// Texts the tables do not mark for translation, such as the application name, stay as stored.
+QString WindowText(int id);
+QString WindowText(const char* text);
 
 // The window's commands: one QAction per command identifier, made from the texts of
 // commands.h, and the table that binds each identifier to its handler and its command-update

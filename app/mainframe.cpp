@@ -25,7 +25,7 @@ CMainFrame::~CMainFrame() = default;
 
 int CMainFrame::OnCreate() {
     for (const MenuSpec& menuSpec : kMenuBar) {
-        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(menuSpec.title));
+        QMenu* menu = menuBar()->addMenu(WindowText(menuSpec.title));
         for (const MenuItem& item : menuSpec.items) {
             if (item.id == ID_SEPARATOR)
                 menu->addSeparator();
@@ -37,7 +37,7 @@ int CMainFrame::OnCreate() {
 
     m_pToolBar = new QToolBar(this);
     m_pToolBar->setObjectName(QStringLiteral("toolbar%1").arg(AFX_IDW_TOOLBAR));
-    m_pToolBar->setWindowTitle(QStringLiteral("Toolbar"));
+    m_pToolBar->setWindowTitle(tr("Toolbar"));
     m_pToolBar->setMovable(true);
     m_pToolBar->setFloatable(true);
     m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);

@@ -7,6 +7,7 @@
 
 #include <QAbstractPrintDialog>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QPainter>
@@ -23,8 +24,13 @@ namespace {
 
 const char kPreviewPagesKey[] = "Settings/PreviewPages";
 const char kDocumentName[] = "Gyrelith";
-const char kNoPrinter[] = "There is no printer to print on.\n\n"
-                          "Set up a printer on this computer, then try again.";
+const char kNoPrinter[] =
+    QT_TRANSLATE_NOOP("PrintSession", "There is no printer to print on.\n\n"
+                                      "Set up a printer on this computer, then try again.");
+
+QString translated(const char* text) {
+    return QCoreApplication::translate("PrintSession", text);
+}
 
 void showPrintError(QWidget* parent, const QString& text) {
     QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)), text,
@@ -71,8 +77,8 @@ bool PrintSession::PrintPage(QPrinter* printer, const PageDrawer& drawPage, QStr
     QPainter painter;
     if (!painter.begin(printer)) {
         error = IsMissingPrinter(printer)
-                    ? QString::fromUtf8(kNoPrinter)
-                    : QStringLiteral("Printing on %1 could not start.")
+                    ? translated(kNoPrinter)
+                    : QCoreApplication::translate("PrintSession", "Printing on %1 could not start.")
                           .arg(printer->outputFileName().isEmpty() ? printer->printerName()
                                                                    : printer->outputFileName());
         return false;
@@ -82,7 +88,7 @@ bool PrintSession::PrintPage(QPrinter* printer, const PageDrawer& drawPage, QStr
         drawPage(&dc);
     }
     if (!painter.end() || printer->printerState() == QPrinter::Error) {
-        error = QStringLiteral("Printing on %1 failed.")
+        error = QCoreApplication::translate("PrintSession", "Printing on %1 failed.")
                     .arg(printer->outputFileName().isEmpty() ? printer->printerName()
                                                              : printer->outputFileName());
         return false;
@@ -113,12 +119,13 @@ bool PrintSession::PrintPageToFile(const QPrinter* printer, const PageDrawer& dr
         drawn = painter.end();
     }
     if (!drawn) {
-        error = QStringLiteral("Printing on %1 failed.").arg(target);
+        error = QCoreApplication::translate("PrintSession", "Printing on %1 failed.").arg(target);
         return false;
     }
     QString reason;
     if (!WriteFileAtomically(FilePath(target), bytes, reason)) {
-        error = QStringLiteral("Cannot write %1: %2").arg(target, reason);
+        error =
+            QCoreApplication::translate("PrintSession", "Cannot write %1: %2").arg(target, reason);
         return false;
     }
     return true;
@@ -127,7 +134,7 @@ bool PrintSession::PrintPageToFile(const QPrinter* printer, const PageDrawer& dr
 void PrintSession::Print(QWidget* parent, const PageDrawer& drawPage, bool dialog) {
     QPrinter* printer = Printer();
     if (IsMissingPrinter(printer) && QPrinterInfo::availablePrinters().isEmpty()) {
-        showPrintError(parent, QString::fromUtf8(kNoPrinter));
+        showPrintError(parent, translated(kNoPrinter));
         return;
     }
     if (dialog || IsMissingPrinter(printer)) {
@@ -162,12 +169,12 @@ void PrintSession::Preview(QWidget* parent, const PageDrawer& drawPage) {
 void PrintSession::Setup(QWidget* parent) {
     QPrinter* printer = Printer();
     QPrintDialog dialog(printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setWindowTitle(QCoreApplication::translate("PrintSession", "Print Setup"));
     limitToOnePage(dialog);
     dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(QCoreApplication::translate("PrintSession", "OK"));
     }
     dialog.exec();
 }

@@ -1,6 +1,7 @@
 #include "statusbar.h"
 
 #include "commands.h"
+#include "commandtable.h"
 #include "lockkeys.h"
 
 #include <QFontMetrics>
@@ -38,10 +39,10 @@ bool CStatusBar::SetIndicators(std::span<const int> ids) {
         label->setObjectName(QStringLiteral("pane%1").arg(id));
         if (id == ID_SEPARATOR) {
             m_message = label;
-            label->setText(QString::fromUtf8(StringText(AFX_IDS_IDLEMESSAGE)));
+            label->setText(WindowText(AFX_IDS_IDLEMESSAGE));
             addWidget(label, 1);
         } else if (KeyOfIndicator(id)) {
-            const QString text = QString::fromUtf8(StringText(id));
+            const QString text = WindowText(id);
             label->setText(text);
             label->setAlignment(Qt::AlignCenter);
             label->setFrameShape(QFrame::StyledPanel);
@@ -65,8 +66,7 @@ bool CStatusBar::SetIndicators(std::span<const int> ids) {
 
 void CStatusBar::SetMessageText(const QString& text) {
     if (m_message)
-        m_message->setText(text.isEmpty() ? QString::fromUtf8(StringText(AFX_IDS_IDLEMESSAGE))
-                                          : text);
+        m_message->setText(text.isEmpty() ? WindowText(AFX_IDS_IDLEMESSAGE) : text);
 }
 
 QString CStatusBar::MessageText() const {

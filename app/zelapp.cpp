@@ -6,10 +6,12 @@
 #include "mainframe.h"
 #include "printsession.h"
 #include "settings.h"
+#include "translations.h"
 #include "zeldoc.h"
 #include "zelview.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -19,6 +21,9 @@ CZelApp::~CZelApp() = default;
 
 bool CZelApp::InitInstance(const QString& fileName) {
     ApplySettingsIdentity();
+    // Before any window exists, so that every window text is in the user's language.
+    if (!m_pTranslations)
+        m_pTranslations = std::make_unique<Translations>(QLocale());
 
     if (!ProcessShellCommand(fileName))
         return false;
@@ -38,7 +43,7 @@ bool CZelApp::ProcessShellCommand(const QString& fileName) {
     QString error;
     if (!m_pDocument->OnOpenDocument(fileName, error)) {
         QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
-                              QStringLiteral("Cannot open %1:\n%2.").arg(fileName, error));
+                              tr("Cannot open %1:\n%2.").arg(fileName, error));
         m_pMainFrame.reset();
         return false;
     }

@@ -7,6 +7,7 @@
 
 class CMainFrame;
 class CZelDoc;
+class Translations;
 
 // The application: sets the settings' organisation and application names, creates the
 // document, the main frame and its view, and handles the commands that belong to no window.
@@ -35,6 +36,7 @@ public:
 private:
     bool ProcessShellCommand(const QString& fileName);
 
+    std::unique_ptr<Translations> m_pTranslations;
     std::unique_ptr<CZelDoc> m_pDocument;
     std::unique_ptr<CMainFrame> m_pMainFrame;
 };

@@ -1,11 +1,12 @@
 #include "zeldoc.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
 bool CZelDoc::OnOpenDocument(const QString& path, QString& error) {
     if (QFileInfo(path).isDir()) {
-        error = QStringLiteral("Is a directory");
+        error = QCoreApplication::translate("CZelDoc", "Is a directory");
         return false;
     }
     QFile file(path);

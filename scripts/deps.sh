@@ -15,7 +15,8 @@ install_missing() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
 }
 
-BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev libgl-dev libx11-dev)
+BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
+    libgl-dev libx11-dev)
 TEST_PACKAGES=(libgtest-dev libbenchmark-dev xvfb xdotool imagemagick poppler-utils
     cups cups-client cups-bsd printer-driver-cups-pdf
-    dpkg-dev file lintian appstream desktop-file-utils)
+    dpkg-dev file lintian appstream desktop-file-utils qt6-translations-l10n)

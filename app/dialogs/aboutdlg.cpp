@@ -1,6 +1,7 @@
 #include "aboutdlg.h"
 
 #include "dialogunits.h"
+#include "gyrelith_version.h"
 #include "helptexts.h"
 
 #include <QIcon>
@@ -8,7 +9,7 @@
 #include <QPushButton>
 
 CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent) {
-    setWindowTitle(QString::fromUtf8(HelpTexts::ABOUT_CAPTION));
+    setWindowTitle(HelpTexts::Text(HelpTexts::ABOUT_CAPTION));
     const DialogUnits du(font());
 
     auto* icon = new QLabel(this);
@@ -18,17 +19,18 @@ CAboutDlg::CAboutDlg(QWidget* pParent) : QDialog(pParent) {
     icon->setGeometry(iconRect.x(), iconRect.y(), side, side);
     icon->setPixmap(QIcon(QStringLiteral(":/icons/gyrelith.svg")).pixmap(QSize(side, side)));
 
-    auto* version = new QLabel(QString::fromUtf8(HelpTexts::ABOUT_VERSION), this);
+    auto* version = new QLabel(
+        HelpTexts::Text(HelpTexts::ABOUT_VERSION).arg(QStringLiteral(GYRELITH_VERSION)), this);
     version->setTextFormat(Qt::PlainText);
     version->setGeometry(du.Rect(40, 10, 119, 8));
 
-    auto* copyright = new QLabel(QString::fromUtf8(HelpTexts::ABOUT_COPYRIGHT), this);
+    auto* copyright = new QLabel(HelpTexts::Text(HelpTexts::ABOUT_COPYRIGHT), this);
     copyright->setTextFormat(Qt::PlainText);
     copyright->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     copyright->setWordWrap(true);
     copyright->setGeometry(du.Rect(40, 25, 128, 15));
 
-    auto* ok = new QPushButton(QString::fromUtf8(HelpTexts::OK), this);
+    auto* ok = new QPushButton(HelpTexts::Text(HelpTexts::OK), this);
     ok->setGeometry(du.Rect(178, 7, 50, 14));
     ok->setDefault(true);
     ok->setFocus();

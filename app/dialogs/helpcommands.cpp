@@ -19,7 +19,7 @@ QString readSetting(const char* key, const char* fallback) {
 }
 
 void showInformation(QWidget* parent, const char* title, const char* text) {
-    QMessageBox box(QMessageBox::Information, QString::fromUtf8(title), QString::fromUtf8(text),
+    QMessageBox box(QMessageBox::Information, HelpTexts::Text(title), HelpTexts::Text(text),
                     QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();

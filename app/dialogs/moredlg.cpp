@@ -32,26 +32,26 @@ QLabel* makeStatic(const QString& text, QWidget* parent) {
 } // namespace
 
 CMoreDlg::CMoreDlg(QWidget* pParent) : QDialog(pParent) {
-    setWindowTitle(QString::fromUtf8(HelpTexts::WEBPAGE_CAPTION));
+    setWindowTitle(HelpTexts::Text(HelpTexts::WEBPAGE_CAPTION));
     const DialogUnits du(font());
 
     // Created in tab order.
-    m_pCancel = new QPushButton(QString::fromUtf8(HelpTexts::CANCEL), this);
+    m_pCancel = new QPushButton(HelpTexts::Text(HelpTexts::CANCEL), this);
     m_pCancel->setGeometry(du.Rect(180, 90, 56, 15));
     m_pCancel->setDefault(true);
 
-    makeStatic(QString::fromUtf8(HelpTexts::WEBPAGE_INVITATION), this)
+    makeStatic(HelpTexts::Text(HelpTexts::WEBPAGE_INVITATION), this)
         ->setGeometry(du.Rect(7, 7, 229, 37));
 
     m_pUrlEdit = new QLineEdit(this);
     m_pUrlEdit->setObjectName(QStringLiteral("IDC_WEBPAGE_URL"));
     m_pUrlEdit->setGeometry(du.Rect(6, 50, 168, 15));
 
-    m_pWebBrowser = new QPushButton(QString::fromUtf8(HelpTexts::WEB_BROWSER), this);
+    m_pWebBrowser = new QPushButton(HelpTexts::Text(HelpTexts::WEB_BROWSER), this);
     m_pWebBrowser->setObjectName(QStringLiteral("IDC_WEB_BROWSER"));
     m_pWebBrowser->setGeometry(du.Rect(180, 50, 56, 15));
 
-    makeStatic(QString::fromUtf8(HelpTexts::WEBPAGE_EMAIL_PROMPT), this)
+    makeStatic(HelpTexts::Text(HelpTexts::WEBPAGE_EMAIL_PROMPT), this)
         ->setGeometry(du.Rect(6, 78, 138, 10));
 
     m_pEmailEdit = new QLineEdit(this);
@@ -86,12 +86,12 @@ void CMoreDlg::OnWebBrowser() {
     const std::optional<QUrl> url = WebAddressToOpen(text);
     if (!url) {
         ShowMessage(text.trimmed().isEmpty()
-                        ? QString::fromUtf8(HelpTexts::NO_WEB_ADDRESS)
-                        : QString::fromUtf8(HelpTexts::NOT_A_WEB_ADDRESS).arg(text.trimmed()));
+                        ? HelpTexts::Text(HelpTexts::NO_WEB_ADDRESS)
+                        : HelpTexts::Text(HelpTexts::NOT_A_WEB_ADDRESS).arg(text.trimmed()));
         return;
     }
     if (!QDesktopServices::openUrl(*url))
-        ShowMessage(QString::fromUtf8(HelpTexts::BROWSER_FAILED).arg(url->toString()));
+        ShowMessage(HelpTexts::Text(HelpTexts::BROWSER_FAILED).arg(url->toString()));
 }
 
 void CMoreDlg::ShowMessage(const QString& text) {

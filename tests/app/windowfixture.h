@@ -10,6 +10,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include <memory>
@@ -22,7 +23,11 @@ inline QApplication& WindowTestApp() {
     static char* argv[] = {name, nullptr};
     static QApplication* app = [] {
         QStandardPaths::setTestModeEnabled(true);
-        return new QApplication(argc, argv);
+        auto* made = new QApplication(argc, argv);
+        // The window's texts follow the default locale: the tests read them in English,
+        // whatever language the machine running them speaks.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        return made;
     }();
     return *app;
 }

@@ -1,0 +1,526 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Symbolleiste</translation>
+    </message>
+</context>
+<context>
+    <name>CZelApp</name>
+    <message>
+        <source>Cannot open %1:
+%2.</source>
+        <translation>%1 lässt sich nicht öffnen:
+%2.</translation>
+    </message>
+</context>
+<context>
+    <name>CZelDoc</name>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Generate size 1 maze
+Generate size 1 maze</source>
+        <translation>Labyrinth der Größe 1 erzeugen
+Labyrinth der Größe 1 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 2 maze
+Generate size 2 maze</source>
+        <translation>Labyrinth der Größe 2 erzeugen
+Labyrinth der Größe 2 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 3 maze
+Generate size 3 maze</source>
+        <translation>Labyrinth der Größe 3 erzeugen
+Labyrinth der Größe 3 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 4 maze
+Generate size 4 maze</source>
+        <translation>Labyrinth der Größe 4 erzeugen
+Labyrinth der Größe 4 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 5 maze
+Generate size 5 maze</source>
+        <translation>Labyrinth der Größe 5 erzeugen
+Labyrinth der Größe 5 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 6 maze
+Generate size 6 maze</source>
+        <translation>Labyrinth der Größe 6 erzeugen
+Labyrinth der Größe 6 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 7 maze
+Generate size 7 maze</source>
+        <translation>Labyrinth der Größe 7 erzeugen
+Labyrinth der Größe 7 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 8 maze
+Generate size 8 maze</source>
+        <translation>Labyrinth der Größe 8 erzeugen
+Labyrinth der Größe 8 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 9 maze
+Generate size 9 maze</source>
+        <translation>Labyrinth der Größe 9 erzeugen
+Labyrinth der Größe 9 erzeugen</translation>
+    </message>
+    <message>
+        <source>Show or hide the solution
+Show or hide the solution</source>
+        <translation>Lösung zeigen oder verbergen
+Lösung zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Clear the maze
+Clear the maze</source>
+        <translation>Labyrinth leeren
+Labyrinth leeren</translation>
+    </message>
+    <message>
+        <source>Show or hide the solution</source>
+        <translation>Lösung zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Generate size 1 maze</source>
+        <translation>Labyrinth der Größe 1 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 2 maze</source>
+        <translation>Labyrinth der Größe 2 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 3 maze</source>
+        <translation>Labyrinth der Größe 3 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 4 maze</source>
+        <translation>Labyrinth der Größe 4 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 5 maze</source>
+        <translation>Labyrinth der Größe 5 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 6 maze</source>
+        <translation>Labyrinth der Größe 6 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 7 maze</source>
+        <translation>Labyrinth der Größe 7 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 8 maze</source>
+        <translation>Labyrinth der Größe 8 erzeugen</translation>
+    </message>
+    <message>
+        <source>Generate size 9 maze</source>
+        <translation>Labyrinth der Größe 9 erzeugen</translation>
+    </message>
+    <message>
+        <source>Clear the maze</source>
+        <translation>Labyrinth leeren</translation>
+    </message>
+    <message>
+        <source>Display instructions</source>
+        <translation>Anleitung anzeigen</translation>
+    </message>
+    <message>
+        <source>Display terms of use</source>
+        <translation>Nutzungsbedingungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Display web page information</source>
+        <translation>Angaben zur Webseite anzeigen</translation>
+    </message>
+    <message>
+        <source>Make a maze again from its number, as a worksheet names it
+Maze by Number</source>
+        <translation>Ein Labyrinth aus seiner Nummer neu erzeugen, wie ein Arbeitsblatt sie nennt
+Labyrinth nach Nummer</translation>
+    </message>
+    <message>
+        <source>Walk the maze from the centre to the exit with the arrow keys or the mouse
+Play the maze</source>
+        <translation>Mit den Pfeiltasten oder der Maus von der Mitte zum Ausgang gehen
+Labyrinth spielen</translation>
+    </message>
+    <message>
+        <source>Draw the maze in black, for black-and-white printers and photocopiers
+Black and White</source>
+        <translation>Labyrinth schwarz zeichnen, für Schwarzweißdrucker und Kopierer
+Schwarzweiß</translation>
+    </message>
+    <message>
+        <source>Save the picture as shown as a PNG, SVG or PDF file
+Export</source>
+        <translation>Das Bild wie angezeigt als PNG-, SVG- oder PDF-Datei speichern
+Exportieren</translation>
+    </message>
+    <message>
+        <source>Make a PDF of several mazes to print, with their answers
+Worksheet</source>
+        <translation>Ein PDF mit mehreren Labyrinthen zum Drucken erstellen, mit Lösungen
+Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Aktives Dokument speichern
+Speichern</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Drucker und Druckoptionen ändern
+Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>Aktives Dokument drucken
+Drucken</translation>
+    </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Ganze Seiten anzeigen
+Seitenansicht</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Programminformationen, Versionsnummer und Copyright anzeigen
+Info</translation>
+    </message>
+    <message>
+        <source>Quit the application
+Exit</source>
+        <translation>Anwendung beenden
+Beenden</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>UF</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>RF</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Symbolleiste zeigen oder verbergen</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Statusleiste zeigen oder verbergen
+Statusleiste umschalten</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Speichern	Strg+S</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Worksheet...</source>
+        <translation>&amp;Arbeitsblatt...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Drucken...	Strg+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>Seitenansi&amp;cht</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>Druckerein&amp;richtung...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Symbolleiste</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Status&amp;leiste</translation>
+    </message>
+    <message>
+        <source>&amp;Black and White</source>
+        <translation>Schwarz&amp;weiß</translation>
+    </message>
+    <message>
+        <source>size &amp;1 maze</source>
+        <translation>Labyrinth der Größe &amp;1</translation>
+    </message>
+    <message>
+        <source>size &amp;2 maze</source>
+        <translation>Labyrinth der Größe &amp;2</translation>
+    </message>
+    <message>
+        <source>size &amp;3 maze</source>
+        <translation>Labyrinth der Größe &amp;3</translation>
+    </message>
+    <message>
+        <source>size &amp;4 maze</source>
+        <translation>Labyrinth der Größe &amp;4</translation>
+    </message>
+    <message>
+        <source>size &amp;5 maze</source>
+        <translation>Labyrinth der Größe &amp;5</translation>
+    </message>
+    <message>
+        <source>size &amp;6 maze</source>
+        <translation>Labyrinth der Größe &amp;6</translation>
+    </message>
+    <message>
+        <source>size &amp;7 maze</source>
+        <translation>Labyrinth der Größe &amp;7</translation>
+    </message>
+    <message>
+        <source>size &amp;8 maze</source>
+        <translation>Labyrinth der Größe &amp;8</translation>
+    </message>
+    <message>
+        <source>size &amp;9 maze</source>
+        <translation>Labyrinth der Größe &amp;9</translation>
+    </message>
+    <message>
+        <source>Maze by &amp;Number...</source>
+        <translation>Labyrinth nach &amp;Nummer...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>Lee&amp;ren</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Lösen</translation>
+    </message>
+    <message>
+        <source>&amp;Play	F5</source>
+        <translation>&amp;Spielen	F5</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>&amp;Anleitung...</translation>
+    </message>
+    <message>
+        <source>&amp;Terms of use...</source>
+        <translation>&amp;Nutzungsbedingungen...</translation>
+    </message>
+    <message>
+        <source>&amp;Web Page...</source>
+        <translation>&amp;Webseite...</translation>
+    </message>
+    <message>
+        <source>&amp;About Gyrelith...</source>
+        <translation>&amp;Über Gyrelith...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>&amp;Erzeugen</translation>
+    </message>
+    <message>
+        <source>&amp;Maze</source>
+        <translation>&amp;Labyrinth</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>Gyrelith Instructions</source>
+        <translation>Gyrelith-Anleitung</translation>
+    </message>
+    <message>
+        <source>This is a program that draws gyreliths.
+It draws a different maze each time.
+
+Pick a number under the Generate menu or
+click one of the number buttons on the tool
+bar to create a maze of a particular size.
+
+You can resize the window by dragging the
+border with the mouse.  The maze will shrink      
+or expand to fit the window.
+
+Click File&gt;Print to make a printout on paper.
+Then, using a crayon or a colored pencil, find
+the path from the starting point at the center
+to the exit at the top.
+
+Click File&gt;Save to save the image to a file.
+
+If you want the program to solve the maze
+for you, click on the Maze&gt;Solve menu or
+the striped button on the toolbar.</source>
+        <translation>Dieses Programm zeichnet Gyrelithen,
+jedes Mal ein anderes Labyrinth.
+
+Wählen Sie im Menü Erzeugen eine Zahl oder
+klicken Sie auf eine der Zahlen in der
+Symbolleiste, um ein Labyrinth dieser Größe
+zu erzeugen.
+
+Ziehen Sie den Fensterrand mit der Maus,
+um die Fenstergröße zu ändern. Das Labyrinth
+wird kleiner oder größer und füllt das Fenster.
+
+Klicken Sie auf Datei&gt;Drucken, um es auf
+Papier zu drucken. Suchen Sie dann mit einem
+Wachsmalstift oder Buntstift den Weg vom
+Startpunkt in der Mitte zum Ausgang oben.
+
+Mit Datei&gt;Speichern speichern Sie das Bild
+in einer Datei.
+
+Soll das Programm das Labyrinth für Sie lösen,
+klicken Sie auf Labyrinth&gt;Lösen oder auf die
+gestreifte Schaltfläche in der Symbolleiste.</translation>
+    </message>
+    <message>
+        <source>Terms of use</source>
+        <translation>Nutzungsbedingungen</translation>
+    </message>
+    <message>
+        <source>We try our best to create a reliable program,
+but it is impossible to anticipate all situations.
+We are not responsible for direct or indirect
+damages caused by your using this program.
+
+The maze pictures that this program makes are yours:
+you may print, copy, publish and sell them for any
+purpose without paying a royalty.</source>
+        <translation>Wir bemühen uns nach Kräften um ein zuverlässiges Programm,
+doch lassen sich nicht alle Situationen vorhersehen.
+Wir haften nicht für direkte oder indirekte Schäden,
+die durch die Nutzung dieses Programms entstehen.
+
+Die Labyrinthbilder, die dieses Programm erzeugt, gehören Ihnen:
+Sie dürfen sie für jeden Zweck drucken, kopieren, veröffentlichen
+und verkaufen, ohne Lizenzgebühren zu zahlen.</translation>
+    </message>
+    <message>
+        <source>Web Page</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Please click the Web Browser button to visit the Gyrelith web page and check the availability of version upgrades or download other shareware. 
+No private information willl be transmitted.</source>
+        <translation>Klicken Sie auf die Schaltfläche Webbrowser, um die Gyrelith-Webseite zu besuchen, nach neuen Versionen zu sehen oder weitere Shareware herunterzuladen. 
+Es werden keine privaten Daten übertragen.</translation>
+    </message>
+    <message>
+        <source>Please email questions or comments to:</source>
+        <translation>Fragen und Anmerkungen bitte per E-Mail an:</translation>
+    </message>
+    <message>
+        <source>Web Browser</source>
+        <translation>Webbrowser</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.
+Only addresses that start with http:// or https:// are opened.</source>
+        <translation>„%1“ ist keine Webadresse.
+Nur Adressen, die mit http:// oder https:// beginnen, werden geöffnet.</translation>
+    </message>
+    <message>
+        <source>Please type a web address that starts with http:// or https://.</source>
+        <translation>Bitte geben Sie eine Webadresse ein, die mit http:// oder https:// beginnt.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1.</source>
+        <translation>Es ließ sich kein Webbrowser starten, um %1 zu öffnen.</translation>
+    </message>
+    <message>
+        <source>About Gyrelith</source>
+        <translation>Über Gyrelith</translation>
+    </message>
+    <message>
+        <source>Gyrelith Version %1</source>
+        <translation>Gyrelith Version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSession</name>
+    <message>
+        <source>There is no printer to print on.
+
+Set up a printer on this computer, then try again.</source>
+        <translation>Es gibt keinen Drucker, auf dem gedruckt werden kann.
+
+Richten Sie auf diesem Computer einen Drucker ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Printing on %1 could not start.</source>
+        <translation>Der Druck auf %1 ließ sich nicht starten.</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed.</source>
+        <translation>Der Druck auf %1 ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>%1 lässt sich nicht schreiben: %2</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Druckereinrichtung</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,526 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barra de herramientas</translation>
+    </message>
+</context>
+<context>
+    <name>CZelApp</name>
+    <message>
+        <source>Cannot open %1:
+%2.</source>
+        <translation>No se puede abrir %1:
+%2.</translation>
+    </message>
+</context>
+<context>
+    <name>CZelDoc</name>
+    <message>
+        <source>Is a directory</source>
+        <translation>Es un directorio</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Generate size 1 maze
+Generate size 1 maze</source>
+        <translation>Generar un laberinto de tamaño 1
+Generar un laberinto de tamaño 1</translation>
+    </message>
+    <message>
+        <source>Generate size 2 maze
+Generate size 2 maze</source>
+        <translation>Generar un laberinto de tamaño 2
+Generar un laberinto de tamaño 2</translation>
+    </message>
+    <message>
+        <source>Generate size 3 maze
+Generate size 3 maze</source>
+        <translation>Generar un laberinto de tamaño 3
+Generar un laberinto de tamaño 3</translation>
+    </message>
+    <message>
+        <source>Generate size 4 maze
+Generate size 4 maze</source>
+        <translation>Generar un laberinto de tamaño 4
+Generar un laberinto de tamaño 4</translation>
+    </message>
+    <message>
+        <source>Generate size 5 maze
+Generate size 5 maze</source>
+        <translation>Generar un laberinto de tamaño 5
+Generar un laberinto de tamaño 5</translation>
+    </message>
+    <message>
+        <source>Generate size 6 maze
+Generate size 6 maze</source>
+        <translation>Generar un laberinto de tamaño 6
+Generar un laberinto de tamaño 6</translation>
+    </message>
+    <message>
+        <source>Generate size 7 maze
+Generate size 7 maze</source>
+        <translation>Generar un laberinto de tamaño 7
+Generar un laberinto de tamaño 7</translation>
+    </message>
+    <message>
+        <source>Generate size 8 maze
+Generate size 8 maze</source>
+        <translation>Generar un laberinto de tamaño 8
+Generar un laberinto de tamaño 8</translation>
+    </message>
+    <message>
+        <source>Generate size 9 maze
+Generate size 9 maze</source>
+        <translation>Generar un laberinto de tamaño 9
+Generar un laberinto de tamaño 9</translation>
+    </message>
+    <message>
+        <source>Show or hide the solution
+Show or hide the solution</source>
+        <translation>Mostrar u ocultar la solución
+Mostrar u ocultar la solución</translation>
+    </message>
+    <message>
+        <source>Clear the maze
+Clear the maze</source>
+        <translation>Borrar el laberinto
+Borrar el laberinto</translation>
+    </message>
+    <message>
+        <source>Show or hide the solution</source>
+        <translation>Mostrar u ocultar la solución</translation>
+    </message>
+    <message>
+        <source>Generate size 1 maze</source>
+        <translation>Generar un laberinto de tamaño 1</translation>
+    </message>
+    <message>
+        <source>Generate size 2 maze</source>
+        <translation>Generar un laberinto de tamaño 2</translation>
+    </message>
+    <message>
+        <source>Generate size 3 maze</source>
+        <translation>Generar un laberinto de tamaño 3</translation>
+    </message>
+    <message>
+        <source>Generate size 4 maze</source>
+        <translation>Generar un laberinto de tamaño 4</translation>
+    </message>
+    <message>
+        <source>Generate size 5 maze</source>
+        <translation>Generar un laberinto de tamaño 5</translation>
+    </message>
+    <message>
+        <source>Generate size 6 maze</source>
+        <translation>Generar un laberinto de tamaño 6</translation>
+    </message>
+    <message>
+        <source>Generate size 7 maze</source>
+        <translation>Generar un laberinto de tamaño 7</translation>
+    </message>
+    <message>
+        <source>Generate size 8 maze</source>
+        <translation>Generar un laberinto de tamaño 8</translation>
+    </message>
+    <message>
+        <source>Generate size 9 maze</source>
+        <translation>Generar un laberinto de tamaño 9</translation>
+    </message>
+    <message>
+        <source>Clear the maze</source>
+        <translation>Borrar el laberinto</translation>
+    </message>
+    <message>
+        <source>Display instructions</source>
+        <translation>Mostrar las instrucciones</translation>
+    </message>
+    <message>
+        <source>Display terms of use</source>
+        <translation>Mostrar las condiciones de uso</translation>
+    </message>
+    <message>
+        <source>Display web page information</source>
+        <translation>Mostrar la información de la página web</translation>
+    </message>
+    <message>
+        <source>Make a maze again from its number, as a worksheet names it
+Maze by Number</source>
+        <translation>Volver a crear un laberinto a partir de su número, como lo indica una hoja
+Laberinto por número</translation>
+    </message>
+    <message>
+        <source>Walk the maze from the centre to the exit with the arrow keys or the mouse
+Play the maze</source>
+        <translation>Recorrer el laberinto del centro a la salida con las flechas o el ratón
+Jugar el laberinto</translation>
+    </message>
+    <message>
+        <source>Draw the maze in black, for black-and-white printers and photocopiers
+Black and White</source>
+        <translation>Dibujar el laberinto en negro, para impresoras y fotocopiadoras en blanco y negro
+Blanco y negro</translation>
+    </message>
+    <message>
+        <source>Save the picture as shown as a PNG, SVG or PDF file
+Export</source>
+        <translation>Guardar la imagen tal como se ve como archivo PNG, SVG o PDF
+Exportar</translation>
+    </message>
+    <message>
+        <source>Make a PDF of several mazes to print, with their answers
+Worksheet</source>
+        <translation>Crear un PDF de varios laberintos para imprimir, con sus soluciones
+Hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Guardar el documento activo
+Guardar</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Cambiar la impresora y las opciones de impresión
+Configurar impresión</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>Imprimir el documento activo
+Imprimir</translation>
+    </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Mostrar páginas completas
+Vista preliminar</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Mostrar la información del programa, el número de versión y el copyright
+Acerca de</translation>
+    </message>
+    <message>
+        <source>Quit the application
+Exit</source>
+        <translation>Salir de la aplicación
+Salir</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>MAYÚS</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NÚM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>DESPL</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Mostrar u ocultar la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Mostrar u ocultar la barra de estado
+Barra de estado</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Guardar	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportar...</translation>
+    </message>
+    <message>
+        <source>&amp;Worksheet...</source>
+        <translation>&amp;Hoja de ejercicios...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Imprimir...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Vista preliminar</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>&amp;Configurar impresión...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Barra de &amp;herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barra de &amp;estado</translation>
+    </message>
+    <message>
+        <source>&amp;Black and White</source>
+        <translation>&amp;Blanco y negro</translation>
+    </message>
+    <message>
+        <source>size &amp;1 maze</source>
+        <translation>laberinto de tamaño &amp;1</translation>
+    </message>
+    <message>
+        <source>size &amp;2 maze</source>
+        <translation>laberinto de tamaño &amp;2</translation>
+    </message>
+    <message>
+        <source>size &amp;3 maze</source>
+        <translation>laberinto de tamaño &amp;3</translation>
+    </message>
+    <message>
+        <source>size &amp;4 maze</source>
+        <translation>laberinto de tamaño &amp;4</translation>
+    </message>
+    <message>
+        <source>size &amp;5 maze</source>
+        <translation>laberinto de tamaño &amp;5</translation>
+    </message>
+    <message>
+        <source>size &amp;6 maze</source>
+        <translation>laberinto de tamaño &amp;6</translation>
+    </message>
+    <message>
+        <source>size &amp;7 maze</source>
+        <translation>laberinto de tamaño &amp;7</translation>
+    </message>
+    <message>
+        <source>size &amp;8 maze</source>
+        <translation>laberinto de tamaño &amp;8</translation>
+    </message>
+    <message>
+        <source>size &amp;9 maze</source>
+        <translation>laberinto de tamaño &amp;9</translation>
+    </message>
+    <message>
+        <source>Maze by &amp;Number...</source>
+        <translation>Laberinto por &amp;número...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Resolver</translation>
+    </message>
+    <message>
+        <source>&amp;Play	F5</source>
+        <translation>&amp;Jugar	F5</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>&amp;Instrucciones...</translation>
+    </message>
+    <message>
+        <source>&amp;Terms of use...</source>
+        <translation>&amp;Condiciones de uso...</translation>
+    </message>
+    <message>
+        <source>&amp;Web Page...</source>
+        <translation>Página &amp;web...</translation>
+    </message>
+    <message>
+        <source>&amp;About Gyrelith...</source>
+        <translation>&amp;Acerca de Gyrelith...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>&amp;Generar</translation>
+    </message>
+    <message>
+        <source>&amp;Maze</source>
+        <translation>&amp;Laberinto</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>Gyrelith Instructions</source>
+        <translation>Instrucciones de Gyrelith</translation>
+    </message>
+    <message>
+        <source>This is a program that draws gyreliths.
+It draws a different maze each time.
+
+Pick a number under the Generate menu or
+click one of the number buttons on the tool
+bar to create a maze of a particular size.
+
+You can resize the window by dragging the
+border with the mouse.  The maze will shrink      
+or expand to fit the window.
+
+Click File&gt;Print to make a printout on paper.
+Then, using a crayon or a colored pencil, find
+the path from the starting point at the center
+to the exit at the top.
+
+Click File&gt;Save to save the image to a file.
+
+If you want the program to solve the maze
+for you, click on the Maze&gt;Solve menu or
+the striped button on the toolbar.</source>
+        <translation>Este programa dibuja gyrelitos,
+un laberinto distinto cada vez.
+
+Elija un número en el menú Generar o haga
+clic en uno de los botones numerados de la
+barra de herramientas para crear un laberinto
+de ese tamaño.
+
+Puede cambiar el tamaño de la ventana
+arrastrando el borde con el ratón. El
+laberinto se encoge o se agranda para llenarla.
+
+Haga clic en Archivo&gt;Imprimir para imprimirlo
+en papel. Después, con una cera o un lápiz de
+color, busque el camino desde el punto de
+partida en el centro hasta la salida de arriba.
+
+Haga clic en Archivo&gt;Guardar para guardar la
+imagen en un archivo.
+
+Si quiere que el programa resuelva el laberinto
+por usted, haga clic en el menú Laberinto&gt;Resolver
+o en el botón a rayas de la barra de herramientas.</translation>
+    </message>
+    <message>
+        <source>Terms of use</source>
+        <translation>Condiciones de uso</translation>
+    </message>
+    <message>
+        <source>We try our best to create a reliable program,
+but it is impossible to anticipate all situations.
+We are not responsible for direct or indirect
+damages caused by your using this program.
+
+The maze pictures that this program makes are yours:
+you may print, copy, publish and sell them for any
+purpose without paying a royalty.</source>
+        <translation>Hacemos todo lo posible por crear un programa fiable,
+pero es imposible prever todas las situaciones.
+No somos responsables de los daños directos o indirectos
+causados por el uso de este programa.
+
+Las imágenes de laberintos que crea este programa son suyas:
+puede imprimirlas, copiarlas, publicarlas y venderlas con
+cualquier fin sin pagar derechos.</translation>
+    </message>
+    <message>
+        <source>Web Page</source>
+        <translation>Página web</translation>
+    </message>
+    <message>
+        <source>Please click the Web Browser button to visit the Gyrelith web page and check the availability of version upgrades or download other shareware. 
+No private information willl be transmitted.</source>
+        <translation>Haga clic en el botón Navegador web para visitar la página web de Gyrelith, comprobar si hay versiones nuevas o descargar otros programas shareware. 
+No se transmitirá ninguna información privada.</translation>
+    </message>
+    <message>
+        <source>Please email questions or comments to:</source>
+        <translation>Envíe sus preguntas o comentarios por correo a:</translation>
+    </message>
+    <message>
+        <source>Web Browser</source>
+        <translation>Navegador web</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.
+Only addresses that start with http:// or https:// are opened.</source>
+        <translation>«%1» no es una dirección web.
+Solo se abren las direcciones que empiezan por http:// o https://.</translation>
+    </message>
+    <message>
+        <source>Please type a web address that starts with http:// or https://.</source>
+        <translation>Escriba una dirección web que empiece por http:// o https://.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1.</source>
+        <translation>No se pudo iniciar ningún navegador web para abrir %1.</translation>
+    </message>
+    <message>
+        <source>About Gyrelith</source>
+        <translation>Acerca de Gyrelith</translation>
+    </message>
+    <message>
+        <source>Gyrelith Version %1</source>
+        <translation>Gyrelith versión %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSession</name>
+    <message>
+        <source>There is no printer to print on.
+
+Set up a printer on this computer, then try again.</source>
+        <translation>No hay ninguna impresora en la que imprimir.
+
+Configure una impresora en este equipo y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>Printing on %1 could not start.</source>
+        <translation>No se pudo empezar a imprimir en %1.</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed.</source>
+        <translation>Falló la impresión en %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configurar impresión</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+</TS>

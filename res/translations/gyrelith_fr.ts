@@ -1,0 +1,526 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Toolbar</source>
+        <translation>Barre d&apos;outils</translation>
+    </message>
+</context>
+<context>
+    <name>CZelApp</name>
+    <message>
+        <source>Cannot open %1:
+%2.</source>
+        <translation>Impossible d&apos;ouvrir %1 :
+%2.</translation>
+    </message>
+</context>
+<context>
+    <name>CZelDoc</name>
+    <message>
+        <source>Is a directory</source>
+        <translation>Est un dossier</translation>
+    </message>
+</context>
+<context>
+    <name>Commands</name>
+    <message>
+        <source>Generate size 1 maze
+Generate size 1 maze</source>
+        <translation>Générer un labyrinthe de taille 1
+Générer un labyrinthe de taille 1</translation>
+    </message>
+    <message>
+        <source>Generate size 2 maze
+Generate size 2 maze</source>
+        <translation>Générer un labyrinthe de taille 2
+Générer un labyrinthe de taille 2</translation>
+    </message>
+    <message>
+        <source>Generate size 3 maze
+Generate size 3 maze</source>
+        <translation>Générer un labyrinthe de taille 3
+Générer un labyrinthe de taille 3</translation>
+    </message>
+    <message>
+        <source>Generate size 4 maze
+Generate size 4 maze</source>
+        <translation>Générer un labyrinthe de taille 4
+Générer un labyrinthe de taille 4</translation>
+    </message>
+    <message>
+        <source>Generate size 5 maze
+Generate size 5 maze</source>
+        <translation>Générer un labyrinthe de taille 5
+Générer un labyrinthe de taille 5</translation>
+    </message>
+    <message>
+        <source>Generate size 6 maze
+Generate size 6 maze</source>
+        <translation>Générer un labyrinthe de taille 6
+Générer un labyrinthe de taille 6</translation>
+    </message>
+    <message>
+        <source>Generate size 7 maze
+Generate size 7 maze</source>
+        <translation>Générer un labyrinthe de taille 7
+Générer un labyrinthe de taille 7</translation>
+    </message>
+    <message>
+        <source>Generate size 8 maze
+Generate size 8 maze</source>
+        <translation>Générer un labyrinthe de taille 8
+Générer un labyrinthe de taille 8</translation>
+    </message>
+    <message>
+        <source>Generate size 9 maze
+Generate size 9 maze</source>
+        <translation>Générer un labyrinthe de taille 9
+Générer un labyrinthe de taille 9</translation>
+    </message>
+    <message>
+        <source>Show or hide the solution
+Show or hide the solution</source>
+        <translation>Afficher ou masquer la solution
+Afficher ou masquer la solution</translation>
+    </message>
+    <message>
+        <source>Clear the maze
+Clear the maze</source>
+        <translation>Effacer le labyrinthe
+Effacer le labyrinthe</translation>
+    </message>
+    <message>
+        <source>Show or hide the solution</source>
+        <translation>Afficher ou masquer la solution</translation>
+    </message>
+    <message>
+        <source>Generate size 1 maze</source>
+        <translation>Générer un labyrinthe de taille 1</translation>
+    </message>
+    <message>
+        <source>Generate size 2 maze</source>
+        <translation>Générer un labyrinthe de taille 2</translation>
+    </message>
+    <message>
+        <source>Generate size 3 maze</source>
+        <translation>Générer un labyrinthe de taille 3</translation>
+    </message>
+    <message>
+        <source>Generate size 4 maze</source>
+        <translation>Générer un labyrinthe de taille 4</translation>
+    </message>
+    <message>
+        <source>Generate size 5 maze</source>
+        <translation>Générer un labyrinthe de taille 5</translation>
+    </message>
+    <message>
+        <source>Generate size 6 maze</source>
+        <translation>Générer un labyrinthe de taille 6</translation>
+    </message>
+    <message>
+        <source>Generate size 7 maze</source>
+        <translation>Générer un labyrinthe de taille 7</translation>
+    </message>
+    <message>
+        <source>Generate size 8 maze</source>
+        <translation>Générer un labyrinthe de taille 8</translation>
+    </message>
+    <message>
+        <source>Generate size 9 maze</source>
+        <translation>Générer un labyrinthe de taille 9</translation>
+    </message>
+    <message>
+        <source>Clear the maze</source>
+        <translation>Effacer le labyrinthe</translation>
+    </message>
+    <message>
+        <source>Display instructions</source>
+        <translation>Afficher les instructions</translation>
+    </message>
+    <message>
+        <source>Display terms of use</source>
+        <translation>Afficher les conditions d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>Display web page information</source>
+        <translation>Afficher les informations sur la page web</translation>
+    </message>
+    <message>
+        <source>Make a maze again from its number, as a worksheet names it
+Maze by Number</source>
+        <translation>Recréer un labyrinthe à partir de son numéro, tel qu&apos;une fiche le donne
+Labyrinthe par numéro</translation>
+    </message>
+    <message>
+        <source>Walk the maze from the centre to the exit with the arrow keys or the mouse
+Play the maze</source>
+        <translation>Parcourir le labyrinthe du centre à la sortie avec les flèches ou la souris
+Jouer le labyrinthe</translation>
+    </message>
+    <message>
+        <source>Draw the maze in black, for black-and-white printers and photocopiers
+Black and White</source>
+        <translation>Dessiner le labyrinthe en noir, pour les imprimantes et photocopieuses noir et blanc
+Noir et blanc</translation>
+    </message>
+    <message>
+        <source>Save the picture as shown as a PNG, SVG or PDF file
+Export</source>
+        <translation>Enregistrer l&apos;image telle qu&apos;affichée en fichier PNG, SVG ou PDF
+Exporter</translation>
+    </message>
+    <message>
+        <source>Make a PDF of several mazes to print, with their answers
+Worksheet</source>
+        <translation>Créer un PDF de plusieurs labyrinthes à imprimer, avec leurs solutions
+Fiche de travail</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Prêt</translation>
+    </message>
+    <message>
+        <source>Save the active document
+Save</source>
+        <translation>Enregistrer le document actif
+Enregistrer</translation>
+    </message>
+    <message>
+        <source>Change the printer and printing options
+Print Setup</source>
+        <translation>Changer d&apos;imprimante et d&apos;options d&apos;impression
+Configuration de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Print the active document
+Print</source>
+        <translation>Imprimer le document actif
+Imprimer</translation>
+    </message>
+    <message>
+        <source>Display full pages
+Print Preview</source>
+        <translation>Afficher des pages entières
+Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>Display program information, version number and copyright
+About</source>
+        <translation>Afficher les informations, le numéro de version et le copyright du programme
+À propos</translation>
+    </message>
+    <message>
+        <source>Quit the application
+Exit</source>
+        <translation>Quitter l&apos;application
+Quitter</translation>
+    </message>
+    <message>
+        <source>CAP</source>
+        <translation>MAJ</translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <translation>NUM</translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <translation>DÉFIL</translation>
+    </message>
+    <message>
+        <source>Show or hide the toolbar</source>
+        <translation>Afficher ou masquer la barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>Show or hide the status bar
+Toggle StatusBar</source>
+        <translation>Afficher ou masquer la barre d&apos;état
+Barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>&amp;Save	Ctrl+S</source>
+        <translation>&amp;Enregistrer	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>&amp;Worksheet...</source>
+        <translation>&amp;Fiche de travail...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...	Ctrl+P</source>
+        <translation>&amp;Imprimer...	Ctrl+P</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Aperçu avant impression</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>&amp;Configuration de l&apos;impression...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>&amp;Barre d&apos;outils</translation>
+    </message>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Barre d&apos;é&amp;tat</translation>
+    </message>
+    <message>
+        <source>&amp;Black and White</source>
+        <translation>&amp;Noir et blanc</translation>
+    </message>
+    <message>
+        <source>size &amp;1 maze</source>
+        <translation>labyrinthe de taille &amp;1</translation>
+    </message>
+    <message>
+        <source>size &amp;2 maze</source>
+        <translation>labyrinthe de taille &amp;2</translation>
+    </message>
+    <message>
+        <source>size &amp;3 maze</source>
+        <translation>labyrinthe de taille &amp;3</translation>
+    </message>
+    <message>
+        <source>size &amp;4 maze</source>
+        <translation>labyrinthe de taille &amp;4</translation>
+    </message>
+    <message>
+        <source>size &amp;5 maze</source>
+        <translation>labyrinthe de taille &amp;5</translation>
+    </message>
+    <message>
+        <source>size &amp;6 maze</source>
+        <translation>labyrinthe de taille &amp;6</translation>
+    </message>
+    <message>
+        <source>size &amp;7 maze</source>
+        <translation>labyrinthe de taille &amp;7</translation>
+    </message>
+    <message>
+        <source>size &amp;8 maze</source>
+        <translation>labyrinthe de taille &amp;8</translation>
+    </message>
+    <message>
+        <source>size &amp;9 maze</source>
+        <translation>labyrinthe de taille &amp;9</translation>
+    </message>
+    <message>
+        <source>Maze by &amp;Number...</source>
+        <translation>Labyrinthe par &amp;numéro...</translation>
+    </message>
+    <message>
+        <source>&amp;Clear</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+    <message>
+        <source>&amp;Solve</source>
+        <translation>&amp;Résoudre</translation>
+    </message>
+    <message>
+        <source>&amp;Play	F5</source>
+        <translation>&amp;Jouer	F5</translation>
+    </message>
+    <message>
+        <source>&amp;Instructions...</source>
+        <translation>&amp;Instructions...</translation>
+    </message>
+    <message>
+        <source>&amp;Terms of use...</source>
+        <translation>&amp;Conditions d&apos;utilisation...</translation>
+    </message>
+    <message>
+        <source>&amp;Web Page...</source>
+        <translation>Page &amp;Web...</translation>
+    </message>
+    <message>
+        <source>&amp;About Gyrelith...</source>
+        <translation>À &amp;propos de Gyrelith...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Affichage</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>&amp;Générer</translation>
+    </message>
+    <message>
+        <source>&amp;Maze</source>
+        <translation>&amp;Labyrinthe</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ai&amp;de</translation>
+    </message>
+</context>
+<context>
+    <name>HelpTexts</name>
+    <message>
+        <source>Gyrelith Instructions</source>
+        <translation>Instructions de Gyrelith</translation>
+    </message>
+    <message>
+        <source>This is a program that draws gyreliths.
+It draws a different maze each time.
+
+Pick a number under the Generate menu or
+click one of the number buttons on the tool
+bar to create a maze of a particular size.
+
+You can resize the window by dragging the
+border with the mouse.  The maze will shrink      
+or expand to fit the window.
+
+Click File&gt;Print to make a printout on paper.
+Then, using a crayon or a colored pencil, find
+the path from the starting point at the center
+to the exit at the top.
+
+Click File&gt;Save to save the image to a file.
+
+If you want the program to solve the maze
+for you, click on the Maze&gt;Solve menu or
+the striped button on the toolbar.</source>
+        <translation>Ce programme dessine des gyrelithes,
+un labyrinthe différent à chaque fois.
+
+Choisissez un nombre dans le menu Générer
+ou cliquez sur l&apos;un des boutons numérotés de
+la barre d&apos;outils pour créer un labyrinthe
+de la taille voulue.
+
+Vous pouvez redimensionner la fenêtre en
+faisant glisser son bord avec la souris. Le
+labyrinthe rétrécit ou s&apos;agrandit à sa mesure.
+
+Cliquez sur Fichier&gt;Imprimer pour l&apos;imprimer
+sur papier. Puis, avec une craie grasse ou un
+crayon de couleur, trouvez le chemin du point
+de départ au centre jusqu&apos;à la sortie en haut.
+
+Cliquez sur Fichier&gt;Enregistrer pour enregistrer
+l&apos;image dans un fichier.
+
+Pour que le programme résolve le labyrinthe
+à votre place, cliquez sur Labyrinthe&gt;Résoudre
+ou sur le bouton rayé de la barre d&apos;outils.</translation>
+    </message>
+    <message>
+        <source>Terms of use</source>
+        <translation>Conditions d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>We try our best to create a reliable program,
+but it is impossible to anticipate all situations.
+We are not responsible for direct or indirect
+damages caused by your using this program.
+
+The maze pictures that this program makes are yours:
+you may print, copy, publish and sell them for any
+purpose without paying a royalty.</source>
+        <translation>Nous faisons de notre mieux pour créer un programme fiable,
+mais il est impossible de prévoir toutes les situations.
+Nous ne sommes pas responsables des dommages directs
+ou indirects causés par l&apos;utilisation de ce programme.
+
+Les images de labyrinthes créées par ce programme vous appartiennent :
+vous pouvez les imprimer, les copier, les publier et les vendre
+à toutes fins sans payer de redevance.</translation>
+    </message>
+    <message>
+        <source>Web Page</source>
+        <translation>Page web</translation>
+    </message>
+    <message>
+        <source>Please click the Web Browser button to visit the Gyrelith web page and check the availability of version upgrades or download other shareware. 
+No private information willl be transmitted.</source>
+        <translation>Cliquez sur le bouton Navigateur web pour visiter la page web de Gyrelith, vérifier la disponibilité de nouvelles versions ou télécharger d&apos;autres partagiciels. 
+Aucune information privée ne sera transmise.</translation>
+    </message>
+    <message>
+        <source>Please email questions or comments to:</source>
+        <translation>Envoyez vos questions ou commentaires par courriel à :</translation>
+    </message>
+    <message>
+        <source>Web Browser</source>
+        <translation>Navigateur web</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a web address.
+Only addresses that start with http:// or https:// are opened.</source>
+        <translation>« %1 » n&apos;est pas une adresse web.
+Seules les adresses commençant par http:// ou https:// sont ouvertes.</translation>
+    </message>
+    <message>
+        <source>Please type a web address that starts with http:// or https://.</source>
+        <translation>Tapez une adresse web commençant par http:// ou https://.</translation>
+    </message>
+    <message>
+        <source>No web browser could be started to open %1.</source>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>About Gyrelith</source>
+        <translation>À propos de Gyrelith</translation>
+    </message>
+    <message>
+        <source>Gyrelith Version %1</source>
+        <translation>Gyrelith version %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>PrintSession</name>
+    <message>
+        <source>There is no printer to print on.
+
+Set up a printer on this computer, then try again.</source>
+        <translation>Il n&apos;y a aucune imprimante sur laquelle imprimer.
+
+Configurez une imprimante sur cet ordinateur, puis réessayez.</translation>
+    </message>
+    <message>
+        <source>Printing on %1 could not start.</source>
+        <translation>L&apos;impression sur %1 n&apos;a pas pu commencer.</translation>
+    </message>
+    <message>
+        <source>Printing on %1 failed.</source>
+        <translation>L&apos;impression sur %1 a échoué.</translation>
+    </message>
+    <message>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation>Configuration de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+</TS>

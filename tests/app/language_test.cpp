@@ -1,0 +1,115 @@
+#include "windowfixture.h"
+
+#include "helptexts.h"
+#include "statusbar.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+// Readable failures: texts print as text.
+void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+// Makes locale the default one, which the window takes its language from, for one test.
+struct LocaleScope {
+    explicit LocaleScope(const QLocale& locale) {
+        WindowTestApp();
+        QLocale::setDefault(locale);
+    }
+    ~LocaleScope() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+};
+
+QStringList MenuTitles(const StartedWindow& w) {
+    QStringList titles;
+    for (QAction* menu : w.frame->menuBar()->actions())
+        titles << menu->text();
+    return titles;
+}
+
+struct LanguageCase {
+    QLocale::Language language;
+    QLocale::Territory territory;
+    QStringList menus;
+    QString save;     // File > Save as the menu shows it
+    QString ready;    // the idle message
+    QString caps;     // the Caps Lock pane
+    QString qtCancel; // Qt's own Cancel button, where Qt's translation is installed
+};
+
+const LanguageCase kLanguages[] = {
+    {QLocale::German,
+     QLocale::Germany,
+     {"&Datei", "&Ansicht", "&Erzeugen", "&Labyrinth", "&Hilfe"},
+     "&Speichern\tStrg+S",
+     "Bereit",
+     "UF",
+     "Abbrechen"},
+    {QLocale::French,
+     QLocale::France,
+     {"&Fichier", "&Affichage", "&Générer", "&Labyrinthe", "Ai&de"},
+     "&Enregistrer\tCtrl+S",
+     "Prêt",
+     "MAJ",
+     "Annuler"},
+    {QLocale::Spanish,
+     QLocale::Spain,
+     {"&Archivo", "&Ver", "&Generar", "&Laberinto", "Ay&uda"},
+     "&Guardar\tCtrl+S",
+     "Listo",
+     "MAYÚS",
+     "Cancelar"},
+};
+
+TEST(Language, TheWindowSpeaksTheLocalesLanguage) {
+    for (const LanguageCase& c : kLanguages) {
+        const QLocale locale(c.language, c.territory);
+        SCOPED_TRACE(locale.name().toStdString());
+        LocaleScope scope(locale);
+        StartedWindow w;
+        EXPECT_EQ(MenuTitles(w), c.menus);
+        EXPECT_EQ(w.Action(ID_FILE_SAVE)->text(), c.save);
+        EXPECT_EQ(w.Action(ID_FILE_SAVE)->shortcut(), QKeySequence("Ctrl+S"));
+        EXPECT_EQ(w.frame->StatusBar()->MessageText(), c.ready);
+        EXPECT_EQ(w.frame->StatusBar()->Pane(ID_INDICATOR_CAPS)->text(), c.caps);
+        EXPECT_NE(HelpTexts::Text(HelpTexts::INSTRUCTIONS), HelpTexts::INSTRUCTIONS);
+
+        const QString qtbase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                               QStringLiteral("/qtbase_%1.qm").arg(locale.name().left(2));
+        if (QFile::exists(qtbase)) {
+            QDialogButtonBox box(QDialogButtonBox::Cancel);
+            EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), c.qtCancel);
+        }
+    }
+}
+
+// Texts stay as stored, character for character, in English and in languages the program
+// has no translation for.
+TEST(Language, OtherLocalesKeepTheEnglishTexts) {
+    const QLocale locales[] = {QLocale(QLocale::English, QLocale::UnitedKingdom),
+                               QLocale(QLocale::Italian, QLocale::Italy),
+                               QLocale(QStringLiteral("xx_XX"))};
+    for (const QLocale& locale : locales) {
+        SCOPED_TRACE(locale.name().toStdString());
+        LocaleScope scope(locale);
+        StartedWindow w;
+        EXPECT_EQ(MenuTitles(w), (QStringList{"&File", "&View", "&Generate", "&Maze", "&Help"}));
+        EXPECT_EQ(w.Action(ID_FILE_SAVE)->text(), "&Save\tCtrl+S");
+        EXPECT_EQ(w.frame->StatusBar()->MessageText(), "Ready");
+        EXPECT_EQ(w.frame->StatusBar()->Pane(ID_INDICATOR_CAPS)->text(), "CAP");
+        EXPECT_EQ(HelpTexts::Text(HelpTexts::INSTRUCTIONS_TITLE), "Gyrelith Instructions");
+    }
+}
+
+} // namespace
