@@ -25,6 +25,15 @@ std::optional<LockKey> KeyOfIndicator(int id) {
     }
 }
 
+// Gives pane the sunken frame of a status bar pane. At a fractional screen scale a pane may start
+// mid-pixel, and a frame line on its very edge then falls outside its clip; one pixel inside,
+// every line shows.
+void setPaneFrame(QLabel* pane) {
+    pane->setFrameShape(QFrame::StyledPanel);
+    pane->setFrameShadow(QFrame::Sunken);
+    pane->setFrameRect(pane->rect().adjusted(1, 1, -1, -1));
+}
+
 } // namespace
 
 CStatusBar::CStatusBar(QWidget* parent) : QStatusBar(parent), m_poll(new QTimer(this)) {
@@ -45,11 +54,7 @@ bool CStatusBar::SetIndicators(std::span<const int> ids) {
             const QString text = WindowText(id);
             label->setText(text);
             label->setAlignment(Qt::AlignCenter);
-            label->setFrameShape(QFrame::StyledPanel);
-            label->setFrameShadow(QFrame::Sunken);
-            // At a fractional screen scale a pane may start mid-pixel, and a frame line on its
-            // very edge then falls outside its clip; one pixel inside, every line shows.
-            label->setFrameRect(label->rect().adjusted(1, 1, -1, -1));
+            setPaneFrame(label);
             label->setMinimumWidth(label->fontMetrics().horizontalAdvance(text) + 14);
             addPermanentWidget(label);
         } else {
@@ -92,8 +97,7 @@ void CStatusBar::SetMazeName(const QString& text) {
     if (!m_mazeName) {
         m_mazeName = new QLabel(this);
         m_mazeName->setObjectName(QStringLiteral("mazeName"));
-        m_mazeName->setFrameShape(QFrame::StyledPanel);
-        m_mazeName->setFrameShadow(QFrame::Sunken);
+        setPaneFrame(m_mazeName);
         m_mazeName->setTextInteractionFlags(Qt::TextSelectableByMouse);
         insertPermanentWidget(0, m_mazeName);
     }

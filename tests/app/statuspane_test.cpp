@@ -51,11 +51,16 @@ bool HasLine(const QImage& image, const QRect& pane, int side, QRgb background, 
     return false;
 }
 
-// Runs once for each screen scale, given by QT_SCALE_FACTOR (see the CMake registration). The
-// panes sit at the right end of the bar, so an odd and an even window width put them at both
-// whole and half device pixels at the scale 1.5.
-TEST(StatusPanes, EveryLockPaneShowsAllFourFrameLines) {
+// The lock-key panes and the maze's name. Runs once for each screen scale, given by
+// QT_SCALE_FACTOR (see the CMake registration). The panes sit at the right end of the bar, so an
+// odd and an even window width put them at both whole and half device pixels at the scale 1.5.
+TEST(StatusPanes, EveryPaneShowsAllFourFrameLines) {
     StartedWindow w;
+    w.Trigger(ID_SIZE1 + 4);
+    QList<QLabel*> panes;
+    for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL})
+        panes << w.frame->StatusBar()->Pane(id);
+    panes << w.frame->StatusBar()->findChild<QLabel*>(QStringLiteral("mazeName"));
     for (const int width : {640, 641}) {
         w.frame->resize(width, 480);
         QCoreApplication::processEvents();
@@ -63,9 +68,9 @@ TEST(StatusPanes, EveryLockPaneShowsAllFourFrameLines) {
         const qreal scale = shot.devicePixelRatio();
         const QImage image = shot.toImage().convertToFormat(QImage::Format_RGB32);
         const QRgb background = w.frame->StatusBar()->palette().color(QPalette::Window).rgb();
-        for (int id : {ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL}) {
-            QLabel* pane = w.frame->StatusBar()->Pane(id);
+        for (QLabel* pane : panes) {
             ASSERT_NE(pane, nullptr);
+            ASSERT_TRUE(pane->isVisible());
             const QRectF logical(pane->mapTo(w.frame, QPoint(0, 0)), pane->size());
             // The device pixels wholly inside the pane.
             const QRect device(
