@@ -131,8 +131,7 @@ void CZelView::NewMaze(int mazeRings, std::optional<std::uint32_t> seed) {
 QString CZelView::MazeName() const {
     if (!m_display.m_bShown)
         return {};
-    return QStringLiteral("Maze ") +
-           QString::fromStdString(FormatMazeName({m_nMazeRings, m_nSeed}));
+    return tr("Maze %1").arg(QString::fromStdString(FormatMazeName({m_nMazeRings, m_nSeed})));
 }
 
 void CZelView::OnGenerateByNumber() {
@@ -214,7 +213,7 @@ void CZelView::OnFileSave() {
     const QString path = AskSaveBitmapFileName(window());
     if (path.isEmpty())
         return;
-    setMessageText(window(), QStringLiteral("Wait..."));
+    setMessageText(window(), tr("Wait..."));
     QThread::msleep(200);
 
     QString error;
@@ -222,7 +221,7 @@ void CZelView::OnFileSave() {
     {
         const WaitCursor wait;
         if (!m_pMemDC) {
-            error = QStringLiteral("There is no memory for the picture.");
+            error = tr("There is no memory for the picture.");
         } else {
             m_pMemDC->FillSolidRect(0, 0, kBitmapSize, kBitmapSize, RGB(255, 255, 255));
             DrawMaze(m_pMemDC.get(), kBitmapSize / 2, kBitmapSize / 2);
@@ -237,7 +236,7 @@ void CZelView::OnFileSave() {
     setMessageText(window(), QString());
     if (!saved) {
         QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)),
-                        QStringLiteral("The picture could not be saved to %1.\n\n%2")
+                        tr("The picture could not be saved to %1.\n\n%2")
                             .arg(QDir::toNativeSeparators(path), error),
                         QMessageBox::Ok, window());
         box.setTextFormat(Qt::PlainText);

@@ -25,6 +25,45 @@
     </message>
 </context>
 <context>
+    <name>CZelView</name>
+    <message>
+        <source>Maze %1</source>
+        <translation>Labyrinth %1</translation>
+    </message>
+    <message>
+        <source>1 move</source>
+        <translation>1 Zug</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 Züge</translation>
+    </message>
+    <message>
+        <source>Playing: %1, %2</source>
+        <translation>Spiel läuft: %1, %2</translation>
+    </message>
+    <message>
+        <source>Solved in %1 with %2</source>
+        <translation>Gelöst in %1 mit %2</translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>There is no memory for the picture.</source>
+        <translation>Für das Bild ist nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.
+
+%2</source>
+        <translation>Das Bild ließ sich nicht in %1 speichern.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Generate size 1 maze

@@ -25,6 +25,45 @@
     </message>
 </context>
 <context>
+    <name>CZelView</name>
+    <message>
+        <source>Maze %1</source>
+        <translation>Laberinto %1</translation>
+    </message>
+    <message>
+        <source>1 move</source>
+        <translation>1 movimiento</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 movimientos</translation>
+    </message>
+    <message>
+        <source>Playing: %1, %2</source>
+        <translation>Jugando: %1, %2</translation>
+    </message>
+    <message>
+        <source>Solved in %1 with %2</source>
+        <translation>Resuelto en %1 con %2</translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation>Espere...</translation>
+    </message>
+    <message>
+        <source>There is no memory for the picture.</source>
+        <translation>No hay memoria suficiente para la imagen.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.
+
+%2</source>
+        <translation>No se pudo guardar la imagen en %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Generate size 1 maze

@@ -25,6 +25,45 @@
     </message>
 </context>
 <context>
+    <name>CZelView</name>
+    <message>
+        <source>Maze %1</source>
+        <translation>Labyrinthe %1</translation>
+    </message>
+    <message>
+        <source>1 move</source>
+        <translation>1 coup</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 coups</translation>
+    </message>
+    <message>
+        <source>Playing: %1, %2</source>
+        <translation>Partie en cours : %1, %2</translation>
+    </message>
+    <message>
+        <source>Solved in %1 with %2</source>
+        <translation>Résolu en %1 avec %2</translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation>Patientez...</translation>
+    </message>
+    <message>
+        <source>There is no memory for the picture.</source>
+        <translation>Il n&apos;y a pas assez de mémoire pour l&apos;image.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.
+
+%2</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1.
+
+%2</translation>
+    </message>
+</context>
+<context>
     <name>Commands</name>
     <message>
         <source>Generate size 1 maze
