@@ -2,6 +2,7 @@
 
 #include "commands.h"
 
+#include <QCoreApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -11,6 +12,12 @@ std::optional<MazeId> ReadMazeNumber(const QString& text) {
                                            QRegularExpression::CaseInsensitiveOption);
     QString name = text;
     name.remove(prefix);
+    // The status bar's word in the window's language, as in "Labyrinth 5-1234".
+    const QString word = QCoreApplication::translate("CZelView", "Maze %1")
+                             .section(QLatin1Char('%'), 0, 0)
+                             .trimmed();
+    if (!word.isEmpty() && name.startsWith(word + QLatin1Char(' '), Qt::CaseInsensitive))
+        name = name.mid(word.size()).trimmed();
     const std::optional<MazeId> id = ParseMazeName(name.toStdString());
     if (!id || id->rings > MAX_WINDOW_RINGS)
         return std::nullopt;
@@ -22,18 +29,21 @@ std::optional<MazeId> AskMazeNumber(QWidget* parent) {
     for (;;) {
         bool accepted = false;
         text = QInputDialog::getText(
-            parent, QStringLiteral("Maze by Number"),
-            QStringLiteral("The maze's number, as under a printed maze (size-seed, such as "
-                           "5-1234, or rRINGS-seed, such as r30-77):"),
+            parent, QCoreApplication::translate("MazeNumberDialog", "Maze by Number"),
+            QCoreApplication::translate("MazeNumberDialog",
+                                        "The maze's number, as under a printed maze (size-seed, "
+                                        "such as 5-1234, or rRINGS-seed, such as r30-77):"),
             QLineEdit::Normal, text, &accepted);
         if (!accepted)
             return std::nullopt;
         if (const std::optional<MazeId> id = ReadMazeNumber(text))
             return id;
         QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)),
-                        QStringLiteral("\"%1\" is not a maze number. Give the size, a dash and "
-                                       "the seed, such as 5-1234, or r and the rings of cells "
-                                       "(1 to %2), a dash and the seed, such as r30-77.")
+                        QCoreApplication::translate(
+                            "MazeNumberDialog",
+                            "\"%1\" is not a maze number. Give the size, a dash and the seed, "
+                            "such as 5-1234, or r and the rings of cells (1 to %2), a dash and the "
+                            "seed, such as r30-77.")
                             .arg(text.trimmed())
                             .arg(MAX_WINDOW_RINGS),
                         QMessageBox::Ok, parent);

@@ -11,7 +11,8 @@ class QWidget;
 constexpr int MAX_WINDOW_RINGS = 100;
 
 // Asks for a maze's number as captions and the status bar write it: "5-1234" (size 5, seed
-// 1234) or "r30-77" (30 rings of cells), with or without "Gyrelith maze" or "Maze" before it.
+// 1234) or "r30-77" (30 rings of cells), with or without "Gyrelith maze" or "Maze" before it,
+// or the status bar's word for "Maze" in the window's language.
 // Asks again, keeping the text, after one it cannot read. Nothing when cancelled.
 std::optional<MazeId> AskMazeNumber(QWidget* parent);
 

@@ -532,6 +532,21 @@ Nur Adressen, die mit http:// oder https:// beginnen, werden geöffnet.</transla
     </message>
 </context>
 <context>
+    <name>MazeNumberDialog</name>
+    <message>
+        <source>Maze by Number</source>
+        <translation>Labyrinth nach Nummer</translation>
+    </message>
+    <message>
+        <source>The maze&apos;s number, as under a printed maze (size-seed, such as 5-1234, or rRINGS-seed, such as r30-77):</source>
+        <translation>Die Nummer des Labyrinths, wie unter einem gedruckten Labyrinth (Größe-Startwert, etwa 5-1234, oder rRINGE-Startwert, etwa r30-77):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
+        <translation>„%1“ ist keine Labyrinthnummer. Geben Sie die Größe, einen Bindestrich und den Startwert an, etwa 5-1234, oder r und die Zahl der Zellringe (1 bis %2), einen Bindestrich und den Startwert, etwa r30-77.</translation>
+    </message>
+</context>
+<context>
     <name>PrintSession</name>
     <message>
         <source>There is no printer to print on.

@@ -532,6 +532,21 @@ Solo se abren las direcciones que empiezan por http:// o https://.</translation>
     </message>
 </context>
 <context>
+    <name>MazeNumberDialog</name>
+    <message>
+        <source>Maze by Number</source>
+        <translation>Laberinto por número</translation>
+    </message>
+    <message>
+        <source>The maze&apos;s number, as under a printed maze (size-seed, such as 5-1234, or rRINGS-seed, such as r30-77):</source>
+        <translation>El número del laberinto, como bajo un laberinto impreso (tamaño-semilla, por ejemplo 5-1234, o rANILLOS-semilla, por ejemplo r30-77):</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
+        <translation>«%1» no es un número de laberinto. Indique el tamaño, un guion y la semilla, por ejemplo 5-1234, o r y los anillos de celdas (1 a %2), un guion y la semilla, por ejemplo r30-77.</translation>
+    </message>
+</context>
+<context>
     <name>PrintSession</name>
     <message>
         <source>There is no printer to print on.

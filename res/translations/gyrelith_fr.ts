@@ -532,6 +532,21 @@ Seules les adresses commençant par http:// ou https:// sont ouvertes.</translat
     </message>
 </context>
 <context>
+    <name>MazeNumberDialog</name>
+    <message>
+        <source>Maze by Number</source>
+        <translation>Labyrinthe par numéro</translation>
+    </message>
+    <message>
+        <source>The maze&apos;s number, as under a printed maze (size-seed, such as 5-1234, or rRINGS-seed, such as r30-77):</source>
+        <translation>Le numéro du labyrinthe, comme sous un labyrinthe imprimé (taille-graine, par exemple 5-1234, ou rANNEAUX-graine, par exemple r30-77) :</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
+        <translation>« %1 » n&apos;est pas un numéro de labyrinthe. Indiquez la taille, un tiret et la graine, par exemple 5-1234, ou r et le nombre d&apos;anneaux de cellules (1 à %2), un tiret et la graine, par exemple r30-77.</translation>
+    </message>
+</context>
+<context>
     <name>PrintSession</name>
     <message>
         <source>There is no printer to print on.

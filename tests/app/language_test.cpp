@@ -1,6 +1,8 @@
 #include "windowfixture.h"
 
 #include "helptexts.h"
+#include "mazenumberdialog.h"
+#include "mazesize.h"
 #include "statusbar.h"
 
 #include <QDialogButtonBox>
@@ -46,6 +48,7 @@ struct LanguageCase {
     QString ready;    // the idle message
     QString caps;     // the Caps Lock pane
     QString qtCancel; // Qt's own Cancel button, where Qt's translation is installed
+    QString mazeName; // the status bar's name of the maze of size 3 and seed 42
 };
 
 const LanguageCase kLanguages[] = {
@@ -55,21 +58,24 @@ const LanguageCase kLanguages[] = {
      "&Speichern\tStrg+S",
      "Bereit",
      "UF",
-     "Abbrechen"},
+     "Abbrechen",
+     "Labyrinth 3-42"},
     {QLocale::French,
      QLocale::France,
      {"&Fichier", "&Affichage", "&Générer", "&Labyrinthe", "Ai&de"},
      "&Enregistrer\tCtrl+S",
      "Prêt",
      "MAJ",
-     "Annuler"},
+     "Annuler",
+     "Labyrinthe 3-42"},
     {QLocale::Spanish,
      QLocale::Spain,
      {"&Archivo", "&Ver", "&Generar", "&Laberinto", "Ay&uda"},
      "&Guardar\tCtrl+S",
      "Listo",
      "MAYÚS",
-     "Cancelar"},
+     "Cancelar",
+     "Laberinto 3-42"},
 };
 
 TEST(Language, TheWindowSpeaksTheLocalesLanguage) {
@@ -84,6 +90,14 @@ TEST(Language, TheWindowSpeaksTheLocalesLanguage) {
         EXPECT_EQ(w.frame->StatusBar()->MessageText(), c.ready);
         EXPECT_EQ(w.frame->StatusBar()->Pane(ID_INDICATOR_CAPS)->text(), c.caps);
         EXPECT_NE(HelpTexts::Text(HelpTexts::INSTRUCTIONS), HelpTexts::INSTRUCTIONS);
+
+        // The name the status bar shows reads back in Maze by Number, in any language.
+        w.view->NewMaze(RingsOfSize(3), 42);
+        EXPECT_EQ(w.frame->StatusBar()->MazeName(), c.mazeName);
+        const std::optional<MazeId> id = ReadMazeNumber(c.mazeName);
+        ASSERT_TRUE(id.has_value());
+        EXPECT_EQ(id->rings, RingsOfSize(3));
+        EXPECT_EQ(id->seed, 42u);
 
         const QString qtbase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
                                QStringLiteral("/qtbase_%1.qm").arg(locale.name().left(2));
