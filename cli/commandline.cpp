@@ -119,7 +119,7 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
         display.ShowWholePath(maze.m_nPathLen);
     QString error;
     if (!WritePictureFile(path, format, maze, display, paperSize(options, format),
-                          MazeTitle(options.size, seed), error)) {
+                          MazeTitle(options.size, seed), error, options.Style())) {
         reportWriteError(path, error, err);
         return ExitFailure;
     }
@@ -134,6 +134,7 @@ WorksheetSpec worksheetSpec(const CommandLineOptions& options, std::uint32_t see
     spec.count = options.count > 0 ? options.count : 1;
     spec.answers = options.answers;
     spec.paper = paperSize(options, format);
+    spec.style = options.Style();
     return spec;
 }
 

@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <functional>
+#include <string_view>
 
 namespace {
 
@@ -55,6 +56,19 @@ OptionSpec wholeNumber(const char* name, const char* what, std::uint64_t min, st
             }};
 }
 
+template <class T>
+OptionSpec named(const char* name, const char* what, const char* choices,
+                 std::optional<T> (*parse)(std::string_view),
+                 std::optional<T> CommandLineOptions::*member) {
+    return {name, true, [=](CommandLineOptions& o, const std::string& v) {
+                const std::optional<T> value = parse(v);
+                if (!value)
+                    return "invalid " + std::string(what) + " '" + v + "': give " + choices;
+                o.*member = value;
+                return std::string();
+            }};
+}
+
 OptionSpec fileName(const char* name, std::string CommandLineOptions::*member,
                     const char* whenEmpty) {
     return {name, true, [=](CommandLineOptions& o, const std::string& v) {
@@ -94,6 +108,9 @@ const std::vector<OptionSpec>& optionTable() {
              o.format = lowerCase(v);
              return std::string();
          }},
+        named("--ink", "ink", "colour or black", &InkNamed, &CommandLineOptions::ink),
+        named("--line", "line weight", "thin, normal or thick", &LineWeightNamed,
+              &CommandLineOptions::line),
     };
     return table;
 }
@@ -102,8 +119,10 @@ const std::vector<OptionSpec>& optionTable() {
 
 std::string UsageText() {
     return "Usage: gyrelith [FILE]\n"
-           "       gyrelith --size N [--seed S] [--solution] [--page a4|letter] --export FILE\n"
+           "       gyrelith --size N [--seed S] [--solution] [--page a4|letter]\n"
+           "                [--ink colour|black] [--line thin|normal|thick] --export FILE\n"
            "       gyrelith --size N [--seed S] --count K [--answers] [--page a4|letter]\n"
+           "                [--ink colour|black] [--line thin|normal|thick]\n"
            "                --export FILE.pdf|DIR [--format bmp|png|svg|pdf]\n"
            "       gyrelith --size N [--seed S] --json FILE\n"
            "Draws round mazes to print and solve. Without options it opens the window.\n"
@@ -117,6 +136,10 @@ std::string UsageText() {
            "                printed page)\n"
            "  --solution    draw the whole solution path in the picture\n"
            "  --page PAPER  paper of PDF pages: a4 or letter (default: the locale's)\n"
+           "  --ink INK     colour (default: orange walls, a green and blue path) or\n"
+           "                black (black walls, a dark and light grey path) for\n"
+           "                black-and-white printers and photocopiers\n"
+           "  --line WEIGHT line weight of walls and path: thin, normal (default) or thick\n"
            "  --count K     K mazes (1 to 500) with the seeds S, S+1, ..., one a page of\n"
            "                FILE.pdf, each captioned with its size and seed; or, when\n"
            "                --export names a directory, one file each,\n"
@@ -235,6 +258,10 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
             error = "--json writes one maze; it does not go with --count or --answers";
             return std::nullopt;
         }
+    }
+    if ((options.ink || options.line) && options.exportPath.empty()) {
+        error = "--ink and --line are for pictures: give --export FILE or --export DIR";
+        return std::nullopt;
     }
     if (options.IsWorksheet() && options.solution) {
         error = "--solution draws one picture; with --count give --answers for the solutions";

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mazestyle.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,8 +23,15 @@ struct CommandLineOptions {
     bool answers = false;
     std::string format; // "bmp", "png", "svg", "pdf", or empty
 
+    std::optional<Ink> ink;
+    std::optional<LineWeight> line;
+
     // Several mazes (--count or --answers): a PDF worksheet or files in a directory.
     bool IsWorksheet() const { return count > 0 || answers; }
+    // The pens of every picture: --ink and --line, colour and normal when not given.
+    MazeStyle Style() const {
+        return {ink.value_or(Ink::Colour), line.value_or(LineWeight::Normal)};
+    }
 };
 
 // Parses the arguments after the program name. On a mistake returns nothing and sets error

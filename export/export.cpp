@@ -73,16 +73,17 @@ QString PictureFormatExtension(PictureFormat format) {
 namespace {
 
 // The memory surface of the export, white, with the picture drawn upside down.
-std::unique_ptr<RasterDC> MemoryBitmap(const CMaze& maze, const MazeDisplay& display) {
+std::unique_ptr<RasterDC> MemoryBitmap(const CMaze& maze, const MazeDisplay& display,
+                                       const MazeStyle& style) {
     auto dc = std::make_unique<RasterDC>(kSide, kSide, kWhite);
-    DrawMaze(dc.get(), maze, display, kSide / 2, kSide / 2);
+    DrawMaze(dc.get(), maze, display, kSide / 2, kSide / 2, style);
     return dc;
 }
 
 } // namespace
 
-QImage PictureImage(const CMaze& maze, const MazeDisplay& display) {
-    const auto memory = MemoryBitmap(maze, display);
+QImage PictureImage(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style) {
+    const auto memory = MemoryBitmap(maze, display, style);
     QImage image(kSide, kSide, QImage::Format_RGB32);
     for (int y = 0; y < kSide; ++y) {
         const COLORREF* from = memory->Pixels() + (kSide - 1 - y) * kSide;
@@ -93,8 +94,8 @@ QImage PictureImage(const CMaze& maze, const MazeDisplay& display) {
     return image;
 }
 
-QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display) {
-    const auto memory = MemoryBitmap(maze, display);
+QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style) {
+    const auto memory = MemoryBitmap(maze, display, style);
     const COLORREF* pixels = memory->Pixels();
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(BitmapFile::FILE_SIZE));
@@ -107,19 +108,21 @@ QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display) {
     return bytes;
 }
 
-QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title) {
+QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title,
+                        const MazeStyle& style) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!title.isEmpty())
         writer.setText(QStringLiteral("Title"), title);
-    if (!writer.write(PictureImage(maze, display)))
+    if (!writer.write(PictureImage(maze, display, style)))
         return {};
     return bytes;
 }
 
-QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title) {
+QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title,
+                        const MazeStyle& style) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -140,7 +143,7 @@ QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QSt
         dc.SetViewportExt(kSide, -kSide);
         dc.SetViewportOrg(kSide / 2, kSide / 2);
         dc.FillSolidRect(-kSide / 2, -kSide / 2, kSide, kSide, kWhite);
-        DrawMaze(&dc, maze, display, 0, 0);
+        DrawMaze(&dc, maze, display, 0, 0, style);
     }
     if (!painter.end())
         return {};
@@ -148,11 +151,11 @@ QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QSt
 }
 
 QByteArray PdfFileBytes(const CMaze& maze, const MazeDisplay& display, const QPageSize& paper,
-                        const QString& title) {
+                        const QString& title, const MazeStyle& style) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    PrintedPages pages(&buffer, paper, title);
+    PrintedPages pages(&buffer, paper, title, style);
     pages.AddPage(maze, display, title);
     if (!pages.Finish())
         return {};
@@ -160,25 +163,25 @@ QByteArray PdfFileBytes(const CMaze& maze, const MazeDisplay& display, const QPa
 }
 
 QByteArray PictureFileBytes(PictureFormat format, const CMaze& maze, const MazeDisplay& display,
-                            const QPageSize& paper, const QString& title) {
+                            const QPageSize& paper, const QString& title, const MazeStyle& style) {
     switch (format) {
     case PictureFormat::Bmp:
-        return BitmapFileBytes(maze, display);
+        return BitmapFileBytes(maze, display, style);
     case PictureFormat::Png:
-        return PngFileBytes(maze, display, title);
+        return PngFileBytes(maze, display, title, style);
     case PictureFormat::Svg:
-        return SvgFileBytes(maze, display, title);
+        return SvgFileBytes(maze, display, title, style);
     case PictureFormat::Pdf:
-        return PdfFileBytes(maze, display, paper, title);
+        return PdfFileBytes(maze, display, paper, title, style);
     }
     return {};
 }
 
 bool WritePictureFile(const FilePath& path, PictureFormat format, const CMaze& maze,
                       const MazeDisplay& display, const QPageSize& paper, const QString& title,
-                      QString& error) {
+                      QString& error, const MazeStyle& style) {
     if (format != PictureFormat::Bmp) {
-        const QByteArray bytes = PictureFileBytes(format, maze, display, paper, title);
+        const QByteArray bytes = PictureFileBytes(format, maze, display, paper, title, style);
         if (bytes.isEmpty()) {
             error = QStringLiteral("the %1 picture could not be made")
                         .arg(PictureFormatExtension(format).toUpper());
@@ -187,7 +190,7 @@ bool WritePictureFile(const FilePath& path, PictureFormat format, const CMaze& m
         return WriteFileAtomically(path, bytes, error);
     }
     // The bitmap goes to the file row by row, without a copy of the whole file in memory.
-    const auto memory = MemoryBitmap(maze, display);
+    const auto memory = MemoryBitmap(maze, display, style);
     const COLORREF* pixels = memory->Pixels();
     return WriteFileAtomically(
         path,
@@ -223,15 +226,17 @@ QPageSize LocalePaperSize() {
 }
 
 struct PrintedPages::Impl {
-    Impl(QIODevice* device) : writer(device) {}
+    Impl(QIODevice* device, const MazeStyle& style) : writer(device), style(style) {}
     QPdfWriter writer;
     QPainter painter;
+    MazeStyle style;
     int pageCount = 0;
     bool ok = true;
 };
 
-PrintedPages::PrintedPages(QIODevice* device, const QPageSize& paper, const QString& title)
-    : m_impl(std::make_unique<Impl>(device)) {
+PrintedPages::PrintedPages(QIODevice* device, const QPageSize& paper, const QString& title,
+                           const MazeStyle& style)
+    : m_impl(std::make_unique<Impl>(device, style)) {
     const double margin = kPrintableMarginInches;
     m_impl->writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
                                              QMarginsF(margin, margin, margin, margin),
@@ -259,7 +264,7 @@ void PrintedPages::AddPage(const CMaze& maze, const MazeDisplay& display, const 
     {
         QtDC dc(&painter, true);
         SetPrintedPageMapping(&dc);
-        DrawMaze(&dc, maze, display, 0, 0);
+        DrawMaze(&dc, maze, display, 0, 0, m_impl->style);
         captionAt = QPointF(dc.LogicalToDeviceX(0), dc.LogicalToDeviceY(kCaptionBaselineY));
     }
     if (caption.isEmpty())

@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QString>
 
+#include "mazestyle.h"
 #include "savefile.h"
 
 #include <memory>
@@ -24,29 +25,35 @@ std::optional<PictureFormat> PictureFormatNamed(const QString& name);
 // The extension without the dot: "bmp", "png", "svg", "pdf".
 QString PictureFormatExtension(PictureFormat format);
 
+// Every picture below is drawn in the pens of style; the default style draws in colour.
+
 // The exported picture, 700 x 700 pixels, the way up the window shows it: drawn into a white
 // memory surface (RasterDC) with the maze at (350, 350), one logical unit per pixel and y
 // downward, so upside down there, and turned over as the bitmap file turns it.
-QImage PictureImage(const CMaze& maze, const MazeDisplay& display);
+QImage PictureImage(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style = {});
 
 // The whole picture file in each format; empty when it could not be made. The bitmap file holds the
 // memory surface's top row first, so it shows upright; the PNG holds the same picture. The SVG is
 // the 700 x 700 logical square with the maze centre at (0, 0) and y upward through a flipping
 // transform. The PDF is one printed page. The title names the maze in the files that can carry it: the PNG's "Title" text,
 // the SVG's title, the PDF's document title and the caption under the maze on its page.
-QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display);
-QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title);
-QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title);
+QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display,
+                           const MazeStyle& style = {});
+QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title,
+                        const MazeStyle& style = {});
+QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title,
+                        const MazeStyle& style = {});
 QByteArray PdfFileBytes(const CMaze& maze, const MazeDisplay& display, const QPageSize& paper,
-                        const QString& title);
+                        const QString& title, const MazeStyle& style = {});
 QByteArray PictureFileBytes(PictureFormat format, const CMaze& maze, const MazeDisplay& display,
-                            const QPageSize& paper, const QString& title);
+                            const QPageSize& paper, const QString& title,
+                            const MazeStyle& style = {});
 
 // Writes the picture file to path whole or not at all (WriteFileAtomically); on failure
 // returns false with error set to the system's reason.
 bool WritePictureFile(const FilePath& path, PictureFormat format, const CMaze& maze,
                       const MazeDisplay& display, const QPageSize& paper, const QString& title,
-                      QString& error);
+                      QString& error, const MazeStyle& style = {});
 
 // The paper of the user's locale (LC_PAPER): A4 or Letter, or whatever size it names.
 QPageSize LocalePaperSize();
@@ -54,10 +61,12 @@ QPageSize LocalePaperSize();
 // A PDF document of printed pages: each page has the printable area of a typical printer,
 // a quarter inch in from every edge, and the maze drawn as printing draws it, in 0.01-inch
 // units with its centre 4.00 inches right of and 5.25 inches below the printable area's
-// top-left corner. Painting needs a QGuiApplication when a page has a caption.
+// top-left corner, in the pens of style. Painting needs a QGuiApplication when a page has a
+// caption.
 class PrintedPages {
 public:
-    PrintedPages(QIODevice* device, const QPageSize& paper, const QString& title);
+    PrintedPages(QIODevice* device, const QPageSize& paper, const QString& title,
+                 const MazeStyle& style = {});
     ~PrintedPages();
     PrintedPages(const PrintedPages&) = delete;
     PrintedPages& operator=(const PrintedPages&) = delete;

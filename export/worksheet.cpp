@@ -54,7 +54,8 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetSpec& spec,
         PrintedPages document(&buffer, spec.paper,
                               QStringLiteral("Gyrelith worksheet: %1 mazes of size %2")
                                   .arg(spec.count)
-                                  .arg(spec.size));
+                                  .arg(spec.size),
+                              spec.style);
         int page = 0;
         for (const bool solution : {false, true}) {
             if (solution && !spec.answers)
@@ -99,7 +100,7 @@ ExportResult WriteMazeFiles(const FilePath& directory, PictureFormat format,
                     .arg(MazeName(spec.size, seed),
                          solution ? QStringLiteral("-solution") : QString(), extension));
             if (!WritePictureFile(result.path, format, *maze, pictureDisplay(*maze, solution),
-                                  spec.paper, MazeTitle(spec.size, seed), result.error))
+                                  spec.paper, MazeTitle(spec.size, seed), result.error, spec.style))
                 return result;
             if (!report(progress, ++done, total)) {
                 result.cancelled = true;

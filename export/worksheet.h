@@ -16,6 +16,7 @@ struct WorksheetSpec {
     int count = 1;
     bool answers = false;
     QPageSize paper; // of PDF pages
+    MazeStyle style;
 };
 
 // Told after each page or file with how many are done of the total; returning false stops
@@ -46,7 +47,7 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetSpec& spec,
                             const ExportProgress& progress = {});
 
 // One picture file a maze in directory, gyrelith-N-S.EXT, and with answers also
-// gyrelith-N-S-solution.EXT. Stops at the first file that cannot be written; the files
-// written before it stay.
+// gyrelith-N-S-solution.EXT, in the pens of spec.style. Stops at the first file that cannot be
+// written; the files written before it stay.
 ExportResult WriteMazeFiles(const FilePath& directory, PictureFormat format,
                             const WorksheetSpec& spec, const ExportProgress& progress = {});

@@ -21,8 +21,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <functional>
 #include <memory>
 #include <sstream>
 
@@ -451,6 +453,10 @@ TEST(Worksheet, RefusesBadCountsAndSizesWithStatus2AndNoFile) {
         {"--size", "3", "--count", "2"},
         {"--size", "3", "--solution", "--export", dir.path().toStdString()},
         {"--size", "3", "--count", "2", "--format", "gif", "--export", dir.path().toStdString()},
+        {"--size", "3", "--count", "2", "--ink", "red", "--export", sheet},
+        {"--size", "3", "--count", "2", "--ink", "Black", "--export", sheet},
+        {"--size", "3", "--count", "2", "--line", "bold", "--export", sheet},
+        {"--size", "3", "--ink", "black", "--json", dir.filePath("m.json").toStdString()},
     };
     for (const auto& args : cases) {
         std::string joined;
@@ -462,4 +468,63 @@ TEST(Worksheet, RefusesBadCountsAndSizesWithStatus2AndNoFile) {
         EXPECT_TRUE(r.out.empty()) << joined;
         EXPECT_TRUE(QDir(dir.path()).isEmpty()) << joined;
     }
+}
+
+namespace {
+
+int countWhere(const QImage& image, const std::function<bool(QRgb)>& test) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            n += test(image.pixel(x, y) & 0xFFFFFF);
+    }
+    return n;
+}
+
+} // namespace
+
+// With black ink every pixel is a grey; the walls are black, and the path's dark and light
+// stripes are greys that the walls alone never fill a line with. Thicker lines ink more.
+TEST(Export, BlackInkIsGreyEverywhereAndThePathStaysApartFromTheWalls) {
+    QTemporaryDir dir;
+    const auto picture = [&dir](const std::vector<std::string>& options) {
+        const QString png = dir.filePath(QStringLiteral("m.png"));
+        std::vector<std::string> args = {"--size", "4",        "--seed",
+                                         "31",     "--export", png.toStdString()};
+        args.insert(args.end(), options.begin(), options.end());
+        EXPECT_EQ(run(args).status, ExitOk);
+        return QImage(png).convertToFormat(QImage::Format_RGB32);
+    };
+    const MazeStyle black{Ink::Black, LineWeight::Normal};
+    const QRgb dark = black.PathAColor() & 0xFFFFFF;
+    const QRgb light = black.PathBColor() & 0xFFFFFF;
+    const auto isGrey = [](QRgb p) { return qRed(p) == qGreen(p) && qGreen(p) == qBlue(p); };
+
+    const QImage walls = picture({"--ink", "black"});
+    const QImage solved = picture({"--ink", "black", "--solution"});
+    for (const QImage* image : {&walls, &solved})
+        EXPECT_EQ(countWhere(*image, isGrey), 700 * 700);
+    EXPECT_GT(countWhere(walls, [](QRgb p) { return p == 0; }), 1000) << "black walls";
+    const auto exactly = [](QRgb colour) { return [colour](QRgb p) { return p == colour; }; };
+    EXPECT_GT(countWhere(solved, exactly(dark)), 200);
+    EXPECT_GT(countWhere(solved, exactly(light)), 200);
+    EXPECT_LT(countWhere(walls, exactly(dark)) * 10, countWhere(solved, exactly(dark)));
+    EXPECT_LT(countWhere(walls, exactly(light)) * 10, countWhere(solved, exactly(light)));
+
+    // The middle of the closing step, between the exit jambs: 13 rings of 26 units, the gap
+    // over units 0 and 1, the step from radius 312 to 325 at 2.8125 degrees.
+    const double a = 2.8125 * M_PI / 180;
+    const QRgb exit = at(solved, 350 + 318 * std::sin(a), 350 - 318 * std::cos(a));
+    EXPECT_TRUE(exit == dark || exit == light) << std::hex << exit;
+
+    const auto inked = [](const QImage& image) {
+        return countWhere(image, [](QRgb p) { return qRed(p) < 128; });
+    };
+    const int thin = inked(picture({"--ink", "black", "--line", "thin"}));
+    const int normal = inked(walls);
+    const int thick = inked(picture({"--ink", "black", "--line", "thick"}));
+    EXPECT_LT(thin * 3, normal * 2);
+    EXPECT_LT(normal * 4, thick * 3);
+    EXPECT_EQ(picture({"--line", "normal", "--ink", "colour", "--solution"}),
+              picture({"--solution"}));
 }
