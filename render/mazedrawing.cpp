@@ -168,8 +168,9 @@ int SetPrintedPageMapping(CDC* pDC, const CMaze& maze, double widthInches, doubl
     pDC->SetMapMode(MM_ISOTROPIC);
     pDC->SetWindowExt(mazeSide, mazeSide);
     pDC->SetViewportExt(pixels(side, pDC->DeviceDpiX()), -pixels(side, pDC->DeviceDpiY()));
+    const double top = std::max(0.0, (heightInches - side - captionStrip) / 2);
     pDC->SetViewportOrg(pixels(widthInches / 2, pDC->DeviceDpiX()),
-                        pixels(side / 2, pDC->DeviceDpiY()));
+                        pixels(top + side / 2, pDC->DeviceDpiY()));
     return -static_cast<int>(std::lround(mazeSide * (0.5 + 0.25 / side)));
 }
 

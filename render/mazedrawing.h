@@ -33,7 +33,7 @@ void SetPrintedPageMapping(CDC* pDC);
 
 // The printed page's mapping for maze on a printable area of that size: the one above for a
 // maze of up to 20 rings of cells; a larger maze is drawn as large as fits above a half-inch
-// strip for its caption, centred across, with its top at the top of the area. Returns the
+// strip for its caption, the two centred on the area. Returns the
 // logical y of the caption's baseline: half an inch under the classic square, a quarter inch
 // under a large maze.
 int SetPrintedPageMapping(CDC* pDC, const CMaze& maze, double widthInches, double heightInches);

@@ -125,7 +125,8 @@ TEST(LargeMaze, PrintedPageFitsTheMazeAboveItsCaption) {
         int cellRings;
         double width, height; // inches
         double side;          // of the maze square, inches
-    } cases[] = {{300, 22.89, 32.61, 22.89}, {100, 7.77, 5.0, 4.5}};
+        double top;           // of the maze square, inches
+    } cases[] = {{300, 22.89, 32.61, 22.89, 4.61}, {100, 7.77, 5.0, 4.5, 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.cellRings);
         CMaze maze;
@@ -135,9 +136,9 @@ TEST(LargeMaze, PrintedPageFitsTheMazeAboveItsCaption) {
         const int half = MazeSide(maze) / 2;
         EXPECT_NEAR(dc.LogicalToDeviceX(-half), (c.width - c.side) / 2 * 600, 1);
         EXPECT_NEAR(dc.LogicalToDeviceX(half), (c.width + c.side) / 2 * 600, 1);
-        EXPECT_NEAR(dc.LogicalToDeviceY(half), 0, 1);
-        EXPECT_NEAR(dc.LogicalToDeviceY(-half), c.side * 600, 1);
-        EXPECT_NEAR(dc.LogicalToDeviceY(captionY), (c.side + 0.25) * 600, 1);
+        EXPECT_NEAR(dc.LogicalToDeviceY(half), c.top * 600, 1);
+        EXPECT_NEAR(dc.LogicalToDeviceY(-half), (c.top + c.side) * 600, 1);
+        EXPECT_NEAR(dc.LogicalToDeviceY(captionY), (c.top + c.side + 0.25) * 600, 1);
     }
 
     CMaze classic;
