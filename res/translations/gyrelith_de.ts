@@ -494,7 +494,7 @@ Es werden keine privaten Daten übertragen.</translation>
     </message>
     <message>
         <source>Please email questions or comments to:</source>
-        <translation>Fragen und Anmerkungen bitte per E-Mail an:</translation>
+        <translation>Fragen und Anmerkungen bitte an:</translation>
     </message>
     <message>
         <source>Web Browser</source>

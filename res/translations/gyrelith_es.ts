@@ -489,16 +489,16 @@ cualquier fin sin pagar derechos.</translation>
     <message>
         <source>Please click the Web Browser button to visit the Gyrelith web page and check the availability of version upgrades or download other shareware. 
 No private information willl be transmitted.</source>
-        <translation>Haga clic en el botón Navegador web para visitar la página web de Gyrelith, comprobar si hay versiones nuevas o descargar otros programas shareware. 
+        <translation>Haga clic en el botón Navegador para visitar la página web de Gyrelith, comprobar si hay versiones nuevas o descargar otros programas shareware. 
 No se transmitirá ninguna información privada.</translation>
     </message>
     <message>
         <source>Please email questions or comments to:</source>
-        <translation>Envíe sus preguntas o comentarios por correo a:</translation>
+        <translation>Preguntas o comentarios a:</translation>
     </message>
     <message>
         <source>Web Browser</source>
-        <translation>Navegador web</translation>
+        <translation>Navegador</translation>
     </message>
     <message>
         <source>Cancel</source>

@@ -489,16 +489,16 @@ vous pouvez les imprimer, les copier, les publier et les vendre
     <message>
         <source>Please click the Web Browser button to visit the Gyrelith web page and check the availability of version upgrades or download other shareware. 
 No private information willl be transmitted.</source>
-        <translation>Cliquez sur le bouton Navigateur web pour visiter la page web de Gyrelith, vérifier la disponibilité de nouvelles versions ou télécharger d&apos;autres partagiciels. 
+        <translation>Cliquez sur le bouton Navigateur pour visiter la page web de Gyrelith, vérifier la disponibilité de nouvelles versions ou télécharger d&apos;autres partagiciels. 
 Aucune information privée ne sera transmise.</translation>
     </message>
     <message>
         <source>Please email questions or comments to:</source>
-        <translation>Envoyez vos questions ou commentaires par courriel à :</translation>
+        <translation>Questions ou commentaires à :</translation>
     </message>
     <message>
         <source>Web Browser</source>
-        <translation>Navigateur web</translation>
+        <translation>Navigateur</translation>
     </message>
     <message>
         <source>Cancel</source>
