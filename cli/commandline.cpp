@@ -134,6 +134,9 @@ WorksheetSpec worksheetSpec(const CommandLineOptions& options, std::uint32_t see
     spec.count = options.count > 0 ? options.count : 1;
     spec.answers = options.answers;
     spec.paper = paperSize(options, format);
+    spec.perPage = options.perPage > 0 ? options.perPage : 1;
+    spec.title = QString::fromLocal8Bit(options.title.value_or(std::string()));
+    spec.nameLine = !options.noNameLine;
     spec.style = options.Style();
     return spec;
 }
@@ -148,7 +151,7 @@ int finish(const ExportResult& result, std::ostream& err) {
 int exportWorksheet(const CommandLineOptions& options, std::uint32_t seed, std::ostream& err) {
     const WorksheetSpec spec = worksheetSpec(options, seed, PictureFormat::Pdf);
     FontsForHeadlessRun fonts;
-    ProgressLine progress(err, "page", spec.answers ? 2 * spec.count : spec.count);
+    ProgressLine progress(err, "page", WorksheetPageCount(spec));
     return finish(WriteWorksheet(nativePath(options.exportPath), spec,
                                  [&progress](int done, int) {
                                      progress.Update(done);
@@ -187,6 +190,11 @@ int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std:
         }
         if (!options.page.empty() && options.format != "pdf") {
             error = "--page sets the paper of PDF files; give --format pdf with it";
+            return ExitUsage;
+        }
+        if (options.HasPageLayout()) {
+            error = "--per-page, --title and --no-name-line lay out the pages of a PDF "
+                    "worksheet, not files in a directory";
             return ExitUsage;
         }
         return ExitOk;

@@ -111,6 +111,19 @@ const std::vector<OptionSpec>& optionTable() {
         named("--ink", "ink", "colour or black", &InkNamed, &CommandLineOptions::ink),
         named("--line", "line weight", "thin, normal or thick", &LineWeightNamed,
               &CommandLineOptions::line),
+        {"--per-page", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v != "1" && v != "2" && v != "4" && v != "6")
+                 return "invalid per-page '" + v + "': give 1, 2, 4 or 6";
+             o.perPage = v.front() - '0';
+             return std::string();
+         }},
+        {"--title", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             o.title = v;
+             return std::string();
+         }},
+        flag("--no-name-line", &CommandLineOptions::noNameLine),
     };
     return table;
 }
@@ -122,6 +135,7 @@ std::string UsageText() {
            "       gyrelith --size N [--seed S] [--solution] [--page a4|letter]\n"
            "                [--ink colour|black] [--line thin|normal|thick] --export FILE\n"
            "       gyrelith --size N [--seed S] --count K [--answers] [--page a4|letter]\n"
+           "                [--per-page 1|2|4|6] [--title TEXT] [--no-name-line]\n"
            "                [--ink colour|black] [--line thin|normal|thick]\n"
            "                --export FILE.pdf|DIR [--format bmp|png|svg|pdf]\n"
            "       gyrelith --size N [--seed S] --json FILE\n"
@@ -140,12 +154,16 @@ std::string UsageText() {
            "                black (black walls, a dark and light grey path) for\n"
            "                black-and-white printers and photocopiers\n"
            "  --line WEIGHT line weight of walls and path: thin, normal (default) or thick\n"
-           "  --count K     K mazes (1 to 500) with the seeds S, S+1, ..., one a page of\n"
-           "                FILE.pdf, each captioned with its size and seed; or, when\n"
-           "                --export names a directory, one file each,\n"
-           "                gyrelith-N-S.bmp\n"
-           "  --answers     add the solutions: after the maze pages, or as files named\n"
-           "                gyrelith-N-S-solution.bmp\n"
+           "  --count K     K mazes (1 to 500) with the seeds S, S+1, ..., in FILE.pdf,\n"
+           "                each captioned with its size and seed; or, when --export\n"
+           "                names a directory, one file each, gyrelith-N-S.bmp\n"
+           "  --answers     add the solutions: answer pages after the maze pages, laid\n"
+           "                out alike, or files named gyrelith-N-S-solution.bmp\n"
+           "  --per-page P  mazes a page of FILE.pdf: 1 (default), 2, 4 or 6\n"
+           "  --title TEXT  a heading at the top of every page of FILE.pdf\n"
+           "  --no-name-line\n"
+           "                leave out the line \"Name: ________  Date: ________\" at the\n"
+           "                top of the maze pages of FILE.pdf\n"
            "  --format F    format of the files in a directory: bmp (default), png, svg\n"
            "                or pdf\n"
            "  --json FILE   write the maze and its solution as JSON to FILE (- for\n"
@@ -261,6 +279,11 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
     }
     if ((options.ink || options.line) && options.exportPath.empty()) {
         error = "--ink and --line are for pictures: give --export FILE or --export DIR";
+        return std::nullopt;
+    }
+    if (options.HasPageLayout() && !options.IsWorksheet()) {
+        error = "--per-page, --title and --no-name-line lay out a worksheet: give --count or "
+                "--answers with --export FILE.pdf";
         return std::nullopt;
     }
     if (options.IsWorksheet() && options.solution) {

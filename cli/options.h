@@ -25,9 +25,14 @@ struct CommandLineOptions {
 
     std::optional<Ink> ink;
     std::optional<LineWeight> line;
+    int perPage = 0; // 0 when not given
+    std::optional<std::string> title;
+    bool noNameLine = false;
 
     // Several mazes (--count or --answers): a PDF worksheet or files in a directory.
     bool IsWorksheet() const { return count > 0 || answers; }
+    // Options that only a PDF worksheet's pages use.
+    bool HasPageLayout() const { return perPage > 0 || title || noNameLine; }
     // The pens of every picture: --ink and --line, colour and normal when not given.
     MazeStyle Style() const {
         return {ink.value_or(Ink::Colour), line.value_or(LineWeight::Normal)};

@@ -29,10 +29,6 @@ constexpr int kSide = BitmapFile::SIDE;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr double kPrintableMarginInches = 0.25;
 constexpr int kPdfResolution = 1200;
-constexpr double kCaptionPointSize = 9.0;
-// The caption's baseline in the printed page's logical units: half an inch under the
-// 700 x 700 square, 9.25 inches below the top of the printable area.
-constexpr int kCaptionBaselineY = -400;
 
 struct FormatName {
     PictureFormat format;
@@ -225,14 +221,60 @@ QPageSize LocalePaperSize() {
                : QPageSize(QPageSize::A4);
 }
 
+namespace {
+
+QFont SansSerif(double pointSize, bool bold = false) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+// A line of text as one line: control characters such as line breaks become spaces.
+QString OneLine(QString text) {
+    for (QChar& c : text) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return text;
+}
+
+} // namespace
+
 struct PrintedPages::Impl {
     Impl(QIODevice* device, const MazeStyle& style) : writer(device), style(style) {}
+    // Starts a new page; false when painting cannot go on.
+    bool NewPage();
+    // Device units a point.
+    double Scale() const { return writer.resolution() / 72.0; }
+    // Draws text in font with the middle, or the left end, of its baseline at a point given in
+    // device units.
+    void DrawText(const QString& text, const QFont& font, QPointF at, bool centred);
+
     QPdfWriter writer;
     QPainter painter;
     MazeStyle style;
     int pageCount = 0;
     bool ok = true;
 };
+
+bool PrintedPages::Impl::NewPage() {
+    if (pageCount == 0)
+        ok = painter.begin(&writer) && ok;
+    else
+        ok = writer.newPage() && ok;
+    ++pageCount;
+    return painter.isActive();
+}
+
+void PrintedPages::Impl::DrawText(const QString& text, const QFont& font, QPointF at,
+                                  bool centred) {
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    const double width = QFontMetricsF(font, &writer).horizontalAdvance(text);
+    painter.drawText(QPointF(at.x() - (centred ? width / 2 : 0), at.y()), text);
+}
 
 PrintedPages::PrintedPages(QIODevice* device, const QPageSize& paper, const QString& title,
                            const MazeStyle& style)
@@ -251,31 +293,65 @@ PrintedPages::~PrintedPages() {
 }
 
 void PrintedPages::AddPage(const CMaze& maze, const MazeDisplay& display, const QString& caption) {
-    QPainter& painter = m_impl->painter;
-    if (m_impl->pageCount == 0)
-        m_impl->ok = painter.begin(&m_impl->writer) && m_impl->ok;
-    else
-        m_impl->ok = m_impl->writer.newPage() && m_impl->ok;
-    ++m_impl->pageCount;
-    if (!painter.isActive())
+    if (!m_impl->NewPage())
         return;
-
     QPointF captionAt;
     {
-        QtDC dc(&painter, true);
-        SetPrintedPageMapping(&dc);
+        const QSizeF printable = m_impl->writer.pageLayout().paintRect(QPageLayout::Inch).size();
+        QtDC dc(&m_impl->painter, true);
+        const int baseline =
+            SetPrintedPageMapping(&dc, maze, printable.width(), printable.height());
         DrawMaze(&dc, maze, display, 0, 0, m_impl->style);
-        captionAt = QPointF(dc.LogicalToDeviceX(0), dc.LogicalToDeviceY(kCaptionBaselineY));
+        captionAt = QPointF(dc.LogicalToDeviceX(0), dc.LogicalToDeviceY(baseline));
     }
-    if (caption.isEmpty())
+    if (!caption.isEmpty())
+        m_impl->DrawText(caption, SansSerif(SheetLayout::CAPTION_POINT_SIZE), captionAt, true);
+}
+
+QSizeF PrintedPages::PrintableSize() const {
+    return m_impl->writer.pageLayout().paintRect(QPageLayout::Point).size();
+}
+
+void PrintedPages::AddSheetPage(const SheetLayout& layout, const QString& heading, bool nameLine) {
+    if (!m_impl->NewPage())
         return;
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(kCaptionPointSize);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    const double width = QFontMetricsF(font, &m_impl->writer).horizontalAdvance(caption);
-    painter.drawText(QPointF(captionAt.x() - width / 2, captionAt.y()), caption);
+    const double scale = m_impl->Scale();
+    if (!heading.isEmpty() && !layout.heading.isEmpty()) {
+        const QFont font = SansSerif(SheetLayout::HEADING_POINT_SIZE, true);
+        const QString text =
+            QFontMetricsF(font, &m_impl->writer)
+                .elidedText(OneLine(heading), Qt::ElideRight, layout.heading.width() * scale);
+        m_impl->DrawText(text, font,
+                         QPointF(layout.heading.center().x(), layout.heading.bottom() - 6) * scale,
+                         true);
+    }
+    if (nameLine && !layout.nameLine.isEmpty())
+        m_impl->DrawText(
+            QString::fromUtf8(SheetLayout::NAME_LINE), SansSerif(SheetLayout::NAME_LINE_POINT_SIZE),
+            QPointF(layout.nameLine.left(), layout.nameLine.bottom() - 5) * scale, false);
+}
+
+void PrintedPages::DrawInCell(const SheetLayout::Cell& cell, const CMaze& maze,
+                              const MazeDisplay& display, const QString& caption) {
+    if (!m_impl->painter.isActive())
+        return;
+    const double scale = m_impl->Scale();
+    {
+        // The maze's logical square on the cell's square, y upward, in whole device units, so
+        // that a maze in the printed page's place is drawn exactly as printing draws it.
+        const int logical = MazeSide(maze);
+        const int side = qRound(cell.maze.width() * scale);
+        QtDC dc(&m_impl->painter, true);
+        dc.SetMapMode(MM_ISOTROPIC);
+        dc.SetWindowExt(logical, logical);
+        dc.SetViewportExt(side, -side);
+        dc.SetViewportOrg(qRound(cell.maze.center().x() * scale),
+                          qRound(cell.maze.center().y() * scale));
+        DrawMaze(&dc, maze, display, 0, 0, m_impl->style);
+    }
+    if (!caption.isEmpty())
+        m_impl->DrawText(caption, SansSerif(SheetLayout::CAPTION_POINT_SIZE),
+                         cell.captionCentre * scale, true);
 }
 
 bool PrintedPages::Finish() {

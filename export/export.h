@@ -7,6 +7,7 @@
 
 #include "mazestyle.h"
 #include "savefile.h"
+#include "sheetlayout.h"
 
 #include <memory>
 #include <optional>
@@ -58,11 +59,11 @@ bool WritePictureFile(const FilePath& path, PictureFormat format, const CMaze& m
 // The paper of the user's locale (LC_PAPER): A4 or Letter, or whatever size it names.
 QPageSize LocalePaperSize();
 
-// A PDF document of printed pages: each page has the printable area of a typical printer,
-// a quarter inch in from every edge, and the maze drawn as printing draws it, in 0.01-inch
-// units with its centre 4.00 inches right of and 5.25 inches below the printable area's
-// top-left corner, in the pens of style. Painting needs a QGuiApplication when a page has a
-// caption.
+// A PDF document of printed pages, every maze on them drawn in the pens of style. Each page
+// has the printable area of a typical printer, a quarter inch in from every edge. A printed
+// page has the maze drawn as printing draws it, in 0.01-inch units with its centre 4.00 inches
+// right of and 5.25 inches below the printable area's top-left corner; a worksheet page has
+// mazes and texts where a SheetLayout puts them. Texts need a QGuiApplication for their fonts.
 class PrintedPages {
 public:
     PrintedPages(QIODevice* device, const QPageSize& paper, const QString& title,
@@ -71,9 +72,19 @@ public:
     PrintedPages(const PrintedPages&) = delete;
     PrintedPages& operator=(const PrintedPages&) = delete;
 
-    // Adds a page with the maze and, when caption is not empty, that line of small text
+    // Adds a printed page with the maze and, when caption is not empty, that line of text
     // centred under the maze.
     void AddPage(const CMaze& maze, const MazeDisplay& display, const QString& caption = {});
+
+    // The printable area of the pages, in points.
+    QSizeF PrintableSize() const;
+    // Adds a worksheet page with heading, unless it is empty, and with the name line when
+    // nameLine is true, where layout puts them; a heading too long for the page is cut short.
+    void AddSheetPage(const SheetLayout& layout, const QString& heading, bool nameLine);
+    // Draws the maze into the square of cell on the current worksheet page, and the caption,
+    // unless it is empty, centred under it.
+    void DrawInCell(const SheetLayout::Cell& cell, const CMaze& maze, const MazeDisplay& display,
+                    const QString& caption);
     // Ends the document; false when painting failed.
     bool Finish();
 

@@ -4,6 +4,7 @@
 #include "mazedisplay.h"
 #include "mazesize.h"
 #include "savefile.h"
+#include "sheetlayout.h"
 
 #include <QBuffer>
 
@@ -23,7 +24,16 @@ bool report(const ExportProgress& progress, int done, int total) {
     return !progress || progress(done, total);
 }
 
+int mazesPerPage(const WorksheetSpec& spec) {
+    return IsMazesPerPage(spec.perPage) ? spec.perPage : 1;
+}
+
 } // namespace
+
+int WorksheetPageCount(const WorksheetSpec& spec) {
+    const int sheets = (spec.count + mazesPerPage(spec) - 1) / mazesPerPage(spec);
+    return spec.answers ? 2 * sheets : sheets;
+}
 
 QString MazeName(int size, std::uint32_t seed) {
     return QStringLiteral("%1-%2").arg(size).arg(seed);
@@ -45,28 +55,36 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetSpec& spec,
                             const ExportProgress& progress) {
     ExportResult result;
     result.path = path;
-    const int pages = spec.answers ? 2 * spec.count : spec.count;
+    const int pages = WorksheetPageCount(spec);
+    const int perPage = mazesPerPage(spec);
     auto maze = std::make_unique<CMaze>();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
-        PrintedPages document(&buffer, spec.paper,
-                              QStringLiteral("Gyrelith worksheet: %1 mazes of size %2")
-                                  .arg(spec.count)
-                                  .arg(spec.size),
-                              spec.style);
+        const QString documentTitle =
+            spec.title.isEmpty() ? QStringLiteral("Gyrelith worksheet: %1 mazes of size %2")
+                                       .arg(spec.count)
+                                       .arg(spec.size)
+                                 : spec.title;
+        PrintedPages document(&buffer, spec.paper, documentTitle, spec.style);
+        const SheetLayout layout =
+            LayOutSheet(document.PrintableSize(), perPage, !spec.title.isEmpty(), spec.nameLine);
         int page = 0;
         for (const bool solution : {false, true}) {
             if (solution && !spec.answers)
                 break;
-            for (int i = 0; i < spec.count; ++i) {
-                const std::uint32_t seed = spec.firstSeed + static_cast<std::uint32_t>(i);
-                MakeMaze(*maze, spec.size, seed, solution);
-                QString caption = MazeTitle(spec.size, seed);
-                if (solution)
-                    caption += QStringLiteral(" (solution)");
-                document.AddPage(*maze, pictureDisplay(*maze, solution), caption);
+            for (int first = 0; first < spec.count; first += perPage) {
+                document.AddSheetPage(layout, spec.title, spec.nameLine && !solution);
+                for (int i = first; i < spec.count && i < first + perPage; ++i) {
+                    const std::uint32_t seed = spec.firstSeed + static_cast<std::uint32_t>(i);
+                    MakeMaze(*maze, spec.size, seed, solution);
+                    QString caption = MazeTitle(spec.size, seed);
+                    if (solution)
+                        caption += QStringLiteral(" (solution)");
+                    document.DrawInCell(layout.cells[i - first], *maze,
+                                        pictureDisplay(*maze, solution), caption);
+                }
                 if (!report(progress, ++page, pages)) {
                     result.cancelled = true;
                     return result;

@@ -9,15 +9,21 @@
 #include <functional>
 
 // Several mazes of one size with consecutive seeds: firstSeed, firstSeed + 1, ... (wrapping
-// at 2^32), optionally followed by their solutions.
+// at 2^32), optionally followed by their solutions; and how they are drawn and laid out.
 struct WorksheetSpec {
     int size = 1; // maze size, 1 to 9
     std::uint32_t firstSeed = 0;
     int count = 1;
     bool answers = false;
-    QPageSize paper; // of PDF pages
+    QPageSize paper;      // of PDF pages
+    int perPage = 1;      // mazes a PDF page: 1, 2, 4 or 6
+    QString title;        // the heading of every PDF page; none when empty
+    bool nameLine = true; // SheetLayout::NAME_LINE at the top of the maze pages
     MazeStyle style;
 };
+
+// The pages of the worksheet: its maze pages, and as many answer pages with answers.
+int WorksheetPageCount(const WorksheetSpec& spec);
 
 // Told after each page or file with how many are done of the total; returning false stops
 // the work, which then leaves no file of its own behind.
@@ -40,9 +46,10 @@ QString MazeTitle(int size, std::uint32_t seed);
 // Makes the maze of that size and seed into maze, solved when solve is true.
 void MakeMaze(CMaze& maze, int size, std::uint32_t seed, bool solve);
 
-// A PDF with one maze a page, each captioned with its title, then with answers one solved
-// maze a page captioned "... (solution)". Written whole or not at all. Needs a
-// QGuiApplication for the captions' fonts.
+// A PDF of maze pages with spec.perPage mazes each, captioned with their titles, then with
+// answers as many answer pages laid out alike, the solved mazes captioned "... (solution)".
+// Every page has the title as its heading, and the maze pages the name line. Progress counts
+// pages. Written whole or not at all. Needs a QGuiApplication for the texts' fonts.
 ExportResult WriteWorksheet(const FilePath& path, const WorksheetSpec& spec,
                             const ExportProgress& progress = {});
 

@@ -5,6 +5,7 @@
 #include "maze.h"
 #include "mazedisplay.h"
 #include "mazedrawing.h"
+#include "sheetlayout.h"
 
 #include <QDir>
 #include <QFile>
@@ -365,7 +366,7 @@ TEST(Worksheet, HasKMazePagesThenKAnswerPagesEachAsASingleExport) {
         GTEST_SKIP() << "pdftoppm is needed to look at the pages";
     ASSERT_EQ(pages.size(), 2u * count);
     // Everything above the caption, which sits 9.25 inches below the printable area's top.
-    const auto maze = [](const QImage& page) { return page.copy(0, 0, page.width(), 275); };
+    const auto maze = [](const QImage& page) { return page.copy(0, 55, page.width(), 213); };
     for (int i = 0; i < count; ++i) {
         const std::string mazeSeed = std::to_string(seed + static_cast<std::uint32_t>(i));
         SCOPED_TRACE("seed " + mazeSeed);
@@ -403,8 +404,10 @@ TEST(Worksheet, CaptionsNameSizeAndSeedUnderEveryMaze) {
     const QStringList lines =
         QString::fromUtf8(text.readAllStandardOutput())
             .split(QRegularExpression(QStringLiteral("[\\n\\f]+")), Qt::SkipEmptyParts);
+    // pdftotext reads the two spaces between the name and the date as one.
+    const QString nameLine = QStringLiteral("Name: ________ Date: ________");
     EXPECT_EQ(lines,
-              (QStringList{"Gyrelith maze 9-17", "Gyrelith maze 9-18",
+              (QStringList{nameLine, "Gyrelith maze 9-17", nameLine, "Gyrelith maze 9-18",
                            "Gyrelith maze 9-17 (solution)", "Gyrelith maze 9-18 (solution)"}));
 }
 
@@ -457,6 +460,12 @@ TEST(Worksheet, RefusesBadCountsAndSizesWithStatus2AndNoFile) {
         {"--size", "3", "--count", "2", "--ink", "Black", "--export", sheet},
         {"--size", "3", "--count", "2", "--line", "bold", "--export", sheet},
         {"--size", "3", "--ink", "black", "--json", dir.filePath("m.json").toStdString()},
+        {"--size", "3", "--count", "2", "--per-page", "3", "--export", sheet},
+        {"--size", "3", "--count", "2", "--per-page", "0", "--export", sheet},
+        {"--size", "3", "--per-page", "2", "--export", sheet},
+        {"--size", "3", "--title", "Maths", "--export", sheet},
+        {"--size", "3", "--no-name-line", "--export", sheet},
+        {"--size", "3", "--count", "2", "--title", "Maths", "--export", dir.path().toStdString()},
     };
     for (const auto& args : cases) {
         std::string joined;
@@ -471,6 +480,46 @@ TEST(Worksheet, RefusesBadCountsAndSizesWithStatus2AndNoFile) {
 }
 
 namespace {
+
+// The words of each page of a PDF with their boxes in points, through pdftotext -bbox; empty
+// when pdftotext is missing.
+struct Word {
+    QString text;
+    QRectF box;
+};
+std::vector<std::vector<Word>> pdfWords(const QString& pdf) {
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        return {};
+    QProcess process;
+    process.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    if (!process.waitForFinished(60000))
+        return {};
+    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    std::vector<std::vector<Word>> pages;
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    for (const QString& page : html.split(QStringLiteral("<page "), Qt::SkipEmptyParts).mid(1)) {
+        pages.emplace_back();
+        for (auto it = word.globalMatch(page); it.hasNext();) {
+            const auto m = it.next();
+            pages.back().push_back(
+                {m.captured(5),
+                 QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+        }
+    }
+    return pages;
+}
+
+// The words of a page joined by spaces, in the order pdftotext found them.
+QString pageText(const std::vector<Word>& words) {
+    QStringList texts;
+    for (const Word& w : words)
+        texts << w.text;
+    return texts.join(QLatin1Char(' '));
+}
 
 int countWhere(const QImage& image, const std::function<bool(QRgb)>& test) {
     int n = 0;
@@ -527,4 +576,150 @@ TEST(Export, BlackInkIsGreyEverywhereAndThePathStaysApartFromTheWalls) {
     EXPECT_LT(normal * 4, thick * 3);
     EXPECT_EQ(picture({"--line", "normal", "--ink", "colour", "--solution"}),
               picture({"--solution"}));
+}
+
+// Every cell lies inside the printable area, under the heading and the name line, and apart
+// from the others; maze squares are as large as the page allows, at most 7 inches.
+TEST(SheetLayout, CellsStayInsideTheAreaUnderTheHeaderAndApart) {
+    const QSizeF a4 = QSizeF(595.28 - 36, 841.89 - 36);
+    const QSizeF letter = QSizeF(612 - 36, 792 - 36);
+    const QSizeF a5 = QSizeF(419.53 - 36, 595.28 - 36);
+    for (const QSizeF area : {a4, letter, a5}) {
+        for (const int perPage : {1, 2, 4, 6}) {
+            for (const bool heading : {false, true}) {
+                for (const bool nameLine : {false, true}) {
+                    SCOPED_TRACE(QStringLiteral("%1 x %2, %3 a page, heading %4, name line %5")
+                                     .arg(area.width())
+                                     .arg(area.height())
+                                     .arg(perPage)
+                                     .arg(heading)
+                                     .arg(nameLine)
+                                     .toStdString());
+                    const SheetLayout layout = LayOutSheet(area, perPage, heading, nameLine);
+                    EXPECT_EQ(layout.heading.isEmpty(), !heading);
+                    EXPECT_EQ(layout.nameLine.isEmpty(), !nameLine);
+                    const double top = std::max(layout.heading.bottom(), layout.nameLine.bottom());
+                    ASSERT_EQ(layout.cells.size(), static_cast<std::size_t>(perPage));
+                    for (std::size_t i = 0; i < layout.cells.size(); ++i) {
+                        const auto& cell = layout.cells[i];
+                        EXPECT_NEAR(cell.maze.width(), cell.maze.height(), 1e-9);
+                        EXPECT_LE(cell.maze.width(), 7 * 72 + 1e-9);
+                        if (area != a5) {
+                            EXPECT_GT(cell.maze.width(), (perPage <= 2 ? 3.0 : 2.0) * 72);
+                        }
+                        EXPECT_GT(cell.maze.top(), top);
+                        EXPECT_GE(cell.maze.left(), 0);
+                        EXPECT_LE(cell.maze.right(), area.width());
+                        EXPECT_NEAR(cell.captionCentre.x(), cell.maze.center().x(), 1e-9);
+                        EXPECT_GT(cell.captionCentre.y(), cell.maze.bottom() + 10);
+                        EXPECT_LE(cell.captionCentre.y() + 6, area.height());
+                        for (std::size_t j = 0; j < i; ++j) {
+                            const auto& other = layout.cells[j];
+                            const QRectF withCaption = cell.maze.adjusted(
+                                0, 0, 0, cell.captionCentre.y() + 6 - cell.maze.bottom());
+                            EXPECT_FALSE(withCaption.intersects(other.maze.adjusted(
+                                0, 0, 0, other.captionCentre.y() + 6 - other.maze.bottom())))
+                                << i << " and " << j;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // One maze a page stands where the printed page has it, when the paper leaves room.
+    const SheetLayout one = LayOutSheet(letter, 1, true, true);
+    EXPECT_EQ(one.cells.front().maze, QRectF(36, 126, 504, 504));
+}
+
+TEST(Worksheet, PagesHoldTheMazesPerPageAndTheAnswersLikewise) {
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));
+    const struct {
+        int count;
+        const char* perPage;
+        bool answers;
+        int pages;
+    } cases[] = {
+        {7, "1", true, 14}, {7, "2", true, 8},  {7, "4", true, 4}, {7, "6", true, 4},
+        {6, "6", false, 1}, {8, "4", false, 2}, {1, "6", true, 2}, {5, "2", false, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.count) + " mazes, " + c.perPage + " a page");
+        std::vector<std::string> args = {"--size",     "1",
+                                         "--seed",     "3",
+                                         "--count",    std::to_string(c.count),
+                                         "--per-page", c.perPage,
+                                         "--export",   sheet.toStdString()};
+        if (c.answers)
+            args.push_back("--answers");
+        const RunResult r = run(args);
+        ASSERT_EQ(r.status, ExitOk) << r.err;
+        EXPECT_EQ(pdfPageCount(readAll(sheet)), c.pages);
+    }
+}
+
+// Through pdftotext: the title heads every page, the name line only the maze pages; each maze
+// is captioned at a readable size, and its answer stands on the answer page where it stood.
+TEST(Worksheet, TitleNameLineAndCaptionsStandAsLaidOut) {
+    QTemporaryDir dir;
+    const QString sheet = dir.filePath(QStringLiteral("sheet.pdf"));
+    ASSERT_EQ(run({"--size", "2", "--seed", "40", "--count", "5", "--answers", "--per-page", "4",
+                   "--title", "Friday maze club", "--ink", "black", "--page", "a4", "--export",
+                   sheet.toStdString()})
+                  .status,
+              ExitOk);
+    const auto pages = pdfWords(sheet);
+    if (pages.empty())
+        GTEST_SKIP() << "pdftotext is needed to read the pages";
+    ASSERT_EQ(pages.size(), 4u);
+    const QString nameLine = QStringLiteral("Name: ________ Date: ________");
+    const QString title = QStringLiteral("Friday maze club");
+    const std::vector<QStringList> captions = {
+        {"Gyrelith maze 2-40", "Gyrelith maze 2-41", "Gyrelith maze 2-42", "Gyrelith maze 2-43"},
+        {"Gyrelith maze 2-44"},
+    };
+    for (int page = 0; page < 4; ++page) {
+        SCOPED_TRACE(page);
+        const bool answers = page >= 2;
+        const QString text = pageText(pages[page]);
+        EXPECT_TRUE(text.startsWith(title)) << text.toStdString();
+        EXPECT_EQ(text.contains(nameLine), !answers) << text.toStdString();
+        QString expected = answers ? title : title + QLatin1Char(' ') + nameLine;
+        for (const QString& caption : captions[page % 2])
+            expected += QLatin1Char(' ') + caption + (answers ? QStringLiteral(" (solution)") : "");
+        EXPECT_EQ(text, expected);
+    }
+    // A caption's words: "Gyrelith" opens each; compare where they stand and how tall they are.
+    const auto captionBoxes = [&pages](int page) {
+        std::vector<QRectF> boxes;
+        for (const Word& w : pages[page]) {
+            if (w.text == QLatin1String("Gyrelith"))
+                boxes.push_back(w.box);
+        }
+        return boxes;
+    };
+    for (int page = 0; page < 2; ++page) {
+        const auto mazes = captionBoxes(page);
+        const auto solutions = captionBoxes(page + 2);
+        ASSERT_EQ(mazes.size(), captions[page].size());
+        ASSERT_EQ(solutions.size(), mazes.size());
+        for (std::size_t i = 0; i < mazes.size(); ++i) {
+            EXPECT_NEAR(mazes[i].top(), solutions[i].top(), 0.5);
+            EXPECT_GE(mazes[i].height(), 10.0) << "a readable caption";
+            // The solution's longer caption is centred on the same point.
+            EXPECT_LT(solutions[i].left(), mazes[i].left());
+        }
+    }
+    const auto first = captionBoxes(0);
+    EXPECT_NEAR(first[0].top(), first[1].top(), 0.5) << "two columns";
+    EXPECT_LT(first[0].right(), first[1].left());
+    EXPECT_GT(first[2].top(), first[0].bottom() + 144) << "two rows";
+
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    ASSERT_EQ(run({"--size", "2", "--seed", "40", "--count", "2", "--answers", "--no-name-line",
+                   "--export", plain.toStdString()})
+                  .status,
+              ExitOk);
+    for (const auto& words : pdfWords(plain))
+        EXPECT_FALSE(pageText(words).contains(QStringLiteral("Name:")));
 }

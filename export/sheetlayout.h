@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QRectF>
+#include <QSizeF>
+
+#include <vector>
+
+// Where the parts of a worksheet page go, in points (1/72 inch) from the top-left corner of
+// the printable area: the heading, the name line, and one cell a maze, each a square for the
+// maze with its caption centred under it. Maze and answer pages share one layout, so an answer
+// stands where its maze stood.
+struct SheetLayout {
+    static constexpr const char* NAME_LINE = "Name: ________  Date: ________";
+    static constexpr double HEADING_POINT_SIZE = 18;
+    static constexpr double NAME_LINE_POINT_SIZE = 13;
+    static constexpr double CAPTION_POINT_SIZE = 11;
+    // A maze is never drawn larger than the printed page draws it: 7 inches across.
+    static constexpr double LARGEST_MAZE = 7 * 72;
+
+    struct Cell {
+        QRectF maze;           // a square
+        QPointF captionCentre; // the middle of the caption's baseline
+    };
+
+    QRectF heading;  // empty when the pages have no heading
+    QRectF nameLine; // empty when the maze pages have no name line
+    std::vector<Cell> cells;
+};
+
+// Lays out perPage mazes (1, 2, 4 or 6) on a printable area of that size. One maze stands
+// where a printed page has it, 7 inches across with its centre 4.00 inches right of and 5.25
+// inches below the area's top-left corner, when that leaves room for the rest; otherwise, and
+// for more mazes, the mazes fill one column (1 and 2) or two (4 and 6) of equal cells under the
+// heading and the name line when the pages have them.
+SheetLayout LayOutSheet(QSizeF printable, int perPage, bool heading, bool nameLine);
+
+// The mazes a page takes: 1, 2, 4 or 6.
+bool IsMazesPerPage(int perPage);
