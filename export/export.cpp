@@ -29,6 +29,7 @@ constexpr int kSide = BitmapFile::SIDE;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr double kPrintableMarginInches = 0.25;
 constexpr int kPdfResolution = 1200;
+constexpr int kDotsPerMeter = 3780; // 96 dots an inch
 
 struct FormatName {
     PictureFormat format;
@@ -81,6 +82,9 @@ std::unique_ptr<RasterDC> MemoryBitmap(const CMaze& maze, const MazeDisplay& dis
 QImage PictureImage(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style) {
     const auto memory = MemoryBitmap(maze, display, style);
     QImage image(kSide, kSide, QImage::Format_RGB32);
+    // 96 dots an inch, as the SVG has; left alone it would be the screen's, or a guess.
+    image.setDotsPerMeterX(kDotsPerMeter);
+    image.setDotsPerMeterY(kDotsPerMeter);
     for (int y = 0; y < kSide; ++y) {
         const COLORREF* from = memory->Pixels() + (kSide - 1 - y) * kSide;
         auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
@@ -132,6 +136,13 @@ QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QSt
     QPainter painter;
     if (!painter.begin(&generator))
         return {};
+    // The generator writes the painter's font into the file, though nothing is written in it;
+    // a font of its own keeps the file the same whatever the application's font.
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPixelSize(12);
+    font.setWeight(QFont::Normal);
+    font.setStyle(QFont::StyleNormal);
+    painter.setFont(font);
     {
         QtDC dc(&painter);
         dc.SetMapMode(MM_ISOTROPIC);
