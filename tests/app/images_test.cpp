@@ -30,7 +30,7 @@ QImage render(const QString& path, int size) {
 
 TEST(Images, EveryImageTheWindowUsesIsAVectorImageWithInk) {
     QStringList paths = {":/icons/gyrelith.svg", ":/toolbar/clear.svg", ":/toolbar/solve.svg",
-                         ":/toolbar/print.svg", ":/toolbar/about.svg"};
+                         ":/toolbar/play.svg",   ":/toolbar/print.svg", ":/toolbar/about.svg"};
     for (int digit = 1; digit <= 9; ++digit)
         paths << QStringLiteral(":/toolbar/size%1.svg").arg(digit);
     for (const QString& path : paths) {
