@@ -55,15 +55,23 @@ void QtDC::DrawLine(CPoint from, CPoint to, const CPen& pen) {
 
 void QtDC::DrawRuns(const std::vector<CPoint>& points, const std::vector<std::size_t>& starts,
                     const CPen& pen) {
+    // Qt's own SVG reader cuts a path off after 32,767 commands, so long runs go out as
+    // several paths, each going on from where the last one stopped.
+    constexpr int kMostPathElements = 16384;
     ApplyMapping();
     UsePen(pen);
     QPainterPath path;
-    path.reserve(static_cast<int>(points.size()));
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : points.size();
         path.moveTo(points[starts[i]].x, points[starts[i]].y);
-        for (std::size_t k = starts[i] + 1; k < end; ++k)
+        for (std::size_t k = starts[i] + 1; k < end; ++k) {
+            if (path.elementCount() >= kMostPathElements) {
+                m_pPainter->drawPath(path);
+                path.clear();
+                path.moveTo(points[k - 1].x, points[k - 1].y);
+            }
             path.lineTo(points[k].x, points[k].y);
+        }
     }
     m_pPainter->drawPath(path);
 }
