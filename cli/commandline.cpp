@@ -98,10 +98,8 @@ QString decoded(const std::string& path) {
 QPageSize paperSize(const CommandLineOptions& options, PictureFormat format) {
     if (format != PictureFormat::Pdf)
         return QPageSize();
-    if (options.page == "a4")
-        return QPageSize(QPageSize::A4);
-    if (options.page == "letter")
-        return QPageSize(QPageSize::Letter);
+    if (!options.page.empty())
+        return PaperNamed(QString::fromStdString(options.page)).value_or(QPageSize());
     return LocalePaperSize();
 }
 
@@ -119,7 +117,8 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
         display.ShowWholePath(maze.m_nPathLen);
     QString error;
     if (!WritePictureFile(path, format, maze, display, paperSize(options, format),
-                          MazeTitle(options.size, seed), error, options.Style())) {
+                          MazeTitle(options.Rings(), seed), error, options.Style(),
+                          options.Pixels())) {
         reportWriteError(path, error, err);
         return ExitFailure;
     }
@@ -129,7 +128,8 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
 WorksheetSpec worksheetSpec(const CommandLineOptions& options, std::uint32_t seed,
                             PictureFormat format) {
     WorksheetSpec spec;
-    spec.size = options.size;
+    spec.rings = options.Rings();
+    spec.pixels = options.Pixels();
     spec.firstSeed = seed;
     spec.count = options.count > 0 ? options.count : 1;
     spec.answers = options.answers;
@@ -192,6 +192,14 @@ int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std:
             error = "--page sets the paper of PDF files; give --format pdf with it";
             return ExitUsage;
         }
+        if (options.pixels && options.format == "svg") {
+            error = "--pixels sets the size of BMP and PNG pictures, not of SVG files";
+            return ExitUsage;
+        }
+        if (options.pixels && options.format == "pdf") {
+            error = "--pixels sets the size of BMP and PNG pictures, not of PDF files";
+            return ExitUsage;
+        }
         if (options.HasPageLayout()) {
             error = "--per-page, --title and --no-name-line lay out the pages of a PDF "
                     "worksheet, not files in a directory";
@@ -221,6 +229,10 @@ int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std:
     }
     if (!options.page.empty() && *format != PictureFormat::Pdf) {
         error = "--page sets the paper of PDF files, not of '" + path + "'";
+        return ExitUsage;
+    }
+    if (options.pixels && *format != PictureFormat::Bmp && *format != PictureFormat::Png) {
+        error = "--pixels sets the size of BMP and PNG pictures, not of '" + path + "'";
         return ExitUsage;
     }
     return ExitOk;
@@ -269,10 +281,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return exportWorksheet(*options, seed, err);
 
     auto maze = std::make_unique<CMaze>();
-    MakeMaze(*maze, options->size, seed, !options->jsonPath.empty() || options->solution);
+    MakeMaze(*maze, options->Rings(), seed, !options->jsonPath.empty() || options->solution);
     if (!options->jsonPath.empty() &&
         !writeOutput(options->jsonPath,
-                     QByteArray::fromStdString(MazeToJson(*maze, options->size, seed)), out, err))
+                     QByteArray::fromStdString(MazeToJson(*maze, options->Rings(), seed)), out,
+                     err))
         return ExitFailure;
     if (!options->exportPath.empty())
         return exportOne(*options, seed, *maze, err);

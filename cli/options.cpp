@@ -11,6 +11,8 @@
 namespace {
 
 constexpr int kMaxSize = 9;
+constexpr int kMinPixels = 16;
+constexpr int kMaxPixels = 10000;
 constexpr int kMaxCount = 500;
 
 bool parseNumber(const std::string& text, std::uint64_t max, std::uint64_t& value) {
@@ -85,6 +87,8 @@ const std::vector<OptionSpec>& optionTable() {
         flag("-h", &CommandLineOptions::help),
         flag("--version", &CommandLineOptions::version),
         wholeNumber("--size", "size", 1, kMaxSize, &CommandLineOptions::size),
+        wholeNumber("--rings", "rings", MIN_CELL_RINGS, MAX_CELL_RINGS, &CommandLineOptions::rings),
+        wholeNumber("--pixels", "pixels", kMinPixels, kMaxPixels, &CommandLineOptions::pixels),
         wholeNumber("--seed", "seed", 0, 0xFFFFFFFFull, &CommandLineOptions::seed),
         fileName("--json", &CommandLineOptions::jsonPath,
                  "--json needs a file name, or - for standard output"),
@@ -94,8 +98,10 @@ const std::vector<OptionSpec>& optionTable() {
         {"--page", true,
          [](CommandLineOptions& o, const std::string& v) {
              const std::string page = lowerCase(v);
-             if (page != "a4" && page != "letter")
-                 return "invalid page '" + v + "': give a4 or letter";
+             if (!PaperNamed(QString::fromStdString(page)))
+                 return "invalid page '" + v +
+                        "': give a4, letter, a3, a2, a1, a0, tabloid, or WxHmm with W and H "
+                        "from 50 to 5000";
              o.page = page;
              return std::string();
          }},
@@ -132,24 +138,30 @@ const std::vector<OptionSpec>& optionTable() {
 
 std::string UsageText() {
     return "Usage: gyrelith [FILE]\n"
-           "       gyrelith --size N [--seed S] [--solution] [--page a4|letter]\n"
-           "                [--ink colour|black] [--line thin|normal|thick] --export FILE\n"
-           "       gyrelith --size N [--seed S] --count K [--answers] [--page a4|letter]\n"
+           "       gyrelith --size N|--rings R [--seed S] [--solution] [--page PAPER]\n"
+           "                [--pixels P] [--ink colour|black] [--line thin|normal|thick]\n"
+           "                --export FILE\n"
+           "       gyrelith --size N|--rings R [--seed S] --count K [--answers]\n"
+           "                [--page PAPER] [--pixels P]\n"
            "                [--per-page 1|2|4|6] [--title TEXT] [--no-name-line]\n"
            "                [--ink colour|black] [--line thin|normal|thick]\n"
            "                --export FILE.pdf|DIR [--format bmp|png|svg|pdf]\n"
-           "       gyrelith --size N [--seed S] --json FILE\n"
+           "       gyrelith --size N|--rings R [--seed S] --json FILE\n"
            "Draws round mazes to print and solve. Without options it opens the window.\n"
            "\n"
            "  --size N      maze size, 1 (4 rings of cells) to 9 (20 rings)\n"
+           "  --rings R     a maze of R rings of cells, 1 to 1000, instead of a size;\n"
+           "                named rR-S (--rings 20 is --size 9)\n"
            "  --seed S      seed the maze generator with S (0 to 4294967295), so that\n"
            "                the same maze can be made again; without it each run\n"
            "                takes its own seed and tells it on a terminal\n"
            "  --export FILE write the maze's picture to FILE; its extension gives the\n"
            "                format: .bmp (700 x 700, 24-bit), .png, .svg, or .pdf (one\n"
-           "                printed page)\n"
+           "                printed page; a maze of more than 20 rings fills the page)\n"
            "  --solution    draw the whole solution path in the picture\n"
-           "  --page PAPER  paper of PDF pages: a4 or letter (default: the locale's)\n"
+           "  --page PAPER  paper of PDF pages: a4, letter, a3, a2, a1, a0, tabloid, or\n"
+           "                WxHmm, W by H millimetres (default: the locale's)\n"
+           "  --pixels P    side of BMP and PNG pictures, 16 to 10000 (default 700)\n"
            "  --ink INK     colour (default: orange walls, a green and blue path) or\n"
            "                black (black walls, a dark and light grey path) for\n"
            "                black-and-white printers and photocopiers\n"
@@ -259,8 +271,13 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
     }
     if (options.help || options.version)
         return options;
-    if (options.size == 0) {
-        error = "no maze size: give --size N with N from 1 to 9";
+    if (options.size == 0 && options.rings == 0) {
+        error = "no maze size: give --size N with N from 1 to 9, or --rings R with R from 1 to "
+                "1000";
+        return std::nullopt;
+    }
+    if (options.size != 0 && options.rings != 0) {
+        error = "--size and --rings both give the maze's size: give one of them";
         return std::nullopt;
     }
     if (options.jsonPath.empty() && options.exportPath.empty()) {
@@ -276,6 +293,10 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
             error = "--json writes one maze; it does not go with --count or --answers";
             return std::nullopt;
         }
+    }
+    if (options.pixels && options.exportPath.empty()) {
+        error = "--pixels is for pictures: give --export FILE or --export DIR";
+        return std::nullopt;
     }
     if ((options.ink || options.line) && options.exportPath.empty()) {
         error = "--ink and --line are for pictures: give --export FILE or --export DIR";

@@ -2,6 +2,8 @@
 
 #include "mazestyle.h"
 
+#include "mazesize.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,12 +15,14 @@ enum ExitStatus : int { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
 struct CommandLineOptions {
     bool help = false;
     bool version = false;
-    int size = 0;
+    int size = 0;   // 0 when not given
+    int rings = 0;  // rings of cells (--rings); 0 when not given
+    int pixels = 0; // side of bitmap and PNG pictures (--pixels); 0 when not given
     std::optional<std::uint32_t> seed;
     std::string jsonPath;
     std::string exportPath;
     bool solution = false;
-    std::string page; // "a4", "letter", or empty for the locale's paper
+    std::string page; // a paper name (PaperNamed) in lower case, or empty for the locale's paper
     int count = 0;    // 0 when not given
     bool answers = false;
     std::string format; // "bmp", "png", "svg", "pdf", or empty
@@ -28,6 +32,11 @@ struct CommandLineOptions {
     int perPage = 0; // 0 when not given
     std::optional<std::string> title;
     bool noNameLine = false;
+
+    // The rings of cells of every maze: --rings, or those of --size.
+    int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }
+    // The side of bitmap and PNG pictures: --pixels, or 700.
+    int Pixels() const { return pixels > 0 ? pixels : 700; }
 
     // Several mazes (--count or --answers): a PDF worksheet or files in a directory.
     bool IsWorksheet() const { return count > 0 || answers; }

@@ -16,6 +16,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 #if defined(__GLIBC__)
@@ -69,54 +70,64 @@ QString PictureFormatExtension(PictureFormat format) {
 
 namespace {
 
-// The memory surface of the export, white, with the picture drawn upside down.
+// The memory surface of the export, side x side pixels, white, with the picture drawn upside
+// down: the maze's square fills it, y downward. A classic maze at 700 pixels has one logical
+// unit a pixel.
 std::unique_ptr<RasterDC> MemoryBitmap(const CMaze& maze, const MazeDisplay& display,
-                                       const MazeStyle& style) {
-    auto dc = std::make_unique<RasterDC>(kSide, kSide, kWhite);
-    DrawMaze(dc.get(), maze, display, kSide / 2, kSide / 2, style);
+                                       const MazeStyle& style, int side) {
+    auto dc = std::make_unique<RasterDC>(side, side, kWhite);
+    const int mazeSide = MazeSide(maze);
+    dc->SetMapMode(MM_ISOTROPIC);
+    dc->SetWindowExt(mazeSide, mazeSide);
+    dc->SetViewportExt(side, side);
+    dc->SetViewportOrg(side / 2, side / 2);
+    DrawMaze(dc.get(), maze, display, 0, 0, style);
     return dc;
 }
 
 } // namespace
 
-QImage PictureImage(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style) {
-    const auto memory = MemoryBitmap(maze, display, style);
-    QImage image(kSide, kSide, QImage::Format_RGB32);
+QImage PictureImage(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style,
+                    int pixels) {
+    const auto memory = MemoryBitmap(maze, display, style, pixels);
+    QImage image(pixels, pixels, QImage::Format_RGB32);
     // 96 dots an inch, as the SVG has; left alone it would be the screen's, or a guess.
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
-    for (int y = 0; y < kSide; ++y) {
-        const COLORREF* from = memory->Pixels() + (kSide - 1 - y) * kSide;
+    for (int y = 0; y < pixels; ++y) {
+        const COLORREF* from = memory->Pixels() + static_cast<std::size_t>(pixels - 1 - y) * pixels;
         auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < kSide; ++x)
+        for (int x = 0; x < pixels; ++x)
             to[x] = qRgb(GetRValue(from[x]), GetGValue(from[x]), GetBValue(from[x]));
     }
     return image;
 }
 
-QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style) {
-    const auto memory = MemoryBitmap(maze, display, style);
+QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style,
+                           int side) {
+    const auto memory = MemoryBitmap(maze, display, style, side);
     const COLORREF* pixels = memory->Pixels();
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(BitmapFile::FILE_SIZE));
-    StreamBitmapFile([pixels](int x, int y) { return pixels[y * kSide + x]; },
-                     [&bytes](const std::uint8_t* data, std::size_t count) {
-                         bytes.append(reinterpret_cast<const char*>(data),
-                                      static_cast<qsizetype>(count));
-                         return true;
-                     });
+    bytes.reserve(static_cast<qsizetype>(BitmapFile::FileSize(side)));
+    StreamBitmapFile(
+        side,
+        [pixels, side](int x, int y) { return pixels[static_cast<std::size_t>(y) * side + x]; },
+        [&bytes](const std::uint8_t* data, std::size_t count) {
+            bytes.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+            return true;
+        });
     return bytes;
 }
 
 QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title,
-                        const MazeStyle& style) {
+                        const MazeStyle& style, int pixels) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
     if (!title.isEmpty())
         writer.setText(QStringLiteral("Title"), title);
-    if (!writer.write(PictureImage(maze, display, style)))
+    if (!writer.write(PictureImage(maze, display, style, pixels)))
         return {};
     return bytes;
 }
@@ -130,7 +141,9 @@ QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QSt
     generator.setOutputDevice(&buffer);
     generator.setSize(QSize(kSide, kSide));
     generator.setResolution(96); // 700 CSS pixels across
-    generator.setViewBox(QRect(0, 0, kSide, kSide));
+    // The maze's own square: 700 units, or more for a large maze.
+    const int side = MazeSide(maze);
+    generator.setViewBox(QRect(0, 0, side, side));
     generator.setTitle(title);
     generator.setDescription(QStringLiteral("A round maze drawn by Gyrelith"));
     QPainter painter;
@@ -146,10 +159,10 @@ QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QSt
     {
         QtDC dc(&painter);
         dc.SetMapMode(MM_ISOTROPIC);
-        dc.SetWindowExt(kSide, kSide);
-        dc.SetViewportExt(kSide, -kSide);
-        dc.SetViewportOrg(kSide / 2, kSide / 2);
-        dc.FillSolidRect(-kSide / 2, -kSide / 2, kSide, kSide, kWhite);
+        dc.SetWindowExt(side, side);
+        dc.SetViewportExt(side, -side);
+        dc.SetViewportOrg(side / 2, side / 2);
+        dc.FillSolidRect(-side / 2, -side / 2, side, side, kWhite);
         DrawMaze(&dc, maze, display, 0, 0, style);
     }
     if (!painter.end())
@@ -170,12 +183,13 @@ QByteArray PdfFileBytes(const CMaze& maze, const MazeDisplay& display, const QPa
 }
 
 QByteArray PictureFileBytes(PictureFormat format, const CMaze& maze, const MazeDisplay& display,
-                            const QPageSize& paper, const QString& title, const MazeStyle& style) {
+                            const QPageSize& paper, const QString& title, const MazeStyle& style,
+                            int pixels) {
     switch (format) {
     case PictureFormat::Bmp:
-        return BitmapFileBytes(maze, display, style);
+        return BitmapFileBytes(maze, display, style, pixels);
     case PictureFormat::Png:
-        return PngFileBytes(maze, display, title, style);
+        return PngFileBytes(maze, display, title, style, pixels);
     case PictureFormat::Svg:
         return SvgFileBytes(maze, display, title, style);
     case PictureFormat::Pdf:
@@ -186,9 +200,10 @@ QByteArray PictureFileBytes(PictureFormat format, const CMaze& maze, const MazeD
 
 bool WritePictureFile(const FilePath& path, PictureFormat format, const CMaze& maze,
                       const MazeDisplay& display, const QPageSize& paper, const QString& title,
-                      QString& error, const MazeStyle& style) {
+                      QString& error, const MazeStyle& style, int pixels) {
     if (format != PictureFormat::Bmp) {
-        const QByteArray bytes = PictureFileBytes(format, maze, display, paper, title, style);
+        const QByteArray bytes =
+            PictureFileBytes(format, maze, display, paper, title, style, pixels);
         if (bytes.isEmpty()) {
             error = QStringLiteral("the %1 picture could not be made")
                         .arg(PictureFormatExtension(format).toUpper());
@@ -197,18 +212,46 @@ bool WritePictureFile(const FilePath& path, PictureFormat format, const CMaze& m
         return WriteFileAtomically(path, bytes, error);
     }
     // The bitmap goes to the file row by row, without a copy of the whole file in memory.
-    const auto memory = MemoryBitmap(maze, display, style);
-    const COLORREF* pixels = memory->Pixels();
+    const auto memory = MemoryBitmap(maze, display, style, pixels);
+    const COLORREF* bits = memory->Pixels();
     return WriteFileAtomically(
         path,
-        [pixels](QIODevice& file) {
-            return StreamBitmapFile([pixels](int x, int y) { return pixels[y * kSide + x]; },
-                                    [&file](const std::uint8_t* data, std::size_t count) {
-                                        return WriteAll(file, reinterpret_cast<const char*>(data),
-                                                        static_cast<qint64>(count));
-                                    });
+        [bits, pixels](QIODevice& file) {
+            return StreamBitmapFile(
+                pixels,
+                [bits, pixels](int x, int y) {
+                    return bits[static_cast<std::size_t>(y) * pixels + x];
+                },
+                [&file](const std::uint8_t* data, std::size_t count) {
+                    return WriteAll(file, reinterpret_cast<const char*>(data),
+                                    static_cast<qint64>(count));
+                });
         },
         error);
+}
+
+std::optional<QPageSize> PaperNamed(const QString& name) {
+    static const struct {
+        const char* name;
+        QPageSize::PageSizeId id;
+    } kPapers[] = {{"a4", QPageSize::A4},          {"letter", QPageSize::Letter},
+                   {"a3", QPageSize::A3},          {"a2", QPageSize::A2},
+                   {"a1", QPageSize::A1},          {"a0", QPageSize::A0},
+                   {"tabloid", QPageSize::Tabloid}};
+    const QString lower = name.toLower();
+    for (const auto& paper : kPapers) {
+        if (lower == QLatin1String(paper.name))
+            return QPageSize(paper.id);
+    }
+    static const QRegularExpression kMillimetres(
+        QStringLiteral("^(\\d{1,4}(?:\\.\\d+)?)x(\\d{1,4}(?:\\.\\d+)?)mm$"));
+    const QRegularExpressionMatch match = kMillimetres.match(lower);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QSizeF size(match.captured(1).toDouble(), match.captured(2).toDouble());
+    if (size.width() < 50 || size.height() < 50 || size.width() > 5000 || size.height() > 5000)
+        return std::nullopt;
+    return QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
 }
 
 QPageSize LocalePaperSize() {

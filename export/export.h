@@ -5,6 +5,7 @@
 #include <QPageSize>
 #include <QString>
 
+#include "bitmapfile.h"
 #include "mazestyle.h"
 #include "savefile.h"
 #include "sheetlayout.h"
@@ -28,33 +29,40 @@ QString PictureFormatExtension(PictureFormat format);
 
 // Every picture below is drawn in the pens of style; the default style draws in colour.
 
-// The exported picture, 700 x 700 pixels, the way up the window shows it: drawn into a white
-// memory surface (RasterDC) with the maze at (350, 350), one logical unit per pixel and y
-// downward, so upside down there, and turned over as the bitmap file turns it.
-QImage PictureImage(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style = {});
+// The exported picture, pixels x pixels (700 unless asked otherwise), the way up the window
+// shows it: drawn into a white memory surface (RasterDC) with the maze's square filling it and
+// y downward, so upside down there, and turned over as the bitmap file turns it. At 700 pixels
+// a maze of up to 20 rings of cells has one logical unit a pixel.
+QImage PictureImage(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style = {},
+                    int pixels = BitmapFile::SIDE);
 
 // The whole picture file in each format; empty when it could not be made. The bitmap file holds the
 // memory surface's top row first, so it shows upright; the PNG holds the same picture. The SVG is
-// the 700 x 700 logical square with the maze centre at (0, 0) and y upward through a flipping
-// transform. The PDF is one printed page. The title names the maze in the files that can carry it: the PNG's "Title" text,
-// the SVG's title, the PDF's document title and the caption under the maze on its page.
+// the maze's logical square (700 x 700 up to 20 rings of cells) with the maze centre at (0, 0)
+// and y upward through a flipping transform, 700 CSS pixels across. The PDF is one printed page.
+// The title names the maze in the files that can carry it: the PNG's "Title" text, the SVG's title,
+// the PDF's document title and the caption under the maze on its page.
 QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display,
-                           const MazeStyle& style = {});
+                           const MazeStyle& style = {}, int pixels = BitmapFile::SIDE);
 QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title,
-                        const MazeStyle& style = {});
+                        const MazeStyle& style = {}, int pixels = BitmapFile::SIDE);
 QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title,
                         const MazeStyle& style = {});
 QByteArray PdfFileBytes(const CMaze& maze, const MazeDisplay& display, const QPageSize& paper,
                         const QString& title, const MazeStyle& style = {});
 QByteArray PictureFileBytes(PictureFormat format, const CMaze& maze, const MazeDisplay& display,
                             const QPageSize& paper, const QString& title,
-                            const MazeStyle& style = {});
+                            const MazeStyle& style = {}, int pixels = BitmapFile::SIDE);
 
 // Writes the picture file to path whole or not at all (WriteFileAtomically); on failure
 // returns false with error set to the system's reason.
 bool WritePictureFile(const FilePath& path, PictureFormat format, const CMaze& maze,
                       const MazeDisplay& display, const QPageSize& paper, const QString& title,
-                      QString& error, const MazeStyle& style = {});
+                      QString& error, const MazeStyle& style = {}, int pixels = BitmapFile::SIDE);
+
+// The paper that a name names, in any case: a4, letter, a3, a2, a1, a0, tabloid, or WxHmm
+// (W and H millimetres from 50 to 5000, with decimals if need be); nothing for any other.
+std::optional<QPageSize> PaperNamed(const QString& name);
 
 // The paper of the user's locale (LC_PAPER): A4 or Letter, or whatever size it names.
 QPageSize LocalePaperSize();

@@ -1,12 +1,14 @@
 #include "mazejson.h"
 
 #include "maze.h"
+#include "mazesize.h"
 
 #include <sstream>
 
-std::string MazeToJson(const CMaze& maze, int size, std::uint32_t seed) {
+std::string MazeToJson(const CMaze& maze, int cellRings, std::uint32_t seed) {
     std::ostringstream json;
-    json << "{\n  \"size\": " << size << ",\n  \"seed\": " << seed
+    const int size = SizeOfRings(cellRings);
+    json << "{\n  \"size\": " << (size ? std::to_string(size) : "null") << ",\n  \"seed\": " << seed
          << ",\n  \"units\": " << maze.m_nUnits << ",\n  \"rings\": " << maze.m_nRings
          << ",\n  \"spans\": [";
     for (int r = 0; r < maze.m_nRings; ++r)

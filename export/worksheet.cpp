@@ -2,6 +2,7 @@
 
 #include "maze.h"
 #include "mazedisplay.h"
+#include "mazename.h"
 #include "mazesize.h"
 #include "savefile.h"
 #include "sheetlayout.h"
@@ -20,6 +21,12 @@ MazeDisplay pictureDisplay(const CMaze& maze, bool solution) {
     return display;
 }
 
+// "size N" for a maze of one of the nine sizes, "R rings" for any other.
+QString SizeText(int rings) {
+    const int size = SizeOfRings(rings);
+    return size ? QStringLiteral("size %1").arg(size) : QStringLiteral("%1 rings").arg(rings);
+}
+
 bool report(const ExportProgress& progress, int done, int total) {
     return !progress || progress(done, total);
 }
@@ -35,16 +42,16 @@ int WorksheetPageCount(const WorksheetSpec& spec) {
     return spec.answers ? 2 * sheets : sheets;
 }
 
-QString MazeName(int size, std::uint32_t seed) {
-    return QStringLiteral("%1-%2").arg(size).arg(seed);
+QString MazeName(int rings, std::uint32_t seed) {
+    return QString::fromStdString(FormatMazeName({rings, seed}));
 }
 
-QString MazeTitle(int size, std::uint32_t seed) {
-    return QStringLiteral("Gyrelith maze ") + MazeName(size, seed);
+QString MazeTitle(int rings, std::uint32_t seed) {
+    return QStringLiteral("Gyrelith maze ") + MazeName(rings, seed);
 }
 
-void MakeMaze(CMaze& maze, int size, std::uint32_t seed, bool solve) {
-    maze.SetRings(RingsOfSize(size));
+void MakeMaze(CMaze& maze, int rings, std::uint32_t seed, bool solve) {
+    maze.SetRings(rings);
     maze.Reset();
     maze.Generate(seed);
     if (solve)
@@ -62,11 +69,11 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetSpec& spec,
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
-        const QString documentTitle =
-            spec.title.isEmpty() ? QStringLiteral("Gyrelith worksheet: %1 mazes of size %2")
-                                       .arg(spec.count)
-                                       .arg(spec.size)
-                                 : spec.title;
+        const QString documentTitle = spec.title.isEmpty()
+                                          ? QStringLiteral("Gyrelith worksheet: %1 mazes of %2")
+                                                .arg(spec.count)
+                                                .arg(SizeText(spec.rings))
+                                          : spec.title;
         PrintedPages document(&buffer, spec.paper, documentTitle, spec.style);
         const SheetLayout layout =
             LayOutSheet(document.PrintableSize(), perPage, !spec.title.isEmpty(), spec.nameLine);
@@ -78,8 +85,8 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetSpec& spec,
                 document.AddSheetPage(layout, spec.title, spec.nameLine && !solution);
                 for (int i = first; i < spec.count && i < first + perPage; ++i) {
                     const std::uint32_t seed = spec.firstSeed + static_cast<std::uint32_t>(i);
-                    MakeMaze(*maze, spec.size, seed, solution);
-                    QString caption = MazeTitle(spec.size, seed);
+                    MakeMaze(*maze, spec.rings, seed, solution);
+                    QString caption = MazeTitle(spec.rings, seed);
                     if (solution)
                         caption += QStringLiteral(" (solution)");
                     document.DrawInCell(layout.cells[i - first], *maze,
@@ -109,16 +116,17 @@ ExportResult WriteMazeFiles(const FilePath& directory, PictureFormat format,
     int done = 0;
     for (int i = 0; i < spec.count; ++i) {
         const std::uint32_t seed = spec.firstSeed + static_cast<std::uint32_t>(i);
-        MakeMaze(*maze, spec.size, seed, spec.answers);
+        MakeMaze(*maze, spec.rings, seed, spec.answers);
         for (const bool solution : {false, true}) {
             if (solution && !spec.answers)
                 break;
             result.path = directory.Child(
                 QStringLiteral("gyrelith-%1%2.%3")
-                    .arg(MazeName(spec.size, seed),
+                    .arg(MazeName(spec.rings, seed),
                          solution ? QStringLiteral("-solution") : QString(), extension));
             if (!WritePictureFile(result.path, format, *maze, pictureDisplay(*maze, solution),
-                                  spec.paper, MazeTitle(spec.size, seed), result.error, spec.style))
+                                  spec.paper, MazeTitle(spec.rings, seed), result.error, spec.style,
+                                  spec.pixels))
                 return result;
             if (!report(progress, ++done, total)) {
                 result.cancelled = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export.h"
+#include "mazesize.h"
 
 #include <QPageSize>
 #include <QString>
@@ -11,7 +12,8 @@
 // Several mazes of one size with consecutive seeds: firstSeed, firstSeed + 1, ... (wrapping
 // at 2^32), optionally followed by their solutions; and how they are drawn and laid out.
 struct WorksheetSpec {
-    int size = 1; // maze size, 1 to 9
+    int rings = RingsOfSize(1); // rings of cells of every maze
+    int pixels = 700;           // side of bitmap and PNG files
     std::uint32_t firstSeed = 0;
     int count = 1;
     bool answers = false;
@@ -38,13 +40,13 @@ struct ExportResult {
     QString error;
 };
 
-// "N-S", the name that makes a maze again with --size N --seed S.
-QString MazeName(int size, std::uint32_t seed);
-// "Gyrelith maze N-S", the caption of a maze page.
-QString MazeTitle(int size, std::uint32_t seed);
+// The maze's name (FormatMazeName): "N-S" for the nine sizes, "rR-S" for R rings of cells.
+QString MazeName(int rings, std::uint32_t seed);
+// "Gyrelith maze N-S" or "Gyrelith maze rR-S", the caption of a maze page.
+QString MazeTitle(int rings, std::uint32_t seed);
 
-// Makes the maze of that size and seed into maze, solved when solve is true.
-void MakeMaze(CMaze& maze, int size, std::uint32_t seed, bool solve);
+// Makes the maze of that many rings of cells and that seed into maze, solved when solve is true.
+void MakeMaze(CMaze& maze, int rings, std::uint32_t seed, bool solve);
 
 // A PDF of maze pages with spec.perPage mazes each, captioned with their titles, then with
 // answers as many answer pages laid out alike, the solved mazes captioned "... (solution)".

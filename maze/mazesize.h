@@ -8,6 +8,13 @@ constexpr int MAX_SIZE = 9;
 constexpr int RingsOfSize(int size) {
     return 2 * size + 2;
 }
+// The size whose maze has cellRings rings of cells, or 0 when no size has that many.
+constexpr int SizeOfRings(int cellRings) {
+    return cellRings % 2 == 0 && cellRings >= RingsOfSize(MIN_SIZE) &&
+                   cellRings <= RingsOfSize(MAX_SIZE)
+               ? (cellRings - 2) / 2
+               : 0;
+}
 
 // The rings of cells a maze may have, from a pocket card to a wall poster.
 constexpr int MIN_CELL_RINGS = 1;

@@ -43,7 +43,7 @@ TEST(MazeByNumber, MakesTheMazeTheCommandLineMadeAndNamesIt) {
     w.Trigger(ID_GENERATE_BY_NUMBER);
 
     auto expected = std::make_unique<CMaze>();
-    MakeMaze(*expected, 3, 3000000001u, false);
+    MakeMaze(*expected, RingsOfSize(3), 3000000001u, false);
     EXPECT_EQ(w.view->m_display.m_bShown, 1);
     EXPECT_EQ(w.view->m_maze.m_nRings, expected->m_nRings);
     EXPECT_TRUE(w.view->m_maze.m_cell == expected->m_cell);
