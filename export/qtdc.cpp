@@ -2,8 +2,10 @@
 
 #include <QImage>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygon>
 
 namespace {
 
@@ -60,6 +62,18 @@ void QtDC::DrawRuns(const std::vector<CPoint>& points, const std::vector<std::si
     constexpr int kMostPathElements = 16384;
     ApplyMapping();
     UsePen(pen);
+    if (m_pPainter->paintEngine()->type() == QPaintEngine::Raster) {
+        // On pixels one path of a whole maze strokes far slower than its runs one by one.
+        QPolygon run;
+        for (std::size_t i = 0; i < starts.size(); ++i) {
+            const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : points.size();
+            run.clear();
+            for (std::size_t k = starts[i]; k < end; ++k)
+                run << QPoint(points[k].x, points[k].y);
+            m_pPainter->drawPolyline(run);
+        }
+        return;
+    }
     QPainterPath path;
     for (std::size_t i = 0; i < starts.size(); ++i) {
         const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : points.size();
