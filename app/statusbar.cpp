@@ -70,8 +70,21 @@ bool CStatusBar::SetIndicators(std::span<const int> ids) {
 }
 
 void CStatusBar::SetMessageText(const QString& text) {
-    if (m_message)
-        m_message->setText(text.isEmpty() ? WindowText(AFX_IDS_IDLEMESSAGE) : text);
+    m_bIdle = text.isEmpty();
+    if (!m_message)
+        return;
+    if (!m_bIdle)
+        m_message->setText(text);
+    else if (m_idleText.isEmpty())
+        m_message->setText(WindowText(AFX_IDS_IDLEMESSAGE));
+    else
+        m_message->setText(m_idleText);
+}
+
+void CStatusBar::SetIdleText(const QString& text) {
+    m_idleText = text;
+    if (m_bIdle)
+        SetMessageText(QString());
 }
 
 QString CStatusBar::MessageText() const {

@@ -19,8 +19,11 @@ public:
     // ID_INDICATOR_CAPS, ID_INDICATOR_NUM, ID_INDICATOR_SCRL. Returns false for an unknown one.
     bool SetIndicators(std::span<const int> ids);
 
-    // The message pane's text; an empty text shows the idle message "Ready".
+    // The message pane's text; an empty text shows the idle message.
     void SetMessageText(const QString& text);
+    // The idle message: the text that the message pane shows when no other is set, "Ready"
+    // when text is empty. Shown at once while the pane shows the idle message.
+    void SetIdleText(const QString& text);
     QString MessageText() const;
     QLabel* Pane(int id) const;
     // The pane before the lock keys that names the maze on show ("Maze 5-1234"); hidden while
@@ -39,5 +42,7 @@ private:
     std::vector<PaneEntry> m_panes;
     QLabel* m_message = nullptr;
     QLabel* m_mazeName = nullptr;
+    QString m_idleText;
+    bool m_bIdle = true;
     QTimer* m_poll = nullptr;
 };
