@@ -26,6 +26,9 @@ constexpr int ID_HELP_INSTRUCTIONS = 32809;
 constexpr int ID_HELP_TERMS = 32810;
 constexpr int ID_HELP_WEBPAGE = 32811;
 constexpr int ID_GENERATE_BY_NUMBER = 32830; // menu Generate > Maze by Number
+constexpr int ID_VIEW_BLACK_AND_WHITE = 32840;
+constexpr int ID_FILE_EXPORT = 32841;
+constexpr int ID_FILE_WORKSHEET = 32842;
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_PRINT_SETUP = 57606;
@@ -85,6 +88,14 @@ inline constexpr StringEntry kStringTable[] = {
     {32830,
      QT_TRANSLATE_NOOP(
          "Commands", "Make a maze again from its number, as a worksheet names it\nMaze by Number")},
+    {ID_VIEW_BLACK_AND_WHITE,
+     QT_TRANSLATE_NOOP("Commands", "Draw the maze in black, for black-and-white printers and "
+                                   "photocopiers\nBlack and White")},
+    {ID_FILE_EXPORT,
+     QT_TRANSLATE_NOOP("Commands", "Save the picture as shown as a PNG, SVG or PDF file\nExport")},
+    {ID_FILE_WORKSHEET,
+     QT_TRANSLATE_NOOP("Commands",
+                       "Make a PDF of several mazes to print, with their answers\nWorksheet")},
     {57344, "Zel213"},
     {57345, QT_TRANSLATE_NOOP("Commands", "Ready")},
     {57603, QT_TRANSLATE_NOOP("Commands", "Save the active document\nSave")},
@@ -118,6 +129,8 @@ struct MenuItem {
 
 inline constexpr MenuItem kFileMenu[] = {
     {ID_FILE_SAVE, QT_TRANSLATE_NOOP("Commands", "&Save\tCtrl+S")},
+    {ID_FILE_EXPORT, QT_TRANSLATE_NOOP("Commands", "&Export...")},
+    {ID_FILE_WORKSHEET, QT_TRANSLATE_NOOP("Commands", "&Worksheet...")},
     {ID_SEPARATOR, nullptr},
     {ID_FILE_PRINT, QT_TRANSLATE_NOOP("Commands", "&Print...\tCtrl+P")},
     {ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("Commands", "Print Pre&view")},
@@ -128,6 +141,7 @@ inline constexpr MenuItem kFileMenu[] = {
 inline constexpr MenuItem kViewMenu[] = {
     {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Commands", "&Toolbar")},
     {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Commands", "&Status Bar")},
+    {ID_VIEW_BLACK_AND_WHITE, QT_TRANSLATE_NOOP("Commands", "&Black and White")},
 };
 inline constexpr MenuItem kGenerateMenu[] = {
     {32798, QT_TRANSLATE_NOOP("Commands", "size &1 maze")},

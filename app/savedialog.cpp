@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QMessageBox>
 
+#include <algorithm>
+
 namespace {
 
 const char kSuffix[] = "bmp";
@@ -48,6 +50,53 @@ QString AskSaveBitmapFileName(QWidget* parent) {
             if (QFileInfo::exists(path) && !confirmReplace(&dialog, path))
                 continue;
         }
+        return path;
+    }
+}
+
+QString AskSaveFileName(QWidget* parent, const QString& caption,
+                        const std::vector<SaveFileType>& types, int& type, const QString& name) {
+    QStringList filters;
+    for (const SaveFileType& t : types)
+        filters << t.filter;
+    const auto typeOfFilter = [&filters](const QString& filter) {
+        return std::max<int>(0, static_cast<int>(filters.indexOf(filter)));
+    };
+    QFileDialog dialog(parent, caption);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(filters);
+    const int first = type >= 0 && type < int(types.size()) ? type : 0;
+    dialog.selectNameFilter(filters.value(first));
+    dialog.setDefaultSuffix(types[first].suffix);
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog, &types, typeOfFilter](const QString& filter) {
+                         dialog.setDefaultSuffix(types[typeOfFilter(filter)].suffix);
+                     });
+    if (!name.isEmpty())
+        dialog.selectFile(name);
+    for (;;) {
+        if (dialog.exec() != QDialog::Accepted)
+            return QString();
+        QString path = dialog.selectedFiles().value(0);
+        if (path.isEmpty())
+            return QString();
+        // A pattern names no file to write; the dialog stays open.
+        if (hasWildcards(QFileInfo(path).fileName()))
+            continue;
+        const QString suffix = QFileInfo(path).suffix();
+        for (int i = 0; i < int(types.size()); ++i) {
+            if (suffix.compare(types[i].suffix, Qt::CaseInsensitive) == 0) {
+                type = i;
+                return path;
+            }
+        }
+        // The dialog asked about replacing the name as it was typed, not about this one.
+        const int chosen = typeOfFilter(dialog.selectedNameFilter());
+        path += QLatin1Char('.') + types[chosen].suffix;
+        if (QFileInfo::exists(path) && !confirmReplace(&dialog, path))
+            continue;
+        type = chosen;
         return path;
     }
 }

@@ -4,6 +4,7 @@
 #include "cmdui.h"
 #include "commands.h"
 #include "commandtable.h"
+#include "exportdialog.h"
 #include "mainframe.h"
 #include "mazedrawing.h"
 #include "mazename.h"
@@ -12,7 +13,9 @@
 #include "qtdc.h"
 #include "savedialog.h"
 #include "savefile.h"
+#include "settings.h"
 #include "stepboundsdc.h"
+#include "worksheetdialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,6 +40,7 @@ CZelView::CZelView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("view"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(1, 1);
+    m_style.ink = InkSetting();
 }
 
 CZelView::~CZelView() = default;
@@ -66,6 +70,9 @@ void CZelView::BindCommands(CommandTable& table) {
                          {ID_GENERATE_SIZE1 + 8, &CZelView::OnGenerateSize9},
                          {ID_MAZE_CLEAR, &CZelView::OnMazeClear},
                          {ID_FILE_SAVE, &CZelView::OnFileSave},
+                         {ID_FILE_EXPORT, &CZelView::OnFileExport},
+                         {ID_FILE_WORKSHEET, &CZelView::OnFileWorksheet},
+                         {ID_VIEW_BLACK_AND_WHITE, &CZelView::OnViewBlackAndWhite},
                          {ID_GENERATE_BY_NUMBER, &CZelView::OnGenerateByNumber},
                          {ID_FILE_PRINT, &CZelView::OnFilePrint},
                          {ID_FILE_PRINT_DIRECT, &CZelView::OnFilePrint},
@@ -74,6 +81,7 @@ void CZelView::BindCommands(CommandTable& table) {
     table.BindUpdate(this, {
                                {ID_SOLVE, &CZelView::OnUpdateSolveButton},
                                {ID_MAZE_SOLVE, &CZelView::OnUpdateSolveMenu},
+                               {ID_VIEW_BLACK_AND_WHITE, &CZelView::OnUpdateViewBlackAndWhite},
                            });
 }
 
@@ -91,6 +99,8 @@ QSize CZelView::DeviceClientSize() const {
 }
 
 QColor CZelView::WindowColor() const {
+    if (m_style.ink == Ink::Black)
+        return Qt::white;
     return palette().color(QPalette::Base);
 }
 
@@ -113,7 +123,7 @@ void CZelView::OnDraw(CDC* pDC) {
 }
 
 void CZelView::DrawMaze(CDC* pDC, int x0, int y0) {
-    ::DrawMaze(pDC, m_maze, m_display, x0, y0);
+    ::DrawMaze(pDC, m_maze, m_display, x0, y0, m_style);
 }
 
 void CZelView::NewMaze(int mazeRings, std::optional<std::uint32_t> seed) {
@@ -244,6 +254,36 @@ void CZelView::OnFileSave() {
     }
 }
 
+void CZelView::OnFileExport() {
+    ExportPicture(window(), m_maze, m_display, m_style, LocalePaperSize(), MazeTitleText());
+}
+
+void CZelView::OnFileWorksheet() {
+    if (!m_pWorksheet) {
+        m_pWorksheet = std::make_unique<WorksheetSpec>();
+        m_pWorksheet->rings = m_nMazeRings;
+        m_pWorksheet->count = 10;
+        m_pWorksheet->answers = true;
+        m_pWorksheet->paper = LocalePaperSize();
+    }
+    m_pWorksheet->style.ink = m_style.ink;
+    MakeWorksheet(window(), *m_pWorksheet);
+}
+
+void CZelView::OnViewBlackAndWhite() {
+    m_style.ink = m_style.ink == Ink::Black ? Ink::Colour : Ink::Black;
+    SetInkSetting(m_style.ink);
+    InvalidateLayers();
+}
+
+void CZelView::OnUpdateViewBlackAndWhite(CCmdUI* pCmdUI) {
+    pCmdUI->SetCheck(m_style.ink == Ink::Black);
+}
+
+QString CZelView::MazeTitleText() const {
+    return MazeTitle(m_nMazeRings, m_nSeed);
+}
+
 PrintSession& CZelView::Printing() {
     if (!m_pPrintSession)
         m_pPrintSession = std::make_unique<PrintSession>();
@@ -314,7 +354,7 @@ void CZelView::EnsureLayers() {
         OnPrepareDC(&dc, false);
         MazeDisplay wallsOnly = m_display;
         wallsOnly.m_nAnimState = MazeDisplay::ANIM_HIDDEN;
-        ::DrawMaze(&dc, m_maze, wallsOnly, 0, 0);
+        ::DrawMaze(&dc, m_maze, wallsOnly, 0, 0, m_style);
     }
     m_pathLayer = LayerImage(m_pathStore, size, QImage::Format_ARGB32_Premultiplied);
     m_pathLayer.fill(Qt::transparent);
@@ -339,8 +379,8 @@ void CZelView::DrawPathSteps(QImage* image, const std::vector<int>& steps) {
     QPainter painter(image);
     QtDC dc(&painter);
     OnPrepareDC(&dc, false);
-    CPen penA(PS_SOLID, MazePens::PATH_WIDTH, MazePens::PATH_A_COLOR);
-    CPen penB(PS_SOLID, MazePens::PATH_WIDTH, MazePens::PATH_B_COLOR);
+    CPen penA(PS_SOLID, m_style.PathWidth(), m_style.PathAColor());
+    CPen penB(PS_SOLID, m_style.PathWidth(), m_style.PathBColor());
     const double ringWidth = RingWidth(m_maze);
     const double unitAngle = UnitAngle(m_maze);
     for (const int k : steps)
@@ -395,7 +435,7 @@ QRect CZelView::StepBounds(int k) {
         m_stepBounds.assign(m_maze.m_nPathLen, QRect());
         const double ringWidth = RingWidth(m_maze);
         const double unitAngle = UnitAngle(m_maze);
-        CPen pen(PS_SOLID, MazePens::PATH_WIDTH, 0);
+        CPen pen(PS_SOLID, m_style.PathWidth(), 0);
         for (int j = 0; j < m_maze.m_nPathLen; ++j) {
             StepBoundsDC dc;
             OnPrepareDC(&dc, false);

@@ -2,6 +2,7 @@
 
 #include "maze.h"
 #include "mazedisplay.h"
+#include "mazestyle.h"
 
 #include <QImage>
 #include <QWidget>
@@ -15,6 +16,7 @@ class CCmdUI;
 class CDC;
 class CommandTable;
 class PrintSession;
+struct WorksheetSpec;
 
 // The maze view: owns the maze and its display state, turns the size, Clear and Solve
 // commands into maze operations, maps the 700 x 700 logical square onto its client area and
@@ -71,6 +73,17 @@ public:
 
     // File > Save: the picture as a 700 x 700 BMP file, written whole or not at all.
     void OnFileSave();
+    // File > Export: the picture as shown as a PNG, SVG or PDF file, as --export writes it.
+    void OnFileExport();
+    // File > Worksheet: a PDF of several mazes to print, made as --count makes it.
+    void OnFileWorksheet();
+    // View > Black and White: black ink on the screen, in print, in Save and in every export;
+    // remembered in the settings.
+    void OnViewBlackAndWhite();
+    void OnUpdateViewBlackAndWhite(CCmdUI* pCmdUI);
+    // "Gyrelith maze N-S" (or "rR-S" for other rings), the title of the maze on show in exported
+    // files.
+    QString MazeTitleText() const;
     // File > Print and Print Preview: one page, drawn in the print mapping.
     void OnFilePrint();
     void OnFilePrintPreview();
@@ -80,6 +93,7 @@ public:
     // The client area's size in device pixels, which the screen mapping fills.
     QSize DeviceClientSize() const;
     // The colour the background is painted in and the path is erased to.
+    // White under black ink, so that the black walls show whatever the desktop's colours.
     QColor WindowColor() const;
     int TimerId() const { return m_nTimerId; }
     // The device-pixel box that path step k's lines cover, antialiasing included.
@@ -93,6 +107,8 @@ public:
     MazeDisplay m_display;
     std::unique_ptr<QImage> m_pBitmap;
     std::unique_ptr<CDC> m_pMemDC;
+    // The pens of every drawing of the view: the ink of View > Black and White, normal lines.
+    MazeStyle m_style;
 
 signals:
     // The display state changed in a way that the command-update handlers read.
@@ -128,4 +144,5 @@ private:
     int m_nLayerLastStep = -1; // the path layer holds steps 0 .. this one, each drawn once
     std::vector<QRect> m_stepBounds;
     std::unique_ptr<PrintSession> m_pPrintSession;
+    std::unique_ptr<WorksheetSpec> m_pWorksheet; // the worksheet dialog's last choices
 };

@@ -259,8 +259,9 @@ TEST(Window, MenusToolbarAndStatusBarHoldTheCommands) {
     QStringList file;
     for (QAction* item : w.frame->menuBar()->actions().front()->menu()->actions())
         file << (item->isSeparator() ? QString("-") : item->text());
-    EXPECT_EQ(file, (QStringList{"&Save\tCtrl+S", "-", "&Print...\tCtrl+P", "Print Pre&view",
-                                 "P&rint Setup...", "-", "E&xit"}));
+    EXPECT_EQ(file,
+              (QStringList{"&Save\tCtrl+S", "&Export...", "&Worksheet...", "-", "&Print...\tCtrl+P",
+                           "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
     EXPECT_EQ(w.Action(ID_FILE_SAVE)->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(w.Action(ID_FILE_PRINT)->shortcut(), QKeySequence("Ctrl+P"));
 

@@ -1,0 +1,211 @@
+#include "worksheetdialog.h"
+
+#include "commands.h"
+#include "mazename.h"
+#include "mazesize.h"
+#include "savedialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSpinBox>
+#include <QUrl>
+
+namespace {
+
+constexpr int kMaxCount = 500;
+const int kPerPage[] = {1, 2, 4, 6};
+
+template <class T> void selectData(QComboBox* box, const T& value) {
+    const int index = box->findData(QVariant::fromValue(value));
+    if (index >= 0)
+        box->setCurrentIndex(index);
+}
+
+QString appTitle() {
+    return QString::fromUtf8(StringText(AFX_IDS_APP_TITLE));
+}
+
+void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
+    QMessageBox box(icon, appTitle(), text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+}
+
+} // namespace
+
+WorksheetDialog::WorksheetDialog(const WorksheetSpec& initial, QWidget* parent)
+    : QDialog(parent), m_initial(initial) {
+    setObjectName(QStringLiteral("worksheetDialog"));
+    setWindowTitle(QStringLiteral("Worksheet"));
+
+    m_pSize = new QComboBox(this);
+    for (int size = MIN_SIZE; size <= MAX_SIZE; ++size)
+        m_pSize->addItem(QStringLiteral("size %1 (%2 rings)").arg(size).arg(RingsOfSize(size)),
+                         size);
+    selectData(m_pSize, SizeOfRings(initial.rings));
+
+    m_pCount = new QSpinBox(this);
+    m_pCount->setRange(1, kMaxCount);
+    m_pCount->setValue(qBound(1, initial.count, kMaxCount));
+
+    m_pFirstNumber = new QLineEdit(this);
+    m_pFirstNumber->setPlaceholderText(QStringLiteral("random"));
+    m_pFirstNumber->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this));
+    m_pFirstNumber->setToolTip(QStringLiteral(
+        "The number of the first maze, 0 to 4294967295; the others follow it. The same number "
+        "makes the same mazes again. Leave it empty for new mazes."));
+
+    m_pAnswers = new QCheckBox(QStringLiteral("&Answer pages after the mazes"), this);
+    m_pAnswers->setChecked(initial.answers);
+
+    m_pPerPage = new QComboBox(this);
+    for (const int perPage : kPerPage)
+        m_pPerPage->addItem(QString::number(perPage), perPage);
+    selectData(m_pPerPage, initial.perPage);
+
+    m_pTitle = new QLineEdit(initial.title, this);
+    m_pTitle->setPlaceholderText(QStringLiteral("none"));
+
+    m_pNameLine = new QCheckBox(QStringLiteral("\"&Name: ________  Date: ________\""), this);
+    m_pNameLine->setChecked(initial.nameLine);
+
+    m_pInk = new QComboBox(this);
+    m_pInk->addItem(QStringLiteral("Colour"), QVariant::fromValue(int(Ink::Colour)));
+    m_pInk->addItem(QStringLiteral("Black"), QVariant::fromValue(int(Ink::Black)));
+    selectData(m_pInk, int(initial.style.ink));
+
+    m_pLine = new QComboBox(this);
+    m_pLine->addItem(QStringLiteral("Thin"), QVariant::fromValue(int(LineWeight::Thin)));
+    m_pLine->addItem(QStringLiteral("Normal"), QVariant::fromValue(int(LineWeight::Normal)));
+    m_pLine->addItem(QStringLiteral("Thick"), QVariant::fromValue(int(LineWeight::Thick)));
+    selectData(m_pLine, int(initial.style.line));
+
+    m_pPaper = new QComboBox(this);
+    m_pPaper->addItem(QStringLiteral("A4"), QVariant::fromValue(int(QPageSize::A4)));
+    m_pPaper->addItem(QStringLiteral("Letter"), QVariant::fromValue(int(QPageSize::Letter)));
+    if (initial.paper.id() != QPageSize::A4 && initial.paper.id() != QPageSize::Letter &&
+        initial.paper.isValid())
+        m_pPaper->addItem(initial.paper.name(), QVariant::fromValue(int(initial.paper.id())));
+    selectData(m_pPaper, int(initial.paper.id()));
+
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Maze &size:"), m_pSize);
+    form->addRow(QStringLiteral("&Mazes:"), m_pCount);
+    form->addRow(QStringLiteral("&First maze number:"), m_pFirstNumber);
+    form->addRow(QString(), m_pAnswers);
+    form->addRow(QStringLiteral("Mazes &per page:"), m_pPerPage);
+    form->addRow(QStringLiteral("&Title:"), m_pTitle);
+    form->addRow(QStringLiteral("Name &line:"), m_pNameLine);
+    form->addRow(QStringLiteral("&Ink:"), m_pInk);
+    form->addRow(QStringLiteral("Line &weight:"), m_pLine);
+    form->addRow(QStringLiteral("Pape&r:"), m_pPaper);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Make..."));
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    // A number beyond the largest cannot be made; the button waits for a valid one.
+    connect(m_pFirstNumber, &QLineEdit::textChanged, this, [this, buttons] {
+        buttons->button(QDialogButtonBox::Ok)
+            ->setEnabled(m_pFirstNumber->text().isEmpty() || FirstNumber().has_value());
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+std::optional<std::uint32_t> WorksheetDialog::FirstNumber() const {
+    bool ok = false;
+    const qulonglong number = m_pFirstNumber->text().toULongLong(&ok);
+    if (!ok || number > 0xFFFFFFFFull)
+        return std::nullopt;
+    return static_cast<std::uint32_t>(number);
+}
+
+WorksheetSpec WorksheetDialog::Spec() const {
+    WorksheetSpec spec = m_initial;
+    spec.rings = RingsOfSize(m_pSize->currentData().toInt());
+    spec.count = m_pCount->value();
+    spec.firstSeed = FirstNumber().value_or(m_initial.firstSeed);
+    spec.answers = m_pAnswers->isChecked();
+    spec.perPage = m_pPerPage->currentData().toInt();
+    spec.title = m_pTitle->text().trimmed();
+    spec.nameLine = m_pNameLine->isChecked();
+    spec.style.ink = static_cast<Ink>(m_pInk->currentData().toInt());
+    spec.style.line = static_cast<LineWeight>(m_pLine->currentData().toInt());
+    spec.paper = QPageSize(static_cast<QPageSize::PageSizeId>(m_pPaper->currentData().toInt()));
+    return spec;
+}
+
+QString MakeWorksheet(QWidget* parent, WorksheetSpec& spec) {
+    WorksheetDialog dialog(spec, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    spec = dialog.Spec();
+    WorksheetSpec chosen = spec;
+    if (!dialog.FirstNumber())
+        chosen.firstSeed = EntropySeed();
+
+    int type = 0;
+    const QString path =
+        AskSaveFileName(parent, QStringLiteral("Save the worksheet"),
+                        {{QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf")}}, type,
+                        QStringLiteral("worksheet.pdf"));
+    if (path.isEmpty())
+        return QString();
+
+    const int pages = WorksheetPageCount(chosen);
+    QProgressDialog progress(QStringLiteral("Making the worksheet..."), QStringLiteral("Cancel"), 0,
+                             pages, parent);
+    progress.setWindowTitle(QStringLiteral("Worksheet"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(0);
+    progress.setAutoClose(false);
+    progress.setValue(0);
+    const ExportResult result =
+        WriteWorksheet(FilePath(path), chosen, [&progress](int done, int total) {
+            progress.setLabelText(QStringLiteral("Page %1 of %2").arg(done).arg(total));
+            progress.setValue(done);
+            QCoreApplication::processEvents();
+            return !progress.wasCanceled();
+        });
+    progress.close();
+    if (result.cancelled)
+        return QString();
+    if (!result.ok) {
+        showMessage(parent, QMessageBox::Warning,
+                    QStringLiteral("The worksheet could not be saved to %1.\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), result.error));
+        return QString();
+    }
+
+    QMessageBox done(
+        QMessageBox::Information, appTitle(),
+        QStringLiteral("The worksheet is saved in %1.").arg(QDir::toNativeSeparators(path)),
+        QMessageBox::NoButton, parent);
+    done.setTextFormat(Qt::PlainText);
+    done.setInformativeText(
+        (pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages)) +
+        QStringLiteral(", starting with maze %1.").arg(MazeName(chosen.rings, chosen.firstSeed)));
+    QPushButton* open = done.addButton(QStringLiteral("&Open"), QMessageBox::AcceptRole);
+    done.addButton(QStringLiteral("&Close"), QMessageBox::RejectRole);
+    done.setDefaultButton(open);
+    done.exec();
+    if (done.clickedButton() == open && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        showMessage(parent, QMessageBox::Warning,
+                    QStringLiteral("No program could be found to open %1.")
+                        .arg(QDir::toNativeSeparators(path)));
+    return path;
+}

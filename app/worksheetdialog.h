@@ -1,0 +1,50 @@
+#pragma once
+
+#include "worksheet.h"
+
+#include <QDialog>
+
+#include <cstdint>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QSpinBox;
+
+// The dialog of File > Worksheet: the mazes of a worksheet (size, how many, the first maze's
+// number or none for a random one, answers) and how its pages look (mazes per page, title,
+// name line, ink, line weight, paper).
+class WorksheetDialog : public QDialog {
+    Q_OBJECT
+public:
+    // Shows the choices of initial; its firstSeed is not shown, the number starts empty.
+    explicit WorksheetDialog(const WorksheetSpec& initial, QWidget* parent = nullptr);
+
+    // The choices made; firstSeed is the number typed, or is left as it was in initial when
+    // the number is empty.
+    WorksheetSpec Spec() const;
+    // The first maze's number, or nothing when the box is empty.
+    std::optional<std::uint32_t> FirstNumber() const;
+
+    QComboBox* m_pSize;
+    QSpinBox* m_pCount;
+    QLineEdit* m_pFirstNumber;
+    QCheckBox* m_pAnswers;
+    QComboBox* m_pPerPage;
+    QLineEdit* m_pTitle;
+    QCheckBox* m_pNameLine;
+    QComboBox* m_pInk;
+    QComboBox* m_pLine;
+    QComboBox* m_pPaper;
+
+private:
+    WorksheetSpec m_initial;
+};
+
+// File > Worksheet from start to end: the dialog with the choices of spec, the file name, then
+// the PDF made with a progress dialog whose Cancel stops it and leaves no file; a failure is
+// shown with the file's name and the reason. Once written, offers to open the file through the
+// desktop. spec keeps the choices for the next time. Returns the path written, or an empty
+// text.
+QString MakeWorksheet(QWidget* parent, WorksheetSpec& spec);

@@ -1,0 +1,309 @@
+#include "modalwatch.h"
+#include "pdfcheck.h"
+#include "printsession.h"
+#include "windowfixture.h"
+#include "worksheetdialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Runs the program's command line; true when it ended with status 0.
+bool runProgram(const QStringList& args) {
+    QProcess cli;
+    cli.start(QStringLiteral(GYRELITH_PROGRAM), args);
+    if (!cli.waitForFinished(120000))
+        return false;
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    return cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 0;
+}
+
+bool isGrey(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            if (qRed(p) != qGreen(p) || qGreen(p) != qBlue(p))
+                return false;
+        }
+    }
+    return true;
+}
+
+// Receives the addresses the program asks the desktop to open.
+class OpenedUrls : public QObject {
+    Q_OBJECT
+public:
+    OpenedUrls() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "open"); }
+    ~OpenedUrls() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class ExportCommandsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(m_settings.isValid());
+        WindowTestApp();
+        GuiApp();
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
+    }
+
+    QString path(const QString& name) const { return m_dir.filePath(name); }
+
+    // File > Export, choosing the file type filter and typing name in the dialog.
+    void exportAs(StartedWindow& w, const QString& filter, const QString& name) {
+        WhenModal<QFileDialog>([this, filter, name](QFileDialog* dialog) {
+            dialog->setDirectory(m_dir.path());
+            dialog->selectNameFilter(filter);
+            emit dialog->filterSelected(filter);
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        w.Trigger(ID_FILE_EXPORT);
+    }
+
+    QTemporaryDir m_dir;
+    QTemporaryDir m_settings;
+};
+
+} // namespace
+
+// The window's Export writes the file that --export writes for the same maze: byte for byte
+// for PNG and SVG, and the same page for PDF, whose file holds the time it was made.
+TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
+    const struct {
+        const char* filter;
+        const char* typed;
+        const char* file;
+        bool solved;
+        bool black;
+    } cases[] = {
+        {"PNG picture (*.png)", "maze", "maze.png", true, false},
+        {"SVG drawing (*.svg)", "drawing.svg", "drawing.svg", false, true},
+        {"PNG picture (*.png)", "named.svg", "named.svg", true, false},
+        {"PDF document (*.pdf)", "page", "page.pdf", true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        StartedWindow w;
+        w.Trigger(ID_SIZE1 + 3);
+        // The ink is remembered from one window to the next.
+        if ((w.view->m_style.ink == Ink::Black) != c.black)
+            w.Trigger(ID_VIEW_BLACK_AND_WHITE);
+        if (c.solved) {
+            w.Trigger(ID_SOLVE);
+            w.TickUntilRest();
+        }
+        exportAs(w, QLatin1String(c.filter), QLatin1String(c.typed));
+        const QString exported = path(QLatin1String(c.file));
+        ASSERT_TRUE(QFileInfo::exists(exported));
+
+        const QString suffix = QFileInfo(exported).suffix();
+        const QString expected = path(QStringLiteral("cli.") + suffix);
+        QStringList args = {QStringLiteral("--size"),
+                            QStringLiteral("4"),
+                            QStringLiteral("--seed"),
+                            QString::number(w.view->m_nSeed),
+                            QStringLiteral("--ink"),
+                            c.black ? QStringLiteral("black") : QStringLiteral("colour"),
+                            QStringLiteral("--export"),
+                            expected};
+        if (c.solved)
+            args << QStringLiteral("--solution");
+        ASSERT_TRUE(runProgram(args));
+        if (suffix != QLatin1String("pdf")) {
+            EXPECT_TRUE(contents(exported) == contents(expected));
+        } else if (PdfCheck::ToolsAvailable()) {
+            const QImage page = PdfCheck::RenderFirstPage(exported, 50);
+            EXPECT_FALSE(page.isNull());
+            EXPECT_EQ(page, PdfCheck::RenderFirstPage(expected, 50));
+        }
+        if (c.black && suffix == QLatin1String("pdf") && PdfCheck::ToolsAvailable()) {
+            EXPECT_TRUE(isGrey(PdfCheck::RenderFirstPage(exported, 50)));
+        }
+        QDir(m_dir.path()).removeRecursively();
+        QDir().mkpath(m_dir.path());
+    }
+}
+
+// View > Black and White: a check item that greys the screen, the printed page and the saved
+// picture alike, and that the next start of the program remembers.
+TEST_F(ExportCommandsTest, BlackAndWhiteGreysEveryDrawingAndIsRemembered) {
+    {
+        StartedWindow w;
+        w.Trigger(ID_SIZE1 + 5);
+        w.Trigger(ID_SOLVE);
+        w.TickUntilRest();
+        EXPECT_FALSE(isGrey(Rendered(w.view)));
+        EXPECT_FALSE(w.Action(ID_VIEW_BLACK_AND_WHITE)->isChecked());
+
+        w.Trigger(ID_VIEW_BLACK_AND_WHITE);
+        EXPECT_TRUE(w.Action(ID_VIEW_BLACK_AND_WHITE)->isChecked());
+        const QImage screen = Rendered(w.view);
+        EXPECT_TRUE(isGrey(screen));
+        EXPECT_EQ(screen.pixel(0, 0), qRgb(255, 255, 255));
+        EXPECT_EQ(screen, FreshPaint(w.view)) << "a fresh paint is grey too";
+
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path(QStringLiteral("printed.pdf")));
+        QString error;
+        ASSERT_TRUE(PrintSession::PrintPage(
+            &printer,
+            [&w](CDC* pDC) {
+                w.view->OnPrepareDC(pDC, true);
+                w.view->OnDraw(pDC);
+            },
+            error))
+            << error.toStdString();
+        if (PdfCheck::ToolsAvailable()) {
+            EXPECT_TRUE(isGrey(PdfCheck::RenderFirstPage(path(QStringLiteral("printed.pdf")), 40)));
+        }
+
+        // The picture that Save writes.
+        CDC* memory = w.view->m_pMemDC.get();
+        memory->FillSolidRect(0, 0, 700, 700, RGB(255, 255, 255));
+        w.view->DrawMaze(memory, 350, 350);
+        int colours = 0;
+        for (int y = 0; y < 700; ++y) {
+            for (int x = 0; x < 700; ++x) {
+                const COLORREF c = memory->GetPixel(x, y);
+                colours += GetRValue(c) != GetGValue(c) || GetGValue(c) != GetBValue(c);
+            }
+        }
+        EXPECT_EQ(colours, 0);
+    }
+    EXPECT_EQ(QSettings(QStringLiteral("Quillfern"), QStringLiteral("Zel213"))
+                  .value(QStringLiteral("Settings/Ink")),
+              QStringLiteral("black"));
+    {
+        StartedWindow w;
+        w.frame->Commands().UpdateCommandUI();
+        EXPECT_TRUE(w.Action(ID_VIEW_BLACK_AND_WHITE)->isChecked());
+        w.Trigger(ID_SIZE1 + 5);
+        EXPECT_TRUE(isGrey(Rendered(w.view)));
+        w.Trigger(ID_VIEW_BLACK_AND_WHITE);
+        EXPECT_FALSE(isGrey(Rendered(w.view)));
+    }
+    EXPECT_EQ(QSettings(QStringLiteral("Quillfern"), QStringLiteral("Zel213"))
+                  .value(QStringLiteral("Settings/Ink")),
+              QStringLiteral("colour"));
+}
+
+// File > Worksheet: the dialog's choices make the worksheet that --count makes with the same
+// options, and the desktop is asked to open it.
+TEST_F(ExportCommandsTest, WorksheetDialogMakesTheCommandLineWorksheetAndOffersToOpenIt) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 1);
+    const OpenedUrls opened;
+    const QString pdf = path(QStringLiteral("class.pdf"));
+    QString done;
+    bool progressShown = false;
+    const ModalResponder responder([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<WorksheetDialog*>(modal)) {
+            EXPECT_EQ(dialog->m_pSize->currentData().toInt(), 2) << "the size on show";
+            dialog->m_pCount->setValue(5);
+            dialog->m_pFirstNumber->setText(QStringLiteral("300"));
+            dialog->m_pAnswers->setChecked(true);
+            dialog->m_pPerPage->setCurrentIndex(dialog->m_pPerPage->findData(4));
+            dialog->m_pTitle->setText(QStringLiteral("Year 2 mazes"));
+            dialog->m_pInk->setCurrentIndex(dialog->m_pInk->findData(int(Ink::Black)));
+            dialog->m_pLine->setCurrentIndex(dialog->m_pLine->findData(int(LineWeight::Thick)));
+            dialog->m_pPaper->setCurrentIndex(dialog->m_pPaper->findData(int(QPageSize::Letter)));
+            dialog->accept();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->setDirectory(m_dir.path());
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("class"));
+            QMetaObject::invokeMethod(files, "accept");
+        } else if (qobject_cast<QProgressDialog*>(modal)) {
+            progressShown = true;
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            done = box->text() + QLatin1Char(' ') + box->informativeText();
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == QLatin1String("&Open"))
+                    button->click();
+            }
+        } else {
+            modal->close();
+        }
+    });
+    w.Trigger(ID_FILE_WORKSHEET);
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(done.contains(QDir::toNativeSeparators(pdf))) << done.toStdString();
+    EXPECT_TRUE(done.contains(QStringLiteral("4 pages, starting with maze 2-300")))
+        << done.toStdString();
+    EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
+
+    const QString expected = path(QStringLiteral("cli.pdf"));
+    ASSERT_TRUE(runProgram({"--size", "2", "--seed", "300", "--count", "5", "--answers",
+                            "--per-page", "4", "--title", "Year 2 mazes", "--ink", "black",
+                            "--line", "thick", "--page", "letter", "--export", expected}));
+    if (!PdfCheck::ToolsAvailable())
+        GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are needed to read the pages";
+    const std::optional<PdfCheck::Info> info = PdfCheck::ReadInfo(pdf);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->pages, 4);
+    EXPECT_NEAR(info->pageSizePoints.width(), 612, 1);
+    EXPECT_EQ(PdfCheck::RenderFirstPage(pdf, 40), PdfCheck::RenderFirstPage(expected, 40));
+}
+
+// Cancel in the progress dialog stops the worksheet and leaves no file, not even a temporary
+// one, and no message.
+TEST_F(ExportCommandsTest, CancellingTheWorksheetLeavesNoFile) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 8);
+    bool cancelled = false;
+    int messages = 0;
+    const ModalResponder responder([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<WorksheetDialog*>(modal)) {
+            dialog->m_pCount->setValue(500);
+            dialog->accept();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->setDirectory(m_dir.path());
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QStringLiteral("big.pdf"));
+            QMetaObject::invokeMethod(files, "accept");
+        } else if (auto* progress = qobject_cast<QProgressDialog*>(modal)) {
+            cancelled = true;
+            progress->cancel();
+        } else {
+            ++messages;
+            modal->close();
+        }
+    });
+    w.Trigger(ID_FILE_WORKSHEET);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(messages, 0);
+    EXPECT_TRUE(
+        QDir(m_dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+            .isEmpty());
+}
+
+#include "exportcommands_test.moc"
