@@ -9,6 +9,7 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPdfWriter>
@@ -16,7 +17,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSettings>
 
@@ -45,6 +45,14 @@ void limitToOnePage(QPrintDialog& dialog) {
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);
     dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+}
+
+// Qt's own dialog offers a folder, without a file name, when there is no printer; the
+// document's name is the better start.
+void suggestFileName(QPrintDialog& dialog) {
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (name && name->text().endsWith(QLatin1Char('/')))
+        name->setText(name->text() + QLatin1String(kDocumentName) + QStringLiteral(".pdf"));
 }
 
 } // namespace
@@ -133,13 +141,14 @@ bool PrintSession::PrintPageToFile(const QPrinter* printer, const PageDrawer& dr
 
 void PrintSession::Print(QWidget* parent, const PageDrawer& drawPage, bool dialog) {
     QPrinter* printer = Printer();
-    if (IsMissingPrinter(printer) && QPrinterInfo::availablePrinters().isEmpty()) {
-        showPrintError(parent, translated(kNoPrinter));
-        return;
-    }
+    // With no printer the dialog still offers to print to a PDF file; a printer still missing
+    // after it is reported by PrintPage.
     if (dialog || IsMissingPrinter(printer)) {
         QPrintDialog printDialog(printer, parent);
         limitToOnePage(printDialog);
+        printDialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+        if (IsMissingPrinter(printer))
+            suggestFileName(printDialog);
         if (printDialog.exec() != QDialog::Accepted)
             return;
     }

@@ -5,6 +5,8 @@
 #include "smalldisk.h"
 #include "windowfixture.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
@@ -102,18 +104,32 @@ TEST_F(PrintTest, CancelledPrintDialogPrintsNothing) {
     EXPECT_FALSE(QFileInfo::exists(pdf));
 }
 
-TEST_F(PrintTest, WithNoPrinterPrintSaysSoAndPrintsNothing) {
+// With no printer, Print offers Qt's "Print to File (PDF)" with a file name to start from; the
+// "no printer" message is left for a printer still missing after the dialog.
+TEST_F(PrintTest, WithNoPrinterPrintOffersPrintingToAPdfFile) {
     StartedWindow w;
     w.Trigger(ID_SIZE1 + 2);
     ASSERT_TRUE(PrintSession::IsMissingPrinter(w.view->Printing().Printer()));
-    QString message;
-    WhenModal<QWidget>([&message](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            message = box->text();
-        modal->close();
+    const QString pdf = m_dir.filePath(QStringLiteral("no printer.pdf"));
+    QString printerChosen;
+    QString fileOffered;
+    WhenModal<QPrintDialog>([&](QPrintDialog* dialog) {
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (printers)
+            printerChosen = printers->currentText();
+        if (file) {
+            fileOffered = file->text();
+            file->setText(pdf);
+        }
+        dialog->accept();
     });
     w.Trigger(ID_FILE_PRINT);
-    EXPECT_TRUE(message.contains(QStringLiteral("no printer"))) << message.toStdString();
+    EXPECT_EQ(printerChosen, QStringLiteral("Print to File (PDF)"));
+    EXPECT_TRUE(fileOffered.endsWith(QStringLiteral("/Gyrelith.pdf"))) << fileOffered.toStdString();
+    const std::optional<PdfCheck::Info> info = PdfCheck::ReadInfo(pdf);
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->pages, 1);
 }
 
 TEST_F(PrintTest, PreviewShowsTheOnePageAndCloses) {
