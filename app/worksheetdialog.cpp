@@ -77,7 +77,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetSpec& initial, QWidget* parent)
     m_pTitle = new QLineEdit(initial.title, this);
     m_pTitle->setPlaceholderText(QStringLiteral("none"));
 
-    m_pNameLine = new QCheckBox(QStringLiteral("\"&Name: ________  Date: ________\""), this);
+    m_pNameLine = new QCheckBox(QStringLiteral("\"Name: ________  Date: ________\""), this);
     m_pNameLine->setChecked(initial.nameLine);
 
     m_pInk = new QComboBox(this);
@@ -101,7 +101,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetSpec& initial, QWidget* parent)
 
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Maze &size:"), m_pSize);
-    form->addRow(QStringLiteral("&Mazes:"), m_pCount);
+    form->addRow(QStringLiteral("Number of ma&zes:"), m_pCount);
     form->addRow(QStringLiteral("&First maze number:"), m_pFirstNumber);
     form->addRow(QString(), m_pAnswers);
     form->addRow(QStringLiteral("Mazes &per page:"), m_pPerPage);
