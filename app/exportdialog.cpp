@@ -5,6 +5,7 @@
 #include "savedialog.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
 
@@ -15,9 +16,9 @@ struct ExportType {
     const char* filter;
 };
 constexpr ExportType kTypes[] = {
-    {PictureFormat::Png, "PNG picture (*.png)"},
-    {PictureFormat::Svg, "SVG drawing (*.svg)"},
-    {PictureFormat::Pdf, "PDF document (*.pdf)"},
+    {PictureFormat::Png, QT_TRANSLATE_NOOP("ExportDialog", "PNG picture (*.png)")},
+    {PictureFormat::Svg, QT_TRANSLATE_NOOP("ExportDialog", "SVG drawing (*.svg)")},
+    {PictureFormat::Pdf, QT_TRANSLATE_NOOP("ExportDialog", "PDF document (*.pdf)")},
 };
 
 } // namespace
@@ -26,9 +27,11 @@ QString ExportPicture(QWidget* parent, const CMaze& maze, const MazeDisplay& dis
                       const MazeStyle& style, const QPageSize& paper, const QString& title) {
     std::vector<SaveFileType> types;
     for (const ExportType& type : kTypes)
-        types.push_back({QString::fromUtf8(type.filter), PictureFormatExtension(type.format)});
+        types.push_back({QCoreApplication::translate("ExportDialog", type.filter),
+                         PictureFormatExtension(type.format)});
     int type = 0;
-    const QString path = AskSaveFileName(parent, QStringLiteral("Export"), types, type);
+    const QString path =
+        AskSaveFileName(parent, QCoreApplication::translate("ExportDialog", "Export"), types, type);
     if (path.isEmpty())
         return QString();
 
@@ -39,7 +42,8 @@ QString ExportPicture(QWidget* parent, const CMaze& maze, const MazeDisplay& dis
     QApplication::restoreOverrideCursor();
     if (!written) {
         QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)),
-                        QStringLiteral("The picture could not be exported to %1.\n\n%2")
+                        QCoreApplication::translate(
+                            "ExportDialog", "The picture could not be exported to %1.\n\n%2")
                             .arg(QDir::toNativeSeparators(path), error),
                         QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);

@@ -1,5 +1,6 @@
 #include "savedialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -15,8 +16,9 @@ bool hasWildcards(const QString& name) {
 }
 
 bool confirmReplace(QWidget* parent, const QString& path) {
-    return QMessageBox::warning(parent, QStringLiteral("Save"),
-                                QStringLiteral("%1 already exists.\nDo you want to replace it?")
+    return QMessageBox::warning(parent, QCoreApplication::translate("SaveDialog", "Save"),
+                                QCoreApplication::translate(
+                                    "SaveDialog", "%1 already exists.\nDo you want to replace it?")
                                     .arg(QFileInfo(path).fileName()),
                                 QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;

@@ -46,11 +46,13 @@ void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
 WorksheetDialog::WorksheetDialog(const WorksheetSpec& initial, QWidget* parent)
     : QDialog(parent), m_initial(initial) {
     setObjectName(QStringLiteral("worksheetDialog"));
-    setWindowTitle(QStringLiteral("Worksheet"));
+    setWindowTitle(QCoreApplication::translate("WorksheetDialog", "Worksheet"));
 
     m_pSize = new QComboBox(this);
     for (int size = MIN_SIZE; size <= MAX_SIZE; ++size)
-        m_pSize->addItem(QStringLiteral("size %1 (%2 rings)").arg(size).arg(RingsOfSize(size)),
+        m_pSize->addItem(QCoreApplication::translate("WorksheetDialog", "size %1 (%2 rings)")
+                             .arg(size)
+                             .arg(RingsOfSize(size)),
                          size);
     selectData(m_pSize, SizeOfRings(initial.rings));
 
@@ -59,14 +61,16 @@ WorksheetDialog::WorksheetDialog(const WorksheetSpec& initial, QWidget* parent)
     m_pCount->setValue(qBound(1, initial.count, kMaxCount));
 
     m_pFirstNumber = new QLineEdit(this);
-    m_pFirstNumber->setPlaceholderText(QStringLiteral("random"));
+    m_pFirstNumber->setPlaceholderText(QCoreApplication::translate("WorksheetDialog", "random"));
     m_pFirstNumber->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this));
-    m_pFirstNumber->setToolTip(QStringLiteral(
+    m_pFirstNumber->setToolTip(QCoreApplication::translate(
+        "WorksheetDialog",
         "The number of the first maze, 0 to 4294967295; the others follow it. The same number "
         "makes the same mazes again. Leave it empty for new mazes."));
 
-    m_pAnswers = new QCheckBox(QStringLiteral("&Answer pages after the mazes"), this);
+    m_pAnswers = new QCheckBox(
+        QCoreApplication::translate("WorksheetDialog", "&Answer pages after the mazes"), this);
     m_pAnswers->setChecked(initial.answers);
 
     m_pPerPage = new QComboBox(this);
@@ -75,44 +79,55 @@ WorksheetDialog::WorksheetDialog(const WorksheetSpec& initial, QWidget* parent)
     selectData(m_pPerPage, initial.perPage);
 
     m_pTitle = new QLineEdit(initial.title, this);
-    m_pTitle->setPlaceholderText(QStringLiteral("none"));
+    m_pTitle->setPlaceholderText(QCoreApplication::translate("WorksheetDialog", "none"));
 
-    m_pNameLine = new QCheckBox(QStringLiteral("\"Name: ________  Date: ________\""), this);
+    m_pNameLine = new QCheckBox(
+        QCoreApplication::translate("WorksheetDialog", "\"Name: ________  Date: ________\""),
+        this);
     m_pNameLine->setChecked(initial.nameLine);
 
     m_pInk = new QComboBox(this);
-    m_pInk->addItem(QStringLiteral("Colour"), QVariant::fromValue(int(Ink::Colour)));
-    m_pInk->addItem(QStringLiteral("Black"), QVariant::fromValue(int(Ink::Black)));
+    m_pInk->addItem(QCoreApplication::translate("WorksheetDialog", "Colour"),
+                    QVariant::fromValue(int(Ink::Colour)));
+    m_pInk->addItem(QCoreApplication::translate("WorksheetDialog", "Black"),
+                    QVariant::fromValue(int(Ink::Black)));
     selectData(m_pInk, int(initial.style.ink));
 
     m_pLine = new QComboBox(this);
-    m_pLine->addItem(QStringLiteral("Thin"), QVariant::fromValue(int(LineWeight::Thin)));
-    m_pLine->addItem(QStringLiteral("Normal"), QVariant::fromValue(int(LineWeight::Normal)));
-    m_pLine->addItem(QStringLiteral("Thick"), QVariant::fromValue(int(LineWeight::Thick)));
+    m_pLine->addItem(QCoreApplication::translate("WorksheetDialog", "Thin"),
+                     QVariant::fromValue(int(LineWeight::Thin)));
+    m_pLine->addItem(QCoreApplication::translate("WorksheetDialog", "Normal"),
+                     QVariant::fromValue(int(LineWeight::Normal)));
+    m_pLine->addItem(QCoreApplication::translate("WorksheetDialog", "Thick"),
+                     QVariant::fromValue(int(LineWeight::Thick)));
     selectData(m_pLine, int(initial.style.line));
 
     m_pPaper = new QComboBox(this);
-    m_pPaper->addItem(QStringLiteral("A4"), QVariant::fromValue(int(QPageSize::A4)));
-    m_pPaper->addItem(QStringLiteral("Letter"), QVariant::fromValue(int(QPageSize::Letter)));
+    m_pPaper->addItem(QCoreApplication::translate("WorksheetDialog", "A4"),
+                      QVariant::fromValue(int(QPageSize::A4)));
+    m_pPaper->addItem(QCoreApplication::translate("WorksheetDialog", "Letter"),
+                      QVariant::fromValue(int(QPageSize::Letter)));
     if (initial.paper.id() != QPageSize::A4 && initial.paper.id() != QPageSize::Letter &&
         initial.paper.isValid())
         m_pPaper->addItem(initial.paper.name(), QVariant::fromValue(int(initial.paper.id())));
     selectData(m_pPaper, int(initial.paper.id()));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Maze &size:"), m_pSize);
-    form->addRow(QStringLiteral("Number of ma&zes:"), m_pCount);
-    form->addRow(QStringLiteral("&First maze number:"), m_pFirstNumber);
+    form->addRow(QCoreApplication::translate("WorksheetDialog", "Maze &size:"), m_pSize);
+    form->addRow(QCoreApplication::translate("WorksheetDialog", "Number of ma&zes:"), m_pCount);
+    form->addRow(QCoreApplication::translate("WorksheetDialog", "&First maze number:"),
+                 m_pFirstNumber);
     form->addRow(QString(), m_pAnswers);
-    form->addRow(QStringLiteral("Mazes &per page:"), m_pPerPage);
-    form->addRow(QStringLiteral("&Title:"), m_pTitle);
-    form->addRow(QStringLiteral("Name &line:"), m_pNameLine);
-    form->addRow(QStringLiteral("&Ink:"), m_pInk);
-    form->addRow(QStringLiteral("Line &weight:"), m_pLine);
-    form->addRow(QStringLiteral("Pape&r:"), m_pPaper);
+    form->addRow(QCoreApplication::translate("WorksheetDialog", "Mazes &per page:"), m_pPerPage);
+    form->addRow(QCoreApplication::translate("WorksheetDialog", "&Title:"), m_pTitle);
+    form->addRow(QCoreApplication::translate("WorksheetDialog", "Name &line:"), m_pNameLine);
+    form->addRow(QCoreApplication::translate("WorksheetDialog", "&Ink:"), m_pInk);
+    form->addRow(QCoreApplication::translate("WorksheetDialog", "Line &weight:"), m_pLine);
+    form->addRow(QCoreApplication::translate("WorksheetDialog", "Pape&r:"), m_pPaper);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Make..."));
+    buttons->button(QDialogButtonBox::Ok)
+        ->setText(QCoreApplication::translate("WorksheetDialog", "&Make..."));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // A number beyond the largest cannot be made; the button waits for a valid one.
@@ -159,24 +174,28 @@ QString MakeWorksheet(QWidget* parent, WorksheetSpec& spec) {
         chosen.firstSeed = EntropySeed();
 
     int type = 0;
-    const QString path =
-        AskSaveFileName(parent, QStringLiteral("Save the worksheet"),
-                        {{QStringLiteral("PDF document (*.pdf)"), QStringLiteral("pdf")}}, type,
-                        QStringLiteral("worksheet.pdf"));
+    const QString path = AskSaveFileName(
+        parent, QCoreApplication::translate("WorksheetDialog", "Save the worksheet"),
+        {{QCoreApplication::translate("WorksheetDialog", "PDF document (*.pdf)"),
+          QStringLiteral("pdf")}},
+        type, QCoreApplication::translate("WorksheetDialog", "worksheet.pdf"));
     if (path.isEmpty())
         return QString();
 
     const int pages = WorksheetPageCount(chosen);
-    QProgressDialog progress(QStringLiteral("Making the worksheet..."), QStringLiteral("Cancel"), 0,
-                             pages, parent);
-    progress.setWindowTitle(QStringLiteral("Worksheet"));
+    QProgressDialog progress(
+        QCoreApplication::translate("WorksheetDialog", "Making the worksheet..."),
+        QCoreApplication::translate("WorksheetDialog", "Cancel"), 0, pages, parent);
+    progress.setWindowTitle(QCoreApplication::translate("WorksheetDialog", "Worksheet"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
     progress.setValue(0);
     const ExportResult result =
         WriteWorksheet(FilePath(path), chosen, [&progress](int done, int total) {
-            progress.setLabelText(QStringLiteral("Page %1 of %2").arg(done).arg(total));
+            progress.setLabelText(QCoreApplication::translate("WorksheetDialog", "Page %1 of %2")
+                                      .arg(done)
+                                      .arg(total));
             progress.setValue(done);
             QCoreApplication::processEvents();
             return !progress.wasCanceled();
@@ -186,26 +205,32 @@ QString MakeWorksheet(QWidget* parent, WorksheetSpec& spec) {
         return QString();
     if (!result.ok) {
         showMessage(parent, QMessageBox::Warning,
-                    QStringLiteral("The worksheet could not be saved to %1.\n\n%2")
+                    QCoreApplication::translate("WorksheetDialog",
+                                                "The worksheet could not be saved to %1.\n\n%2")
                         .arg(QDir::toNativeSeparators(path), result.error));
         return QString();
     }
 
-    QMessageBox done(
-        QMessageBox::Information, appTitle(),
-        QStringLiteral("The worksheet is saved in %1.").arg(QDir::toNativeSeparators(path)),
-        QMessageBox::NoButton, parent);
+    QMessageBox done(QMessageBox::Information, appTitle(),
+                     QCoreApplication::translate("WorksheetDialog", "The worksheet is saved in %1.")
+                         .arg(QDir::toNativeSeparators(path)),
+                     QMessageBox::NoButton, parent);
     done.setTextFormat(Qt::PlainText);
     done.setInformativeText(
-        (pages == 1 ? QStringLiteral("1 page") : QStringLiteral("%1 pages").arg(pages)) +
-        QStringLiteral(", starting with maze %1.").arg(MazeName(chosen.rings, chosen.firstSeed)));
-    QPushButton* open = done.addButton(QStringLiteral("&Open"), QMessageBox::AcceptRole);
-    done.addButton(QStringLiteral("&Close"), QMessageBox::RejectRole);
+        (pages == 1 ? QCoreApplication::translate("WorksheetDialog", "1 page")
+                    : QCoreApplication::translate("WorksheetDialog", "%1 pages").arg(pages)) +
+        QCoreApplication::translate("WorksheetDialog", ", starting with maze %1.")
+            .arg(MazeName(chosen.rings, chosen.firstSeed)));
+    QPushButton* open = done.addButton(QCoreApplication::translate("WorksheetDialog", "&Open"),
+                                       QMessageBox::AcceptRole);
+    done.addButton(QCoreApplication::translate("WorksheetDialog", "&Close"),
+                   QMessageBox::RejectRole);
     done.setDefaultButton(open);
     done.exec();
     if (done.clickedButton() == open && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        showMessage(parent, QMessageBox::Warning,
-                    QStringLiteral("No program could be found to open %1.")
-                        .arg(QDir::toNativeSeparators(path)));
+        showMessage(
+            parent, QMessageBox::Warning,
+            QCoreApplication::translate("WorksheetDialog", "No program could be found to open %1.")
+                .arg(QDir::toNativeSeparators(path)));
     return path;
 }

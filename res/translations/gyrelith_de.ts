@@ -407,6 +407,54 @@ Statusleiste umschalten</translation>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
+    <message>
+        <source>Make a maze of any number of rings, from 4 to 100
+Custom Size</source>
+        <translation>Ein Labyrinth mit beliebig vielen Ringen erzeugen, von 4 bis 100
+Eigene Größe</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Size...</source>
+        <translation>&amp;Eigene Größe...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSizeDialog</name>
+    <message>
+        <source>Custom Size</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>Rings of cells (%1 to %2):</source>
+        <translation>Zellringe (%1 bis %2):</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>PNG-Bild (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>SVG-Zeichnung (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <source>The picture could not be exported to %1.
+
+%2</source>
+        <translation>Das Bild ließ sich nicht nach %1 exportieren.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>HelpTexts</name>
@@ -575,6 +623,178 @@ Richten Sie auf diesem Computer einen Drucker ein und versuchen Sie es erneut.</
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ist bereits vorhanden.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>size %1 (%2 rings)</source>
+        <translation>Größe %1 (%2 Ringe)</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>zufällig</translation>
+    </message>
+    <message>
+        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes.</source>
+        <translation>Die Nummer des ersten Labyrinths, 0 bis 4294967295; die anderen folgen ihr. Dieselbe Nummer ergibt dieselben Labyrinthe. Leer lassen für neue Labyrinthe.</translation>
+    </message>
+    <message>
+        <source>&amp;Answer pages after the mazes</source>
+        <translation>&amp;Lösungsseiten nach den Labyrinthen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>&quot;&amp;Name: ________  Date: ________&quot;</source>
+        <translation>„&amp;Name: ________  Datum: ________“</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Dünn</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation>Dick</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Maze &amp;size:</source>
+        <translation>Labyrinth&amp;größe:</translation>
+    </message>
+    <message>
+        <source>&amp;Mazes:</source>
+        <translation>&amp;Labyrinthe:</translation>
+    </message>
+    <message>
+        <source>&amp;First maze number:</source>
+        <translation>Nummer des &amp;ersten Labyrinths:</translation>
+    </message>
+    <message>
+        <source>Mazes &amp;per page:</source>
+        <translation>Labyrinthe &amp;je Seite:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>Name &amp;line:</source>
+        <translation>&amp;Namenszeile:</translation>
+    </message>
+    <message>
+        <source>&amp;Ink:</source>
+        <translation>&amp;Farbe:</translation>
+    </message>
+    <message>
+        <source>Line &amp;weight:</source>
+        <translation>&amp;Strichstärke:</translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation>Pa&amp;pier:</translation>
+    </message>
+    <message>
+        <source>&amp;Make...</source>
+        <translation>&amp;Erstellen...</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Arbeitsblatt speichern</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>worksheet.pdf</source>
+        <translation>arbeitsblatt.pdf</translation>
+    </message>
+    <message>
+        <source>Making the worksheet...</source>
+        <translation>Arbeitsblatt wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be saved to %1.
+
+%2</source>
+        <translation>Das Arbeitsblatt ließ sich nicht in %1 speichern.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The worksheet is saved in %1.</source>
+        <translation>Das Arbeitsblatt ist in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>, starting with maze %1.</source>
+        <translation>, beginnend mit Labyrinth %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>No program could be found to open %1.</source>
+        <translation>Es fand sich kein Programm, das %1 öffnen kann.</translation>
     </message>
 </context>
 </TS>

@@ -407,6 +407,54 @@ Barra de estado</translation>
         <source>&amp;Help</source>
         <translation>Ay&amp;uda</translation>
     </message>
+    <message>
+        <source>Make a maze of any number of rings, from 4 to 100
+Custom Size</source>
+        <translation>Crear un laberinto con cualquier número de anillos, de 4 a 100
+Tamaño personalizado</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Size...</source>
+        <translation>Tamaño &amp;personalizado...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSizeDialog</name>
+    <message>
+        <source>Custom Size</source>
+        <translation>Tamaño personalizado</translation>
+    </message>
+    <message>
+        <source>Rings of cells (%1 to %2):</source>
+        <translation>Anillos de celdas (%1 a %2):</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Imagen PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dibujo SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exportar</translation>
+    </message>
+    <message>
+        <source>The picture could not be exported to %1.
+
+%2</source>
+        <translation>No se pudo exportar la imagen a %1.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>HelpTexts</name>
@@ -575,6 +623,178 @@ Configure una impresora en este equipo y vuelva a intentarlo.</translation>
     <message>
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>size %1 (%2 rings)</source>
+        <translation>tamaño %1 (%2 anillos)</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>al azar</translation>
+    </message>
+    <message>
+        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes.</source>
+        <translation>El número del primer laberinto, de 0 a 4294967295; los demás lo siguen. El mismo número vuelve a dar los mismos laberintos. Déjelo vacío para laberintos nuevos.</translation>
+    </message>
+    <message>
+        <source>&amp;Answer pages after the mazes</source>
+        <translation>Páginas de &amp;soluciones tras los laberintos</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>&quot;&amp;Name: ________  Date: ________&quot;</source>
+        <translation>«&amp;Nombre: ________  Fecha: ________»</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Fino</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation>Grueso</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Maze &amp;size:</source>
+        <translation>&amp;Tamaño del laberinto:</translation>
+    </message>
+    <message>
+        <source>&amp;Mazes:</source>
+        <translation>&amp;Laberintos:</translation>
+    </message>
+    <message>
+        <source>&amp;First maze number:</source>
+        <translation>Número del &amp;primer laberinto:</translation>
+    </message>
+    <message>
+        <source>Mazes &amp;per page:</source>
+        <translation>Laberintos por pá&amp;gina:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>Tít&amp;ulo:</translation>
+    </message>
+    <message>
+        <source>Name &amp;line:</source>
+        <translation>Línea del &amp;nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Ink:</source>
+        <translation>T&amp;inta:</translation>
+    </message>
+    <message>
+        <source>Line &amp;weight:</source>
+        <translation>&amp;Grosor de línea:</translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation>Pap&amp;el:</translation>
+    </message>
+    <message>
+        <source>&amp;Make...</source>
+        <translation>&amp;Crear...</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Guardar la hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>worksheet.pdf</source>
+        <translation>hoja.pdf</translation>
+    </message>
+    <message>
+        <source>Making the worksheet...</source>
+        <translation>Creando la hoja...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be saved to %1.
+
+%2</source>
+        <translation>No se pudo guardar la hoja en %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The worksheet is saved in %1.</source>
+        <translation>La hoja se ha guardado en %1.</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 página</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 páginas</translation>
+    </message>
+    <message>
+        <source>, starting with maze %1.</source>
+        <translation>, empezando por el laberinto %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>No program could be found to open %1.</source>
+        <translation>No se encontró ningún programa para abrir %1.</translation>
     </message>
 </context>
 </TS>

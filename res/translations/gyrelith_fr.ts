@@ -407,6 +407,54 @@ Barre d&apos;état</translation>
         <source>&amp;Help</source>
         <translation>Ai&amp;de</translation>
     </message>
+    <message>
+        <source>Make a maze of any number of rings, from 4 to 100
+Custom Size</source>
+        <translation>Créer un labyrinthe d&apos;un nombre quelconque d&apos;anneaux, de 4 à 100
+Taille personnalisée</translation>
+    </message>
+    <message>
+        <source>&amp;Custom Size...</source>
+        <translation>Taille &amp;personnalisée...</translation>
+    </message>
+</context>
+<context>
+    <name>CustomSizeDialog</name>
+    <message>
+        <source>Custom Size</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message>
+        <source>Rings of cells (%1 to %2):</source>
+        <translation>Anneaux de cellules (%1 à %2) :</translation>
+    </message>
+</context>
+<context>
+    <name>ExportDialog</name>
+    <message>
+        <source>PNG picture (*.png)</source>
+        <translation>Image PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>SVG drawing (*.svg)</source>
+        <translation>Dessin SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>Exporter</translation>
+    </message>
+    <message>
+        <source>The picture could not be exported to %1.
+
+%2</source>
+        <translation>L&apos;image n&apos;a pas pu être exportée vers %1.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>HelpTexts</name>
@@ -575,6 +623,178 @@ Configurez une imprimante sur cet ordinateur, puis réessayez.</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>SaveDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer ?</translation>
+    </message>
+</context>
+<context>
+    <name>WorksheetDialog</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Fiche de travail</translation>
+    </message>
+    <message>
+        <source>size %1 (%2 rings)</source>
+        <translation>taille %1 (%2 anneaux)</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>au hasard</translation>
+    </message>
+    <message>
+        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes.</source>
+        <translation>Le numéro du premier labyrinthe, de 0 à 4294967295 ; les autres le suivent. Le même numéro redonne les mêmes labyrinthes. Laissez vide pour de nouveaux labyrinthes.</translation>
+    </message>
+    <message>
+        <source>&amp;Answer pages after the mazes</source>
+        <translation>Pages de &amp;solutions après les labyrinthes</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>&quot;&amp;Name: ________  Date: ________&quot;</source>
+        <translation>« &amp;Nom : ________  Date : ________ »</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation>Épais</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <source>Maze &amp;size:</source>
+        <translation>&amp;Taille du labyrinthe :</translation>
+    </message>
+    <message>
+        <source>&amp;Mazes:</source>
+        <translation>&amp;Labyrinthes :</translation>
+    </message>
+    <message>
+        <source>&amp;First maze number:</source>
+        <translation>Numéro du &amp;premier labyrinthe :</translation>
+    </message>
+    <message>
+        <source>Mazes &amp;per page:</source>
+        <translation>Labyrinthes par pa&amp;ge :</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>T&amp;itre :</translation>
+    </message>
+    <message>
+        <source>Name &amp;line:</source>
+        <translation>Ligne du &amp;nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Ink:</source>
+        <translation>&amp;Encre :</translation>
+    </message>
+    <message>
+        <source>Line &amp;weight:</source>
+        <translation>É&amp;paisseur du trait :</translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation>Papie&amp;r :</translation>
+    </message>
+    <message>
+        <source>&amp;Make...</source>
+        <translation>&amp;Créer...</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Enregistrer la fiche de travail</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>worksheet.pdf</source>
+        <translation>fiche.pdf</translation>
+    </message>
+    <message>
+        <source>Making the worksheet...</source>
+        <translation>Création de la fiche...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be saved to %1.
+
+%2</source>
+        <translation>La fiche n&apos;a pas pu être enregistrée dans %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The worksheet is saved in %1.</source>
+        <translation>La fiche est enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>, starting with maze %1.</source>
+        <translation>, en commençant par le labyrinthe %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>No program could be found to open %1.</source>
+        <translation>Aucun programme n&apos;a été trouvé pour ouvrir %1.</translation>
     </message>
 </context>
 </TS>
