@@ -665,10 +665,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>keiner</translation>
     </message>
     <message>
-        <source>&quot;&amp;Name: ________  Date: ________&quot;</source>
-        <translation>„&amp;Name: ________  Datum: ________“</translation>
-    </message>
-    <message>
         <source>Colour</source>
         <translation>Farbe</translation>
     </message>
@@ -701,12 +697,8 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Labyrinth&amp;größe:</translation>
     </message>
     <message>
-        <source>&amp;Mazes:</source>
-        <translation>&amp;Labyrinthe:</translation>
-    </message>
-    <message>
         <source>&amp;First maze number:</source>
-        <translation>Nummer des &amp;ersten Labyrinths:</translation>
+        <translation>Nummer des ersten La&amp;byrinths:</translation>
     </message>
     <message>
         <source>Mazes &amp;per page:</source>
@@ -795,6 +787,14 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>No program could be found to open %1.</source>
         <translation>Es fand sich kein Programm, das %1 öffnen kann.</translation>
+    </message>
+    <message>
+        <source>&quot;Name: ________  Date: ________&quot;</source>
+        <translation>&quot;Name: ________  Date: ________&quot;</translation>
+    </message>
+    <message>
+        <source>Number of ma&amp;zes:</source>
+        <translation>&amp;Anzahl Labyrinthe:</translation>
     </message>
 </context>
 </TS>

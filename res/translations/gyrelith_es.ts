@@ -665,10 +665,6 @@ Do you want to replace it?</source>
         <translation>ninguno</translation>
     </message>
     <message>
-        <source>&quot;&amp;Name: ________  Date: ________&quot;</source>
-        <translation>«&amp;Nombre: ________  Fecha: ________»</translation>
-    </message>
-    <message>
         <source>Colour</source>
         <translation>Color</translation>
     </message>
@@ -701,10 +697,6 @@ Do you want to replace it?</source>
         <translation>&amp;Tamaño del laberinto:</translation>
     </message>
     <message>
-        <source>&amp;Mazes:</source>
-        <translation>&amp;Laberintos:</translation>
-    </message>
-    <message>
         <source>&amp;First maze number:</source>
         <translation>Número del &amp;primer laberinto:</translation>
     </message>
@@ -718,7 +710,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Name &amp;line:</source>
-        <translation>Línea del &amp;nombre:</translation>
+        <translation>&amp;Línea del nombre:</translation>
     </message>
     <message>
         <source>&amp;Ink:</source>
@@ -726,7 +718,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Line &amp;weight:</source>
-        <translation>&amp;Grosor de línea:</translation>
+        <translation>G&amp;rosor de línea:</translation>
     </message>
     <message>
         <source>Pape&amp;r:</source>
@@ -795,6 +787,14 @@ Do you want to replace it?</source>
     <message>
         <source>No program could be found to open %1.</source>
         <translation>No se encontró ningún programa para abrir %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Name: ________  Date: ________&quot;</source>
+        <translation>&quot;Name: ________  Date: ________&quot;</translation>
+    </message>
+    <message>
+        <source>Number of ma&amp;zes:</source>
+        <translation>&amp;Número de laberintos:</translation>
     </message>
 </context>
 </TS>

@@ -665,10 +665,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>aucun</translation>
     </message>
     <message>
-        <source>&quot;&amp;Name: ________  Date: ________&quot;</source>
-        <translation>« &amp;Nom : ________  Date : ________ »</translation>
-    </message>
-    <message>
         <source>Colour</source>
         <translation>Couleur</translation>
     </message>
@@ -701,10 +697,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>&amp;Taille du labyrinthe :</translation>
     </message>
     <message>
-        <source>&amp;Mazes:</source>
-        <translation>&amp;Labyrinthes :</translation>
-    </message>
-    <message>
         <source>&amp;First maze number:</source>
         <translation>Numéro du &amp;premier labyrinthe :</translation>
     </message>
@@ -718,7 +710,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Name &amp;line:</source>
-        <translation>Ligne du &amp;nom :</translation>
+        <translation>&amp;Ligne du nom :</translation>
     </message>
     <message>
         <source>&amp;Ink:</source>
@@ -726,7 +718,7 @@ Voulez-vous le remplacer ?</translation>
     </message>
     <message>
         <source>Line &amp;weight:</source>
-        <translation>É&amp;paisseur du trait :</translation>
+        <translation>Épaisseur du tr&amp;ait :</translation>
     </message>
     <message>
         <source>Pape&amp;r:</source>
@@ -795,6 +787,14 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>No program could be found to open %1.</source>
         <translation>Aucun programme n&apos;a été trouvé pour ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>&quot;Name: ________  Date: ________&quot;</source>
+        <translation>&quot;Name: ________  Date: ________&quot;</translation>
+    </message>
+    <message>
+        <source>Number of ma&amp;zes:</source>
+        <translation>&amp;Nombre de labyrinthes :</translation>
     </message>
 </context>
 </TS>

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 
@@ -38,6 +39,39 @@ QStringList MenuTitles(const StartedWindow& w) {
     for (QAction* menu : w.frame->menuBar()->actions())
         titles << menu->text();
     return titles;
+}
+
+// The key that the mnemonic of text names (the letter after a single "&"), lower-cased; none
+// when text has none.
+QChar Mnemonic(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toLower();
+            ++i;
+        }
+    }
+    return {};
+}
+
+// The mnemonics that appear more than once among the menu titles or within one menu.
+QStringList RepeatedMnemonics(const StartedWindow& w) {
+    QList<QList<QAction*>> groups{w.frame->menuBar()->actions()};
+    for (QAction* menu : w.frame->menuBar()->actions())
+        groups << menu->menu()->actions();
+    QStringList repeated;
+    for (const QList<QAction*>& group : groups) {
+        QList<QChar> seen;
+        for (QAction* action : group) {
+            const QChar key = Mnemonic(action->text());
+            if (key.isNull())
+                continue;
+            if (seen.contains(key))
+                repeated << action->text();
+            seen << key;
+        }
+    }
+    return repeated;
 }
 
 struct LanguageCase {
@@ -85,6 +119,7 @@ TEST(Language, TheWindowSpeaksTheLocalesLanguage) {
         LocaleScope scope(locale);
         StartedWindow w;
         EXPECT_EQ(MenuTitles(w), c.menus);
+        EXPECT_EQ(RepeatedMnemonics(w), QStringList());
         EXPECT_EQ(w.Action(ID_FILE_SAVE)->text(), c.save);
         EXPECT_EQ(w.Action(ID_FILE_SAVE)->shortcut(), QKeySequence("Ctrl+S"));
         EXPECT_EQ(w.frame->StatusBar()->MessageText(), c.ready);
@@ -120,6 +155,7 @@ TEST(Language, OtherLocalesKeepTheEnglishTexts) {
         StartedWindow w;
         EXPECT_EQ(MenuTitles(w), (QStringList{"&File", "&View", "&Generate", "&Maze", "&Help"}));
         EXPECT_EQ(w.Action(ID_FILE_SAVE)->text(), "&Save\tCtrl+S");
+        EXPECT_EQ(RepeatedMnemonics(w), QStringList());
         EXPECT_EQ(w.frame->StatusBar()->MessageText(), "Ready");
         EXPECT_EQ(w.frame->StatusBar()->Pane(ID_INDICATOR_CAPS)->text(), "CAP");
         EXPECT_EQ(HelpTexts::Text(HelpTexts::INSTRUCTIONS_TITLE), "Gyrelith Instructions");
