@@ -26,6 +26,7 @@ constexpr int ID_HELP_INSTRUCTIONS = 32809;
 constexpr int ID_HELP_TERMS = 32810;
 constexpr int ID_HELP_WEBPAGE = 32811;
 constexpr int ID_GENERATE_BY_NUMBER = 32830; // menu Generate > Maze by Number
+constexpr int ID_GENERATE_CUSTOM = 32831;    // menu Generate > Custom Size
 constexpr int ID_VIEW_BLACK_AND_WHITE = 32840;
 constexpr int ID_FILE_EXPORT = 32841;
 constexpr int ID_FILE_WORKSHEET = 32842;
@@ -88,6 +89,9 @@ inline constexpr StringEntry kStringTable[] = {
     {32830,
      QT_TRANSLATE_NOOP(
          "Commands", "Make a maze again from its number, as a worksheet names it\nMaze by Number")},
+    {ID_GENERATE_CUSTOM,
+     QT_TRANSLATE_NOOP("Commands",
+                       "Make a maze of any number of rings, from 4 to 100\nCustom Size")},
     {ID_VIEW_BLACK_AND_WHITE,
      QT_TRANSLATE_NOOP("Commands", "Draw the maze in black, for black-and-white printers and "
                                    "photocopiers\nBlack and White")},
@@ -155,6 +159,7 @@ inline constexpr MenuItem kGenerateMenu[] = {
     {32806, QT_TRANSLATE_NOOP("Commands", "size &9 maze")},
     {ID_SEPARATOR, nullptr},
     {ID_GENERATE_BY_NUMBER, QT_TRANSLATE_NOOP("Commands", "Maze by &Number...")},
+    {ID_GENERATE_CUSTOM, QT_TRANSLATE_NOOP("Commands", "&Custom Size...")},
 };
 inline constexpr MenuItem kMazeMenu[] = {
     {ID_MAZE_CLEAR, QT_TRANSLATE_NOOP("Commands", "&Clear")},

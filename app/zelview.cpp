@@ -4,6 +4,7 @@
 #include "cmdui.h"
 #include "commands.h"
 #include "commandtable.h"
+#include "customsizedialog.h"
 #include "exportdialog.h"
 #include "mainframe.h"
 #include "mazedrawing.h"
@@ -20,8 +21,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QPageLayout>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QThread>
 #include <QTimerEvent>
@@ -33,6 +36,10 @@ namespace {
 
 constexpr int kTimerPeriodMs = 15;
 constexpr int kBitmapSize = 700;
+// A layer's buffer keeps up to this much beyond twice what the layer needs.
+constexpr std::size_t kKeptLayerBytes = std::size_t{4} << 20;
+// The view grows no larger than this, in pixels each way, so that its layers stay bounded.
+constexpr int kLargestViewSide = 8192;
 
 } // namespace
 
@@ -40,6 +47,7 @@ CZelView::CZelView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("view"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(1, 1);
+    setMaximumSize(kLargestViewSide, kLargestViewSide);
     m_style.ink = InkSetting();
 }
 
@@ -74,6 +82,7 @@ void CZelView::BindCommands(CommandTable& table) {
                          {ID_FILE_WORKSHEET, &CZelView::OnFileWorksheet},
                          {ID_VIEW_BLACK_AND_WHITE, &CZelView::OnViewBlackAndWhite},
                          {ID_GENERATE_BY_NUMBER, &CZelView::OnGenerateByNumber},
+                         {ID_GENERATE_CUSTOM, &CZelView::OnGenerateCustom},
                          {ID_FILE_PRINT, &CZelView::OnFilePrint},
                          {ID_FILE_PRINT_DIRECT, &CZelView::OnFilePrint},
                          {ID_FILE_PRINT_PREVIEW, &CZelView::OnFilePrintPreview},
@@ -106,14 +115,20 @@ QColor CZelView::WindowColor() const {
 
 void CZelView::OnPrepareDC(CDC* pDC, bool printing) const {
     if (printing) {
-        SetPrintedPageMapping(pDC);
+        // A large maze fills the printable area of the session's paper.
+        const QSizeF page =
+            m_pPrintSession
+                ? m_pPrintSession->Printer()->pageLayout().paintRect(QPageLayout::Inch).size()
+                : QSizeF(7.5, 10);
+        SetPrintedPageMapping(pDC, m_maze, page.width(), page.height());
         return;
     }
     const QSize client = DeviceClientSize();
     const int w = client.width();
     const int h = client.height();
     pDC->SetMapMode(MM_ISOTROPIC);
-    pDC->SetWindowExt(700, 700);
+    const int side = MazeSide(m_maze);
+    pDC->SetWindowExt(side, side);
     pDC->SetViewportExt(w, -h);
     pDC->SetViewportOrg(w / 2, h / 2);
 }
@@ -128,8 +143,7 @@ void CZelView::DrawMaze(CDC* pDC, int x0, int y0) {
 
 void CZelView::NewMaze(int mazeRings, std::optional<std::uint32_t> seed) {
     m_nMazeRings = mazeRings;
-    m_maze.m_nUnits = 128;
-    m_maze.m_nRings = mazeRings + 3;
+    m_maze.SetRings(mazeRings);
     m_nSeed = seed ? *seed : CMaze::ClockSeed();
     m_maze.Reset();
     m_maze.Generate(m_nSeed);
@@ -147,6 +161,11 @@ QString CZelView::MazeName() const {
 void CZelView::OnGenerateByNumber() {
     if (const std::optional<MazeId> id = AskMazeNumber(window()))
         NewMaze(id->rings, id->seed);
+}
+
+void CZelView::OnGenerateCustom() {
+    if (const std::optional<int> rings = AskCustomRings(window(), m_nMazeRings))
+        NewMaze(*rings);
 }
 
 void CZelView::OnMazeClear() {
@@ -234,7 +253,19 @@ void CZelView::OnFileSave() {
             error = tr("There is no memory for the picture.");
         } else {
             m_pMemDC->FillSolidRect(0, 0, kBitmapSize, kBitmapSize, RGB(255, 255, 255));
-            DrawMaze(m_pMemDC.get(), kBitmapSize / 2, kBitmapSize / 2);
+            if (IsClassicMaze(m_maze)) {
+                DrawMaze(m_pMemDC.get(), kBitmapSize / 2, kBitmapSize / 2);
+            } else {
+                // A large maze's own square, on the bitmap as on the exported one.
+                const int side = MazeSide(m_maze);
+                m_pMemDC->SetMapMode(MM_ISOTROPIC);
+                m_pMemDC->SetWindowExt(side, side);
+                m_pMemDC->SetViewportExt(kBitmapSize, kBitmapSize);
+                m_pMemDC->SetViewportOrg(kBitmapSize / 2, kBitmapSize / 2);
+                DrawMaze(m_pMemDC.get(), 0, 0);
+                m_pMemDC->SetMapMode(MM_TEXT);
+                m_pMemDC->SetViewportOrg(0, 0);
+            }
             std::vector<std::uint8_t> bytes;
             WriteBitmapFile(*m_pMemDC, bytes);
             saved = WriteFileAtomically(path,
@@ -346,6 +377,11 @@ void CZelView::EnsureLayers() {
     if (m_bLayersValid && m_wallsLayer.size() == size)
         return;
     m_stepBounds.clear();
+    // The scratch layer is made again, at the new size, by the next erase.
+    m_scratchLayer = QImage();
+    if (m_scratchStore.size() >
+        2 * static_cast<std::size_t>(size.width()) * size.height() * 4 + kKeptLayerBytes)
+        std::vector<uchar>().swap(m_scratchStore);
     m_wallsLayer = LayerImage(m_wallsStore, size, QImage::Format_RGB32);
     m_wallsLayer.fill(WindowColor());
     {
@@ -364,10 +400,13 @@ void CZelView::EnsureLayers() {
 }
 
 QImage CZelView::LayerImage(std::vector<uchar>& store, QSize size, QImage::Format format) {
-    // The pixels live in a buffer that only grows, so that a resize does not fault in fresh
-    // memory pages for every paint.
+    // The pixels live in a buffer that grows, so that dragging the window larger does not fault
+    // in fresh memory pages for every paint; once it holds more than twice what the layer
+    // needs, it is given back and made anew at the layer's size.
     const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
     const std::size_t bytes = static_cast<std::size_t>(bytesPerLine * size.height());
+    if (store.size() > 2 * bytes + kKeptLayerBytes)
+        std::vector<uchar>().swap(store);
     if (store.size() < bytes)
         store.resize(bytes);
     return QImage(store.data(), size.width(), size.height(), bytesPerLine, format);
@@ -379,8 +418,9 @@ void CZelView::DrawPathSteps(QImage* image, const std::vector<int>& steps) {
     QPainter painter(image);
     QtDC dc(&painter);
     OnPrepareDC(&dc, false);
-    CPen penA(PS_SOLID, m_style.PathWidth(), m_style.PathAColor());
-    CPen penB(PS_SOLID, m_style.PathWidth(), m_style.PathBColor());
+    const int width = m_style.PathWidth() * PenScale(m_maze);
+    CPen penA(PS_SOLID, width, m_style.PathAColor());
+    CPen penB(PS_SOLID, width, m_style.PathBColor());
     const double ringWidth = RingWidth(m_maze);
     const double unitAngle = UnitAngle(m_maze);
     for (const int k : steps)
@@ -435,7 +475,7 @@ QRect CZelView::StepBounds(int k) {
         m_stepBounds.assign(m_maze.m_nPathLen, QRect());
         const double ringWidth = RingWidth(m_maze);
         const double unitAngle = UnitAngle(m_maze);
-        CPen pen(PS_SOLID, m_style.PathWidth(), 0);
+        CPen pen(PS_SOLID, m_style.PathWidth() * PenScale(m_maze), 0);
         for (int j = 0; j < m_maze.m_nPathLen; ++j) {
             StepBoundsDC dc;
             OnPrepareDC(&dc, false);

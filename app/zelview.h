@@ -52,6 +52,8 @@ public:
     void NewMaze(int mazeRings, std::optional<std::uint32_t> seed = std::nullopt);
     // Generate > Maze by Number: asks for a maze's name ("5-1234", "r30-77") and makes it.
     void OnGenerateByNumber();
+    // Generate > Custom Size: asks for the rings of cells (4 to 100) and makes that maze.
+    void OnGenerateCustom();
     // "Maze N-S" for the maze on show (FormatMazeName), or empty when none is.
     QString MazeName() const;
 
@@ -98,6 +100,10 @@ public:
     int TimerId() const { return m_nTimerId; }
     // The device-pixel box that path step k's lines cover, antialiasing included.
     QRect StepBounds(int k);
+    // The bytes that the layers' pixel buffers hold.
+    std::size_t LayerBytes() const {
+        return m_wallsStore.size() + m_pathStore.size() + m_scratchStore.size();
+    }
     // The last path step that the path layer holds, as of the last paint or tick.
     int PathLayerLastStep() const { return m_nLayerLastStep; }
 

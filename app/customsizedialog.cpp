@@ -1,0 +1,20 @@
+#include "customsizedialog.h"
+
+#include <QCoreApplication>
+#include <QInputDialog>
+
+#include <algorithm>
+
+std::optional<int> AskCustomRings(QWidget* parent, int initial) {
+    bool accepted = false;
+    const int rings = QInputDialog::getInt(
+        parent, QCoreApplication::translate("CustomSizeDialog", "Custom Size"),
+        QCoreApplication::translate("CustomSizeDialog", "Rings of cells (%1 to %2):")
+            .arg(MIN_CUSTOM_RINGS)
+            .arg(MAX_CUSTOM_RINGS),
+        std::clamp(initial, MIN_CUSTOM_RINGS, MAX_CUSTOM_RINGS), MIN_CUSTOM_RINGS, MAX_CUSTOM_RINGS,
+        1, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return rings;
+}
