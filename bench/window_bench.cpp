@@ -12,7 +12,8 @@
 #include <memory>
 #include <vector>
 
-// The view at a 1920 x 1080 client area with a size-9 maze. Runs on Qt's offscreen platform.
+// The view at a 1920 x 1080 client area with a size-9 maze (20 rings of cells) or one of 100
+// rings. Runs on Qt's offscreen platform.
 
 namespace {
 
@@ -27,11 +28,12 @@ QApplication& App() {
     return *app;
 }
 
-std::unique_ptr<CZelView> SolvedView() {
+// The view with a solved maze of that many rings of cells, its whole path on show.
+std::unique_ptr<CZelView> SolvedView(int rings) {
     App();
     auto view = std::make_unique<CZelView>();
     view->resize(1920, 1080);
-    view->NewMaze(20);
+    view->NewMaze(rings);
     view->OnSolve();
     QImage target(view->size(), QImage::Format_RGB32);
     view->render(&target);
@@ -49,7 +51,7 @@ using Clock = std::chrono::steady_clock;
 
 // One animation tick that draws or erases a step, and the paint of the area it changed.
 void BM_Tick(benchmark::State& state) {
-    auto view = SolvedView();
+    auto view = SolvedView(static_cast<int>(state.range(0)));
     QImage target(view->size(), QImage::Format_RGB32);
     std::vector<double> micros;
     for (auto _ : state) {
@@ -66,11 +68,11 @@ void BM_Tick(benchmark::State& state) {
     state.counters["median_us"] = Median(micros);
     state.counters["path_steps"] = view->m_maze.m_nPathLen;
 }
-BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 // A full repaint of the solved maze from the cached layers.
 void BM_FullRepaint(benchmark::State& state) {
-    auto view = SolvedView();
+    auto view = SolvedView(static_cast<int>(state.range(0)));
     QImage target(view->size(), QImage::Format_RGB32);
     std::vector<double> millis;
     for (auto _ : state) {
@@ -80,11 +82,11 @@ void BM_FullRepaint(benchmark::State& state) {
     }
     state.counters["median_ms"] = Median(millis);
 }
-BENCHMARK(BM_FullRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaint)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // A full repaint after a resize: both layers drawn again from the cell data.
 void BM_FullRepaintAfterResize(benchmark::State& state) {
-    auto view = SolvedView();
+    auto view = SolvedView(static_cast<int>(state.range(0)));
     QImage target(view->size(), QImage::Format_RGB32);
     std::vector<double> millis;
     int height = 1080;
@@ -97,6 +99,6 @@ void BM_FullRepaintAfterResize(benchmark::State& state) {
     }
     state.counters["median_ms"] = Median(millis);
 }
-BENCHMARK(BM_FullRepaintAfterResize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaintAfterResize)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
 } // namespace
