@@ -1,6 +1,7 @@
 #include "worksheetdialog.h"
 
 #include "commands.h"
+#include "customsizedialog.h"
 #include "mazename.h"
 #include "mazesize.h"
 #include "savedialog.h"
@@ -54,7 +55,16 @@ WorksheetDialog::WorksheetDialog(const WorksheetSpec& initial, QWidget* parent)
                              .arg(size)
                              .arg(RingsOfSize(size)),
                          size);
+    m_pSize->addItem(QCoreApplication::translate("WorksheetDialog", "Other"), 0);
     selectData(m_pSize, SizeOfRings(initial.rings));
+
+    m_pRings = new QSpinBox(this);
+    m_pRings->setRange(MIN_CUSTOM_RINGS, MAX_CUSTOM_RINGS);
+    m_pRings->setSuffix(QCoreApplication::translate("WorksheetDialog", " rings"));
+    m_pRings->setValue(qBound(MIN_CUSTOM_RINGS, initial.rings, MAX_CUSTOM_RINGS));
+    m_pRings->setEnabled(m_pSize->currentData().toInt() == 0);
+    connect(m_pSize, &QComboBox::currentIndexChanged, this,
+            [this] { m_pRings->setEnabled(m_pSize->currentData().toInt() == 0); });
 
     m_pCount = new QSpinBox(this);
     m_pCount->setRange(1, kMaxCount);
@@ -82,8 +92,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetSpec& initial, QWidget* parent)
     m_pTitle->setPlaceholderText(QCoreApplication::translate("WorksheetDialog", "none"));
 
     m_pNameLine = new QCheckBox(
-        QCoreApplication::translate("WorksheetDialog", "\"Name: ________  Date: ________\""),
-        this);
+        QCoreApplication::translate("WorksheetDialog", "\"Name: ________  Date: ________\""), this);
     m_pNameLine->setChecked(initial.nameLine);
 
     m_pInk = new QComboBox(this);
@@ -114,6 +123,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetSpec& initial, QWidget* parent)
 
     auto* form = new QFormLayout;
     form->addRow(QCoreApplication::translate("WorksheetDialog", "Maze &size:"), m_pSize);
+    form->addRow(QCoreApplication::translate("WorksheetDialog", "Ri&ngs of cells:"), m_pRings);
     form->addRow(QCoreApplication::translate("WorksheetDialog", "Number of ma&zes:"), m_pCount);
     form->addRow(QCoreApplication::translate("WorksheetDialog", "&First maze number:"),
                  m_pFirstNumber);
@@ -151,7 +161,8 @@ std::optional<std::uint32_t> WorksheetDialog::FirstNumber() const {
 
 WorksheetSpec WorksheetDialog::Spec() const {
     WorksheetSpec spec = m_initial;
-    spec.rings = RingsOfSize(m_pSize->currentData().toInt());
+    const int size = m_pSize->currentData().toInt();
+    spec.rings = size != 0 ? RingsOfSize(size) : m_pRings->value();
     spec.count = m_pCount->value();
     spec.firstSeed = FirstNumber().value_or(m_initial.firstSeed);
     spec.answers = m_pAnswers->isChecked();

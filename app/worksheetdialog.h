@@ -12,9 +12,9 @@ class QComboBox;
 class QLineEdit;
 class QSpinBox;
 
-// The dialog of File > Worksheet: the mazes of a worksheet (size, how many, the first maze's
-// number or none for a random one, answers) and how its pages look (mazes per page, title,
-// name line, ink, line weight, paper).
+// The dialog of File > Worksheet: the mazes of a worksheet (size or rings of cells, how many,
+// the first maze's number or none for a random one, answers) and how its pages look (mazes per
+// page, title, name line, ink, line weight, paper).
 class WorksheetDialog : public QDialog {
     Q_OBJECT
 public:
@@ -27,7 +27,8 @@ public:
     // The first maze's number, or nothing when the box is empty.
     std::optional<std::uint32_t> FirstNumber() const;
 
-    QComboBox* m_pSize;
+    QComboBox* m_pSize; // the nine sizes, then "Other" for m_pRings
+    QSpinBox* m_pRings; // rings of cells, for a maze of no size
     QSpinBox* m_pCount;
     QLineEdit* m_pFirstNumber;
     QCheckBox* m_pAnswers;

@@ -273,6 +273,46 @@ TEST_F(ExportCommandsTest, WorksheetDialogMakesTheCommandLineWorksheetAndOffersT
     EXPECT_EQ(PdfCheck::RenderFirstPage(pdf, 40), PdfCheck::RenderFirstPage(expected, 40));
 }
 
+// "Other" in the size box takes the rings of cells from the box under it, and starts there
+// when the maze on show has rings that no size has.
+TEST_F(ExportCommandsTest, WorksheetDialogMakesMazesOfOtherRings) {
+    StartedWindow w;
+    w.view->NewMaze(30);
+    const QString pdf = path(QStringLiteral("rings.pdf"));
+    int ringsShown = 0;
+    bool ringsEnabled = false;
+    const ModalResponder responder([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<WorksheetDialog*>(modal)) {
+            ringsShown = dialog->m_pRings->value();
+            ringsEnabled = dialog->m_pRings->isEnabled();
+            dialog->m_pRings->setValue(25);
+            dialog->m_pCount->setValue(2);
+            dialog->m_pFirstNumber->setText(QStringLiteral("5"));
+            dialog->m_pAnswers->setChecked(false);
+            dialog->m_pPaper->setCurrentIndex(dialog->m_pPaper->findData(int(QPageSize::A4)));
+            dialog->accept();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->setDirectory(m_dir.path());
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pdf);
+            QMetaObject::invokeMethod(files, "accept");
+        } else if (!qobject_cast<QProgressDialog*>(modal)) {
+            modal->close();
+        }
+    });
+    w.Trigger(ID_FILE_WORKSHEET);
+    EXPECT_EQ(ringsShown, 30);
+    EXPECT_TRUE(ringsEnabled);
+
+    const QString expected = path(QStringLiteral("cli.pdf"));
+    ASSERT_TRUE(runProgram(
+        {"--rings", "25", "--seed", "5", "--count", "2", "--page", "a4", "--export", expected}));
+    if (!PdfCheck::ToolsAvailable())
+        GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are needed to read the pages";
+    const QImage page = PdfCheck::RenderFirstPage(pdf, 40);
+    EXPECT_FALSE(page.isNull());
+    EXPECT_EQ(page, PdfCheck::RenderFirstPage(expected, 40));
+}
+
 // Cancel in the progress dialog stops the worksheet and leaves no file, not even a temporary
 // one, and no message.
 TEST_F(ExportCommandsTest, CancellingTheWorksheetLeavesNoFile) {
