@@ -796,5 +796,17 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Number of ma&amp;zes:</source>
         <translation>&amp;Anzahl Labyrinthe:</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source> rings</source>
+        <translation> Ringe</translation>
+    </message>
+    <message>
+        <source>Ri&amp;ngs of cells:</source>
+        <translation>&amp;Zellringe:</translation>
+    </message>
 </context>
 </TS>

@@ -796,5 +796,17 @@ Do you want to replace it?</source>
         <source>Number of ma&amp;zes:</source>
         <translation>&amp;Número de laberintos:</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source> rings</source>
+        <translation> anillos</translation>
+    </message>
+    <message>
+        <source>Ri&amp;ngs of cells:</source>
+        <translation>Anill&amp;os de celdas:</translation>
+    </message>
 </context>
 </TS>

@@ -796,5 +796,17 @@ Voulez-vous le remplacer ?</translation>
         <source>Number of ma&amp;zes:</source>
         <translation>&amp;Nombre de labyrinthes :</translation>
     </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source> rings</source>
+        <translation> anneaux</translation>
+    </message>
+    <message>
+        <source>Ri&amp;ngs of cells:</source>
+        <translation>Anneau&amp;x de cellules :</translation>
+    </message>
 </context>
 </TS>

@@ -4,7 +4,9 @@
 #include "mazenumberdialog.h"
 #include "mazesize.h"
 #include "statusbar.h"
+#include "worksheetdialog.h"
 
+#include <QAbstractButton>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -74,6 +76,26 @@ QStringList RepeatedMnemonics(const StartedWindow& w) {
     return repeated;
 }
 
+// The mnemonics that appear more than once among the labels and buttons of dialog.
+QStringList RepeatedMnemonics(const QWidget& dialog) {
+    QStringList texts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+        texts << label->text();
+    for (const QAbstractButton* button : dialog.findChildren<QAbstractButton*>())
+        texts << button->text();
+    QList<QChar> seen;
+    QStringList repeated;
+    for (const QString& text : texts) {
+        const QChar key = Mnemonic(text);
+        if (key.isNull())
+            continue;
+        if (seen.contains(key))
+            repeated << text;
+        seen << key;
+    }
+    return repeated;
+}
+
 struct LanguageCase {
     QLocale::Language language;
     QLocale::Territory territory;
@@ -120,6 +142,7 @@ TEST(Language, TheWindowSpeaksTheLocalesLanguage) {
         StartedWindow w;
         EXPECT_EQ(MenuTitles(w), c.menus);
         EXPECT_EQ(RepeatedMnemonics(w), QStringList());
+        EXPECT_EQ(RepeatedMnemonics(WorksheetDialog(WorksheetSpec{}, w.frame)), QStringList());
         EXPECT_EQ(w.Action(ID_FILE_SAVE)->text(), c.save);
         EXPECT_EQ(w.Action(ID_FILE_SAVE)->shortcut(), QKeySequence("Ctrl+S"));
         EXPECT_EQ(w.frame->StatusBar()->MessageText(), c.ready);
@@ -156,6 +179,7 @@ TEST(Language, OtherLocalesKeepTheEnglishTexts) {
         EXPECT_EQ(MenuTitles(w), (QStringList{"&File", "&View", "&Generate", "&Maze", "&Help"}));
         EXPECT_EQ(w.Action(ID_FILE_SAVE)->text(), "&Save\tCtrl+S");
         EXPECT_EQ(RepeatedMnemonics(w), QStringList());
+        EXPECT_EQ(RepeatedMnemonics(WorksheetDialog(WorksheetSpec{}, w.frame)), QStringList());
         EXPECT_EQ(w.frame->StatusBar()->MessageText(), "Ready");
         EXPECT_EQ(w.frame->StatusBar()->Pane(ID_INDICATOR_CAPS)->text(), "CAP");
         EXPECT_EQ(HelpTexts::Text(HelpTexts::INSTRUCTIONS_TITLE), "Gyrelith Instructions");
