@@ -20,12 +20,11 @@ bool readNumber(const char*& at, const char* end, std::uint64_t max, std::uint64
 } // namespace
 
 std::string FormatMazeName(const MazeId& id) {
-    const std::string seed = std::to_string(id.seed);
-    for (int size = MIN_SIZE; size <= MAX_SIZE; ++size) {
-        if (RingsOfSize(size) == id.rings)
-            return std::to_string(size) + "-" + seed;
-    }
-    return "r" + std::to_string(id.rings) + "-" + seed;
+    const int size = SizeOfRings(id.rings);
+    std::string name = size > 0 ? std::to_string(size) : 'r' + std::to_string(id.rings);
+    name += '-';
+    name += std::to_string(id.seed);
+    return name;
 }
 
 std::optional<MazeId> ParseMazeName(const std::string& text) {
