@@ -27,6 +27,7 @@ constexpr int ID_HELP_TERMS = 32810;
 constexpr int ID_HELP_WEBPAGE = 32811;
 constexpr int ID_GENERATE_BY_NUMBER = 32830; // menu Generate > Maze by Number
 constexpr int ID_GENERATE_CUSTOM = 32831;    // menu Generate > Custom Size
+constexpr int ID_MAZE_PLAY = 32820;          // menu Maze > Play and the toolbar's play button
 constexpr int ID_VIEW_BLACK_AND_WHITE = 32840;
 constexpr int ID_FILE_EXPORT = 32841;
 constexpr int ID_FILE_WORKSHEET = 32842;
@@ -92,6 +93,10 @@ inline constexpr StringEntry kStringTable[] = {
     {ID_GENERATE_CUSTOM,
      QT_TRANSLATE_NOOP("Commands",
                        "Make a maze of any number of rings, from 4 to 100\nCustom Size")},
+    {ID_MAZE_PLAY,
+     QT_TRANSLATE_NOOP("Commands",
+                       "Walk the maze from the centre to the exit with the arrow keys or the "
+                       "mouse\nPlay the maze")},
     {ID_VIEW_BLACK_AND_WHITE,
      QT_TRANSLATE_NOOP("Commands", "Draw the maze in black, for black-and-white printers and "
                                    "photocopiers\nBlack and White")},
@@ -164,6 +169,7 @@ inline constexpr MenuItem kGenerateMenu[] = {
 inline constexpr MenuItem kMazeMenu[] = {
     {ID_MAZE_CLEAR, QT_TRANSLATE_NOOP("Commands", "&Clear")},
     {ID_MAZE_SOLVE, QT_TRANSLATE_NOOP("Commands", "&Solve")},
+    {ID_MAZE_PLAY, QT_TRANSLATE_NOOP("Commands", "&Play\tF5")},
 };
 inline constexpr MenuItem kHelpMenu[] = {
     {ID_HELP_INSTRUCTIONS, QT_TRANSLATE_NOOP("Commands", "&Instructions...")},
@@ -192,14 +198,23 @@ struct ToolbarButton {
 };
 
 inline constexpr ToolbarButton kToolbar[] = {
-    {ID_CLEAR, ":/toolbar/clear.svg"},      {ID_SEPARATOR, nullptr},
-    {ID_SIZE1 + 0, ":/toolbar/size1.svg"},  {ID_SIZE1 + 1, ":/toolbar/size2.svg"},
-    {ID_SIZE1 + 2, ":/toolbar/size3.svg"},  {ID_SIZE1 + 3, ":/toolbar/size4.svg"},
-    {ID_SIZE1 + 4, ":/toolbar/size5.svg"},  {ID_SIZE1 + 5, ":/toolbar/size6.svg"},
-    {ID_SIZE1 + 6, ":/toolbar/size7.svg"},  {ID_SIZE1 + 7, ":/toolbar/size8.svg"},
-    {ID_SIZE1 + 8, ":/toolbar/size9.svg"},  {ID_SEPARATOR, nullptr},
-    {ID_SOLVE, ":/toolbar/solve.svg"},      {ID_SEPARATOR, nullptr},
-    {ID_FILE_PRINT, ":/toolbar/print.svg"}, {ID_APP_ABOUT, ":/toolbar/about.svg"},
+    {ID_CLEAR, ":/toolbar/clear.svg"},
+    {ID_SEPARATOR, nullptr},
+    {ID_SIZE1 + 0, ":/toolbar/size1.svg"},
+    {ID_SIZE1 + 1, ":/toolbar/size2.svg"},
+    {ID_SIZE1 + 2, ":/toolbar/size3.svg"},
+    {ID_SIZE1 + 3, ":/toolbar/size4.svg"},
+    {ID_SIZE1 + 4, ":/toolbar/size5.svg"},
+    {ID_SIZE1 + 5, ":/toolbar/size6.svg"},
+    {ID_SIZE1 + 6, ":/toolbar/size7.svg"},
+    {ID_SIZE1 + 7, ":/toolbar/size8.svg"},
+    {ID_SIZE1 + 8, ":/toolbar/size9.svg"},
+    {ID_SEPARATOR, nullptr},
+    {ID_SOLVE, ":/toolbar/solve.svg"},
+    {ID_MAZE_PLAY, ":/toolbar/play.svg"},
+    {ID_SEPARATOR, nullptr},
+    {ID_FILE_PRINT, ":/toolbar/print.svg"},
+    {ID_APP_ABOUT, ":/toolbar/about.svg"},
 };
 
 // Status bar panes, left to right.

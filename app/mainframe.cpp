@@ -60,6 +60,7 @@ int CMainFrame::OnCreate() {
     connect(m_pView, &CZelView::displayStateChanged, m_pCommands, &CommandTable::UpdateCommandUI);
     connect(m_pView, &CZelView::displayStateChanged, m_pStatusBar,
             [this] { m_pStatusBar->SetMazeName(m_pView->MazeName()); });
+    connect(m_pView, &CZelView::gameStatusChanged, m_pStatusBar, &CStatusBar::SetIdleText);
 
     // Bound in the framework's routing order: view, document, frame, application.
     m_pView->BindCommands(*m_pCommands);

@@ -2,8 +2,10 @@
 
 #include "maze.h"
 #include "mazedisplay.h"
+#include "mazegame.h"
 #include "mazestyle.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -17,6 +19,7 @@ class CDC;
 class CommandTable;
 class PrintSession;
 struct WorksheetSpec;
+class QTimer;
 
 // The maze view: owns the maze and its display state, turns the size, Clear and Solve
 // commands into maze operations, maps the 700 x 700 logical square onto its client area and
@@ -27,6 +30,9 @@ struct WorksheetSpec;
 // step onto the path layer, or erases one by clearing its bounding box there and drawing again
 // the shown steps that cross the box, so that nothing of the erased step remains. The layers
 // are rebuilt by the full drawing rule when the maze, the size or the colours change.
+//
+// A game of Maze > Play is painted over the layers: the trail and the marker, and for a few
+// seconds after the exit the result as a banner. Printing and saving never show them.
 class CZelView : public QWidget {
     Q_OBJECT
 public:
@@ -73,6 +79,23 @@ public:
     // One animation tick: draws or erases at most one path step.
     void OnTimer();
 
+    // Maze > Play: a new game on the maze shown; with none shown, first a new maze of the
+    // size last chosen, size 5 when none was. Hides the solution and takes the keyboard focus.
+    void OnPlay();
+    void OnUpdatePlay(CCmdUI* pCmdUI);
+    // Milliseconds from the game's first move until now, or until the exit once solved.
+    qint64 GameMilliseconds() const;
+    // A time as the status bar shows it: "0:05", "1:23", "1:02:03".
+    static QString GameTimeText(qint64 milliseconds);
+    // The game's line in the status bar: the time and the moves while playing, the result once
+    // solved, empty otherwise.
+    QString GameStatusText() const;
+    bool IsBannerShown() const { return m_bBannerShown; }
+    // The widget area that the last move of the game repainted.
+    QRect LastGameUpdate() const { return m_lastGameUpdate; }
+    // The screen mapping of OnPrepareDC from logical units to widget coordinates.
+    QTransform ScreenTransform() const;
+
     // File > Save: the picture as a 700 x 700 BMP file, written whole or not at all.
     void OnFileSave();
     // File > Export: the picture as shown as a PNG, SVG or PDF file, as --export writes it.
@@ -111,6 +134,7 @@ public:
     std::uint32_t m_nSeed = 0; // of the maze generated last
     CMaze m_maze;
     MazeDisplay m_display;
+    MazeGame m_game;
     std::unique_ptr<QImage> m_pBitmap;
     std::unique_ptr<CDC> m_pMemDC;
     // The pens of every drawing of the view: the ink of View > Black and White, normal lines.
@@ -119,12 +143,18 @@ public:
 signals:
     // The display state changed in a way that the command-update handlers read.
     void displayStateChanged();
+    // The game's status line changed; empty when no game is in play or solved.
+    void gameStatusChanged(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     static QImage LayerImage(std::vector<uchar>& store, QSize size, QImage::Format format);
@@ -139,6 +169,22 @@ private:
     void EraseLayerStep(int k);
     QRect ToWidgetRect(const QRect& deviceRect) const;
 
+    // Ends any game and removes its marker, trail, banner and status line.
+    void StopGame();
+    // After the game may have moved from the marker's cell before: repaints what changed and
+    // starts or stops the clock.
+    void OnGameMoved(GameCell markerBefore);
+    // Brings the trail's lines up to the game's trail; returns the logical box of the lines
+    // that went or came.
+    QRectF SyncTrailLines();
+    QRectF MarkerBox(GameCell cell) const;
+    QRect ToWidgetRect(const QRectF& logicalBox) const;
+    void PaintGame(QPainter& painter, const QRect& area);
+    QRect BannerRect() const;
+    void PaintBanner(QPainter& painter);
+    void ShowBanner(bool shown);
+    void UpdateGameStatus();
+
     int m_nTimerId = 0;
     std::vector<uchar> m_wallsStore;
     std::vector<uchar> m_pathStore;
@@ -151,4 +197,16 @@ private:
     std::vector<QRect> m_stepBounds;
     std::unique_ptr<PrintSession> m_pPrintSession;
     std::unique_ptr<WorksheetSpec> m_pWorksheet; // the worksheet dialog's last choices
+
+    bool m_bSizeChosen = false;
+    // The trail's line for each move of the trail, in logical units, and its box.
+    std::vector<GameCell> m_trailLineCells;
+    std::vector<std::vector<GamePoint>> m_trailLines;
+    std::vector<QRectF> m_trailLineBoxes;
+    QElapsedTimer m_gameClock; // runs from the first move
+    qint64 m_nSolvedMs = -1;   // the time of a solved game
+    QTimer* m_pGameTicker;     // once a second while the clock runs
+    QTimer* m_pBannerTimer;    // ends the banner
+    bool m_bBannerShown = false;
+    QRect m_lastGameUpdate;
 };

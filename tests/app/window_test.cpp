@@ -269,7 +269,7 @@ TEST(Window, MenusToolbarAndStatusBarHoldTheCommands) {
     for (QAction* action : w.frame->ToolBar()->actions())
         buttons << (action->isSeparator() ? 0 : action->data().toInt());
     EXPECT_EQ(buttons, (QList<int>{32794, 0, 32783, 32784, 32785, 32786, 32787, 32788, 32789, 32790,
-                                   32791, 0, 32792, 0, 57607, 57664}));
+                                   32791, 0, 32792, ID_MAZE_PLAY, 0, 57607, 57664}));
     EXPECT_EQ(w.Action(ID_SIZE1 + 6)->toolTip(), "Generate size 7 maze");
     EXPECT_EQ(w.Action(ID_SOLVE)->toolTip(), "Show or hide the solution");
     EXPECT_EQ(w.Action(ID_FILE_PRINT)->toolTip(), "Print");

@@ -1,0 +1,368 @@
+#include "windowfixture.h"
+
+#include "mazesize.h"
+#include "qtdc.h"
+#include "statusbar.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStatusTipEvent>
+#include <QTest>
+#include <QToolBar>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+using Key = MazeGame::Key;
+
+void Press(QWidget* widget, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+int QtKey(Key key) {
+    switch (key) {
+    case Key::Up:
+        return Qt::Key_Up;
+    case Key::Down:
+        return Qt::Key_Down;
+    case Key::Left:
+        return Qt::Key_Left;
+    case Key::Right:
+        return Qt::Key_Right;
+    }
+    return 0;
+}
+
+// The arrow key that moves the game's marker to cell.
+int KeyTo(const CZelView* view, GameCell cell) {
+    for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right}) {
+        if (view->m_game.KeyTarget(view->m_maze, key) == cell)
+            return QtKey(key);
+    }
+    return 0;
+}
+
+QPointF WidgetPoint(const CZelView* view, GamePoint p) {
+    return view->ScreenTransform().map(QPointF(p.x, p.y));
+}
+
+void Mouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, at, widget->mapToGlobal(at),
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &event);
+}
+
+// The cells of the solution of the view's maze, searched on a copy.
+std::vector<GameCell> SolutionCells(const CZelView* view) {
+    CMaze maze = view->m_maze;
+    maze.Solve();
+    std::vector<GameCell> cells;
+    for (int k = 0; k < maze.m_nPathLen; ++k)
+        cells.push_back(GameCell{maze.m_path[k].pos, maze.m_path[k].ring});
+    return cells;
+}
+
+QRgb PixelAt(const QImage& image, const CZelView* view, GameCell cell) {
+    const QPointF p = WidgetPoint(view, MazeGame::CellCentre(view->m_maze, cell));
+    return image.pixel(p.toPoint());
+}
+
+QRgb Rgb(COLORREF color) {
+    return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+// Within a few steps of each colour channel, as an antialiased line's middle is.
+bool Near(QRgb a, QRgb b) {
+    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
+           std::abs(qBlue(a) - qBlue(b)) <= 8;
+}
+
+QString Message(StartedWindow& w) {
+    return w.frame->StatusBar()->MessageText();
+}
+
+TEST(Play, IsAMazeCommandWithF5AToolbarButtonAPromptAndATooltip) {
+    StartedWindow w;
+    QAction* play = w.Action(ID_MAZE_PLAY);
+    EXPECT_EQ(play->text(), "&Play\tF5");
+    EXPECT_EQ(play->shortcut(), QKeySequence(Qt::Key_F5));
+    EXPECT_EQ(play->toolTip(), "Play the maze");
+    EXPECT_FALSE(play->statusTip().isEmpty());
+    EXPECT_TRUE(w.frame->ToolBar()->actions().contains(play));
+    bool inMazeMenu = false;
+    for (QAction* menu : w.frame->menuBar()->actions()) {
+        if (menu->text() == "&Maze")
+            inMazeMenu = menu->menu()->actions().contains(play);
+    }
+    EXPECT_TRUE(inMazeMenu);
+
+    w.frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.frame));
+    QTest::keyClick(w.frame, Qt::Key_F5);
+    EXPECT_TRUE(w.view->m_game.IsPlaying());
+    EXPECT_EQ(CheckState(play), 1);
+}
+
+TEST(Play, MakesAMazeOfTheLastSizeChosenOrSizeFiveAndTakesTheFocus) {
+    struct Case {
+        std::vector<int> before;
+        int size;
+    };
+    for (const Case& c :
+         {Case{{}, 5}, Case{{ID_SIZE1 + 1, ID_CLEAR}, 2}, Case{{ID_GENERATE_SIZE1 + 8}, 9}}) {
+        StartedWindow w;
+        for (int id : c.before)
+            w.Trigger(id);
+        w.Trigger(ID_MAZE_PLAY);
+        SCOPED_TRACE(c.size);
+        EXPECT_EQ(w.view->m_display.m_bShown, 1);
+        EXPECT_EQ(w.view->m_nMazeRings, RingsOfSize(c.size));
+        EXPECT_TRUE(w.view->m_game.IsPlaying());
+        EXPECT_EQ(w.view->m_game.Marker(),
+                  (GameCell{w.view->m_maze.m_nStartPos, w.view->m_maze.m_nStartRing}));
+        EXPECT_EQ(w.frame->focusWidget(), w.view);
+        EXPECT_EQ(Message(w), "Playing: 0:00, 0 moves");
+        // A menu prompt takes the message pane only while the mouse is over its item.
+        QStatusTipEvent prompt(w.Action(ID_HELP_TERMS)->statusTip());
+        QApplication::sendEvent(w.frame, &prompt);
+        EXPECT_EQ(Message(w), "Display terms of use");
+        QStatusTipEvent leave{QString()};
+        QApplication::sendEvent(w.frame, &leave);
+        EXPECT_EQ(Message(w), "Playing: 0:00, 0 moves");
+        EXPECT_EQ(PixelAt(Rendered(w.view), w.view, w.view->m_game.Marker()),
+                  Rgb(GamePens::MARKER_COLOR));
+    }
+}
+
+TEST(Play, ArrowKeysWalkTheSolutionToTheExitAndShowTheResult) {
+    StartedWindow w(640, 480);
+    w.Trigger(ID_SIZE1 + 4);
+    const std::vector<GameCell> path = SolutionCells(w.view);
+    // Outside a game the arrow keys do nothing.
+    for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right})
+        Press(w.view, key);
+    EXPECT_FALSE(w.view->m_game.IsShown());
+
+    w.Trigger(ID_MAZE_PLAY);
+    // One step on and back: the trail is the start cell alone again.
+    Press(w.view, KeyTo(w.view, path[1]));
+    Press(w.view, KeyTo(w.view, path[0]));
+    EXPECT_EQ(w.view->m_game.m_trail, std::vector<GameCell>{path[0]});
+    EXPECT_EQ(w.view->m_game.m_nMoves, 2);
+
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+        const int key = KeyTo(w.view, path[k + 1]);
+        ASSERT_NE(key, 0) << k;
+        Press(w.view, key);
+        ASSERT_EQ(w.view->m_game.Marker(), path[k + 1]) << k;
+        if (k == 0) {
+            EXPECT_TRUE(QRegularExpression("^Playing: 0:00, 3 moves$").match(Message(w)).hasMatch())
+                << Message(w).toStdString();
+        }
+    }
+    const int moves = static_cast<int>(path.size()) - 1 + 2;
+    EXPECT_EQ(w.view->m_game.m_nState, MazeGame::GAME_SOLVED);
+    EXPECT_EQ(w.view->m_game.m_nMoves, moves);
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Solved in 0:0\\d with %1 moves$").arg(moves))
+                    .match(Message(w))
+                    .hasMatch())
+        << Message(w).toStdString();
+    EXPECT_TRUE(w.view->IsBannerShown());
+    EXPECT_EQ(CheckState(w.Action(ID_MAZE_PLAY)), 0);
+
+    const QImage shown = Rendered(w.view);
+    EXPECT_EQ(PixelAt(shown, w.view, MazeGame::ExitCell(w.view->m_maze)),
+              Rgb(GamePens::MARKER_COLOR));
+    // The banner, white on dark, over the view's lower part.
+    const QRect banner =
+        DrawnBounds(shown.copy(0, shown.height() * 3 / 4, shown.width(), shown.height() / 4),
+                    w.view->WindowColor());
+    EXPECT_FALSE(banner.isEmpty());
+
+    for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Escape})
+        Press(w.view, key);
+    EXPECT_EQ(w.view->m_game.m_nMoves, moves);
+    EXPECT_TRUE(w.view->m_game.IsShown()); // the trail stays until a new maze, Clear or Play
+}
+
+TEST(Play, TheStatusBarShowsTheTimeSinceTheFirstMove) {
+    StartedWindow w;
+    w.Trigger(ID_MAZE_PLAY);
+    const std::vector<GameCell> path = SolutionCells(w.view);
+    Press(w.view, KeyTo(w.view, path[1]));
+    EXPECT_EQ(Message(w), "Playing: 0:00, 1 move");
+    QElapsedTimer waited;
+    waited.start();
+    while (Message(w) == "Playing: 0:00, 1 move" && waited.elapsed() < 5000)
+        QTest::qWait(50);
+    EXPECT_TRUE(QRegularExpression("^Playing: 0:0[1-4], 1 move$").match(Message(w)).hasMatch())
+        << Message(w).toStdString();
+}
+
+TEST(Play, ADragAlongTheSolutionSolvesAndADragAcrossAWallMovesNothing) {
+    StartedWindow w(700, 520);
+    w.Trigger(ID_MAZE_PLAY);
+    CZelView* view = w.view;
+    const CMaze& maze = view->m_maze;
+    const std::vector<GameCell> path = SolutionCells(view);
+    const GameCell start = path.front();
+    const QPointF grab = WidgetPoint(view, MazeGame::CellCentre(maze, start));
+
+    int walled = 0;
+    for (int dir : {CMaze::DIR_CW, CMaze::DIR_CCW, CMaze::DIR_OUT_CCW}) {
+        int pos = start.pos;
+        int ring = start.ring;
+        maze.Step(pos, ring, dir);
+        const std::vector<GameCell> open = MazeGame::OpenNeighbors(maze, start);
+        if (std::find(open.begin(), open.end(), GameCell{pos, ring}) != open.end())
+            continue;
+        const QPointF beyond = WidgetPoint(view, MazeGame::CellCentre(maze, GameCell{pos, ring}));
+        Mouse(view, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+        Mouse(view, QEvent::MouseMove, beyond, Qt::LeftButton);
+        Mouse(view, QEvent::MouseButtonRelease, beyond, Qt::NoButton);
+        EXPECT_EQ(view->m_game.Marker(), start) << dir;
+        ++walled;
+    }
+    EXPECT_GT(walled, 0);
+    EXPECT_EQ(view->m_game.m_nMoves, 0);
+
+    Mouse(view, QEvent::MouseButtonPress, grab, Qt::LeftButton);
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+        for (const GamePoint& point : MazeGame::MoveLine(maze, path[k], path[k + 1]))
+            Mouse(view, QEvent::MouseMove, WidgetPoint(view, point), Qt::LeftButton);
+    }
+    Mouse(view, QEvent::MouseButtonRelease,
+          WidgetPoint(view, MazeGame::CellCentre(maze, path.back())), Qt::NoButton);
+    EXPECT_EQ(view->m_game.m_nState, MazeGame::GAME_SOLVED);
+    EXPECT_EQ(view->m_game.m_nMoves, static_cast<int>(path.size()) - 1);
+    EXPECT_EQ(view->m_game.m_trail, path);
+}
+
+TEST(Play, SolveGivesUpAndShowsTheSolutionPlayHidesIt) {
+    StartedWindow w;
+    w.Trigger(ID_MAZE_PLAY);
+    const std::vector<GameCell> path = SolutionCells(w.view);
+    Press(w.view, KeyTo(w.view, path[1]));
+    Press(w.view, KeyTo(w.view, path[2]));
+    w.Trigger(ID_SOLVE);
+    EXPECT_EQ(w.view->m_game.m_nState, MazeGame::GAME_GIVEN_UP);
+    EXPECT_EQ(w.view->m_display.m_nAnimState, MazeDisplay::ANIM_DRAWING);
+    EXPECT_EQ(Message(w), "Ready");
+    EXPECT_EQ(CheckState(w.Action(ID_MAZE_PLAY)), 0);
+    Press(w.view, KeyTo(w.view, path[3]));
+    EXPECT_EQ(w.view->m_game.Marker(), path[2]);
+    w.TickUntilRest();
+    EXPECT_EQ(PixelAt(Rendered(w.view), w.view, path[2]), Rgb(GamePens::MARKER_COLOR));
+
+    w.Trigger(ID_MAZE_PLAY);
+    EXPECT_EQ(w.view->m_display.m_nAnimState, MazeDisplay::ANIM_HIDDEN);
+    EXPECT_EQ(w.view->m_display.m_bSolved, 1);
+    EXPECT_EQ(w.view->m_game.m_trail, std::vector<GameCell>{path[0]});
+    EXPECT_EQ(w.view->m_game.m_nMoves, 0);
+    w.view->m_game.Stop();
+    EXPECT_EQ(Rendered(w.view), FreshPaint(w.view)); // no step of the path left on the view
+}
+
+TEST(Play, ANewSizeClearAndEscapeEndTheGameAndAResizeKeepsIt) {
+    struct Case {
+        const char* name;
+        int command; // 0: Escape
+    };
+    for (const Case& c :
+         {Case{"size", ID_SIZE1 + 2}, Case{"generate", ID_GENERATE_SIZE1}, Case{"clear", ID_CLEAR},
+          Case{"maze clear", ID_MAZE_CLEAR}, Case{"escape", 0}}) {
+        SCOPED_TRACE(c.name);
+        StartedWindow w;
+        w.Trigger(ID_MAZE_PLAY);
+        Press(w.view, KeyTo(w.view, SolutionCells(w.view)[1]));
+        if (c.command)
+            w.Trigger(c.command);
+        else
+            Press(w.view, Qt::Key_Escape);
+        EXPECT_FALSE(w.view->m_game.IsShown());
+        EXPECT_EQ(Message(w), "Ready");
+        EXPECT_EQ(CheckState(w.Action(ID_MAZE_PLAY)), 0);
+        EXPECT_EQ(Rendered(w.view), FreshPaint(w.view));
+    }
+
+    StartedWindow w(480, 360);
+    w.Trigger(ID_MAZE_PLAY);
+    const std::vector<GameCell> path = SolutionCells(w.view);
+    for (std::size_t k = 1; k <= 3; ++k)
+        Press(w.view, KeyTo(w.view, path[k]));
+    const std::vector<GameCell> trail = w.view->m_game.m_trail;
+    w.view->resize(900, 700);
+    EXPECT_TRUE(w.view->m_game.IsPlaying());
+    EXPECT_EQ(w.view->m_game.m_trail, trail);
+    const QImage resized = Rendered(w.view);
+    EXPECT_EQ(PixelAt(resized, w.view, path[3]), Rgb(GamePens::MARKER_COLOR));
+    // The trail between the start and the marker, at the new scale: around the middle of the
+    // first move's line a pixel in the trail's blue.
+    const std::vector<GamePoint> line = MazeGame::MoveLine(w.view->m_maze, path[0], path[1]);
+    const QPoint middle = WidgetPoint(w.view, line[line.size() / 2]).toPoint();
+    bool blue = false;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx)
+            blue = blue || Near(resized.pixel(middle + QPoint(dx, dy)), Rgb(GamePens::TRAIL_COLOR));
+    }
+    EXPECT_TRUE(blue);
+    Press(w.view, KeyTo(w.view, path[4]));
+    EXPECT_EQ(w.view->m_game.Marker(), path[4]);
+}
+
+TEST(Play, PrintingAndSavingDrawTheMazeWithoutMarkerOrTrail) {
+    StartedWindow w;
+    w.Trigger(ID_MAZE_PLAY);
+    const std::vector<GameCell> path = SolutionCells(w.view);
+    Press(w.view, KeyTo(w.view, path[1]));
+    auto page = [&] {
+        QImage image(850, 1100, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QtDC dc(&painter, true);
+        w.view->OnPrepareDC(&dc, true);
+        w.view->OnDraw(&dc);
+        return image;
+    };
+    auto bitmap = [&] {
+        w.view->m_pMemDC->FillSolidRect(0, 0, 700, 700, RGB(255, 255, 255));
+        w.view->DrawMaze(w.view->m_pMemDC.get(), 350, 350);
+        std::vector<COLORREF> pixels;
+        for (int y = 0; y < 700; ++y) {
+            for (int x = 0; x < 700; ++x)
+                pixels.push_back(w.view->m_pMemDC->GetPixel(x, y));
+        }
+        return pixels;
+    };
+    const QImage printedInGame = page();
+    const std::vector<COLORREF> savedInGame = bitmap();
+    w.view->m_game.Stop();
+    EXPECT_EQ(printedInGame, page());
+    EXPECT_EQ(savedInGame, bitmap());
+}
+
+TEST(Play, TimesShowMinutesAndSecondsAndHoursPastTheHour) {
+    struct Case {
+        qint64 ms;
+        const char* text;
+    };
+    for (const Case& c :
+         {Case{0, "0:00"}, Case{999, "0:00"}, Case{5000, "0:05"}, Case{83000, "1:23"},
+          Case{600000, "10:00"}, Case{3599999, "59:59"}, Case{3723000, "1:02:03"}}) {
+        EXPECT_EQ(CZelView::GameTimeText(c.ms), c.text) << c.ms;
+    }
+}
+
+} // namespace
