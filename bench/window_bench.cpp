@@ -1,7 +1,10 @@
 #include "zelview.h"
 
+#include "mazesize.h"
+
 #include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStandardPaths>
 
@@ -10,6 +13,7 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The view at a 1920 x 1080 client area with a size-9 maze (20 rings of cells) or one of 100
@@ -100,5 +104,53 @@ void BM_FullRepaintAfterResize(benchmark::State& state) {
     state.counters["median_ms"] = Median(millis);
 }
 BENCHMARK(BM_FullRepaintAfterResize)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+
+int KeyTo(const CZelView& view, GameCell cell) {
+    using Key = MazeGame::Key;
+    for (const auto& [key, qtKey] :
+         {std::pair{Key::Up, Qt::Key_Up}, std::pair{Key::Down, Qt::Key_Down},
+          std::pair{Key::Left, Qt::Key_Left}, std::pair{Key::Right, Qt::Key_Right}}) {
+        if (view.m_game.KeyTarget(view.m_maze, key) == cell)
+            return qtKey;
+    }
+    return 0;
+}
+
+// One move of a game by an arrow key, halfway along the solution, and the paint of the area
+// it changed: back and forth between two cells of the way.
+void BM_PlayMove(benchmark::State& state) {
+    App();
+    CZelView view;
+    view.resize(1920, 1080);
+    view.NewMaze(RingsOfSize(9));
+    CMaze solved = view.m_maze;
+    solved.Solve();
+    view.OnPlay();
+    QImage target(view.size(), QImage::Format_RGB32);
+    view.render(&target);
+    const int half = solved.m_nPathLen / 2;
+    auto cell = [&](int k) { return GameCell{solved.m_path[k].pos, solved.m_path[k].ring}; };
+    auto press = [&](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &event);
+    };
+    for (int k = 1; k <= half; ++k)
+        press(KeyTo(view, cell(k)));
+    view.render(&target);
+    std::vector<double> micros;
+    int next = half - 1;
+    for (auto _ : state) {
+        const int key = KeyTo(view, cell(next));
+        const auto start = Clock::now();
+        press(key);
+        const QRect area = view.LastGameUpdate();
+        view.render(&target, area.topLeft(), QRegion(area));
+        micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+        next = next == half - 1 ? half : half - 1;
+    }
+    state.counters["median_us"] = Median(micros);
+    state.counters["trail_cells"] = static_cast<double>(view.m_game.m_trail.size());
+}
+BENCHMARK(BM_PlayMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace
