@@ -192,12 +192,31 @@ namespace {
 // The options that Qt's application object reads itself, with a single dash (two dashes
 // belong to the program's own options, such as --title), with or without a value; a value may
 // also follow an equals sign.
-constexpr const char* kWindowSystemOptionsWithValue[] = {
-    "style", "stylesheet", "platform", "platformpluginpath", "platformtheme", "plugin",
-    "display", "geometry", "qwindowgeometry", "qwindowtitle", "qwindowicon", "session", "name",
-    "title", "font", "fn", "bg", "background", "fg", "foreground", "btn", "button", "qmljsdebugger"};
-constexpr const char* kWindowSystemFlags[] = {"reverse", "widgetcount", "nograb", "dograb",
-                                              "sync", "visual"};
+constexpr const char* kWindowSystemOptionsWithValue[] = {"style",
+                                                         "stylesheet",
+                                                         "platform",
+                                                         "platformpluginpath",
+                                                         "platformtheme",
+                                                         "plugin",
+                                                         "display",
+                                                         "geometry",
+                                                         "qwindowgeometry",
+                                                         "qwindowtitle",
+                                                         "qwindowicon",
+                                                         "session",
+                                                         "name",
+                                                         "title",
+                                                         "font",
+                                                         "fn",
+                                                         "bg",
+                                                         "background",
+                                                         "fg",
+                                                         "foreground",
+                                                         "btn",
+                                                         "button",
+                                                         "qmljsdebugger"};
+constexpr const char* kWindowSystemFlags[] = {"reverse", "widgetcount", "nograb",
+                                              "dograb",  "sync",        "visual"};
 
 // The name of a single-dash option without its dash and value, or empty for anything else.
 std::string optionName(const std::string& arg) {

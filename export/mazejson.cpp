@@ -13,9 +13,10 @@ std::string MazeToJson(const CMaze& maze, int cellRings, std::uint32_t seed) {
          << ",\n  \"spans\": [";
     for (int r = 0; r < maze.m_nRings; ++r)
         json << (r ? ", " : "") << maze.m_nSpan[r];
-    json << "],\n  \"carveTarget\": " << maze.m_nCarveTarget << ",\n  \"carved\": "
-         << maze.m_nCarved << ",\n  \"start\": {\"pos\": " << maze.m_nStartPos
-         << ", \"ring\": " << maze.m_nStartRing << "},\n  \"cells\": [";
+    json << "],\n  \"carveTarget\": " << maze.m_nCarveTarget
+         << ",\n  \"carved\": " << maze.m_nCarved
+         << ",\n  \"start\": {\"pos\": " << maze.m_nStartPos << ", \"ring\": " << maze.m_nStartRing
+         << "},\n  \"cells\": [";
     for (int r = 0; r < maze.m_nRings; ++r) {
         json << (r ? ",\n    [" : "\n    [");
         for (int u = 0; u < maze.m_nUnits; ++u)
