@@ -211,40 +211,53 @@ TEST(Play, TheStatusBarShowsTheTimeSinceTheFirstMove) {
         << Message(w).toStdString();
 }
 
+// A neighbouring carvable cell of cell with a wall in between, if there is one.
+std::optional<GameCell> WalledNeighbour(const CMaze& maze, GameCell cell) {
+    const std::vector<GameCell> open = MazeGame::OpenNeighbors(maze, cell);
+    for (int dir = CMaze::DIR_CW; dir <= CMaze::DIR_IN; ++dir) {
+        int pos = cell.pos;
+        int ring = cell.ring;
+        maze.Step(pos, ring, dir);
+        if (ring >= 2 && ring <= maze.m_nRings - 2 &&
+            std::find(open.begin(), open.end(), GameCell{pos, ring}) == open.end())
+            return GameCell{pos, ring};
+    }
+    return std::nullopt;
+}
+
 TEST(Play, ADragAlongTheSolutionSolvesAndADragAcrossAWallMovesNothing) {
     StartedWindow w(700, 520);
     w.Trigger(ID_MAZE_PLAY);
     CZelView* view = w.view;
     const CMaze& maze = view->m_maze;
     const std::vector<GameCell> path = SolutionCells(view);
-    const GameCell start = path.front();
-    const QPointF grab = WidgetPoint(view, MazeGame::CellCentre(maze, start));
+    auto centre = [&](GameCell cell) {
+        return WidgetPoint(view, MazeGame::CellCentre(maze, cell));
+    };
+    auto dragAlong = [&](std::size_t from, std::size_t to) {
+        Mouse(view, QEvent::MouseButtonPress, centre(path[from]), Qt::LeftButton);
+        for (std::size_t k = from; k < to; ++k) {
+            for (const GamePoint& point : MazeGame::MoveLine(maze, path[k], path[k + 1]))
+                Mouse(view, QEvent::MouseMove, WidgetPoint(view, point), Qt::LeftButton);
+        }
+        Mouse(view, QEvent::MouseButtonRelease, centre(path[to]), Qt::NoButton);
+    };
 
-    int walled = 0;
-    for (int dir : {CMaze::DIR_CW, CMaze::DIR_CCW, CMaze::DIR_OUT_CCW}) {
-        int pos = start.pos;
-        int ring = start.ring;
-        maze.Step(pos, ring, dir);
-        const std::vector<GameCell> open = MazeGame::OpenNeighbors(maze, start);
-        if (std::find(open.begin(), open.end(), GameCell{pos, ring}) != open.end())
-            continue;
-        const QPointF beyond = WidgetPoint(view, MazeGame::CellCentre(maze, GameCell{pos, ring}));
-        Mouse(view, QEvent::MouseButtonPress, grab, Qt::LeftButton);
-        Mouse(view, QEvent::MouseMove, beyond, Qt::LeftButton);
-        Mouse(view, QEvent::MouseButtonRelease, beyond, Qt::NoButton);
-        EXPECT_EQ(view->m_game.Marker(), start) << dir;
-        ++walled;
-    }
-    EXPECT_GT(walled, 0);
-    EXPECT_EQ(view->m_game.m_nMoves, 0);
+    // Along the solution to its first cell with a wall to a neighbour, and across that wall.
+    std::size_t k = 0;
+    while (k + 2 < path.size() && !WalledNeighbour(maze, path[k]))
+        ++k;
+    const std::optional<GameCell> beyond = WalledNeighbour(maze, path[k]);
+    ASSERT_TRUE(beyond);
+    dragAlong(0, k);
+    ASSERT_EQ(view->m_game.Marker(), path[k]);
+    Mouse(view, QEvent::MouseButtonPress, centre(path[k]), Qt::LeftButton);
+    Mouse(view, QEvent::MouseMove, centre(*beyond), Qt::LeftButton);
+    Mouse(view, QEvent::MouseButtonRelease, centre(*beyond), Qt::NoButton);
+    EXPECT_EQ(view->m_game.Marker(), path[k]);
+    EXPECT_EQ(view->m_game.m_nMoves, static_cast<int>(k));
 
-    Mouse(view, QEvent::MouseButtonPress, grab, Qt::LeftButton);
-    for (std::size_t k = 0; k + 1 < path.size(); ++k) {
-        for (const GamePoint& point : MazeGame::MoveLine(maze, path[k], path[k + 1]))
-            Mouse(view, QEvent::MouseMove, WidgetPoint(view, point), Qt::LeftButton);
-    }
-    Mouse(view, QEvent::MouseButtonRelease,
-          WidgetPoint(view, MazeGame::CellCentre(maze, path.back())), Qt::NoButton);
+    dragAlong(k, path.size() - 1);
     EXPECT_EQ(view->m_game.m_nState, MazeGame::GAME_SOLVED);
     EXPECT_EQ(view->m_game.m_nMoves, static_cast<int>(path.size()) - 1);
     EXPECT_EQ(view->m_game.m_trail, path);
