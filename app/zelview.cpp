@@ -403,7 +403,7 @@ void CZelView::PaintGame(QPainter& painter, const QRect& area) {
             trail.lineTo(line[j].x, line[j].y);
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ToQColor(GamePens::TRAIL_COLOR), GamePens::TRAIL_WIDTH * PenScale(m_maze),
+    painter.setPen(QPen(ToQColor(TrailColor(m_style)), GamePens::TRAIL_WIDTH * PenScale(m_maze),
                         Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(trail);
 

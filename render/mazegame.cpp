@@ -55,7 +55,17 @@ Polar CentreOf(const CMaze& maze, GameCell cell) {
     return Polar{(cell.ring + 0.5) * w, (FirstUnit(maze, cell) + span / 2) * UnitAngle(maze)};
 }
 
+double Luminance(COLORREF color) {
+    return 0.299 * GetRValue(color) + 0.587 * GetGValue(color) + 0.114 * GetBValue(color);
+}
+
 } // namespace
+
+COLORREF TrailColor(const MazeStyle& style) {
+    const COLORREF a = style.PathAColor();
+    const COLORREF b = style.PathBColor();
+    return Luminance(a) < Luminance(b) ? a : b;
+}
 
 void MazeGame::Start(const CMaze& maze) {
     m_nState = GAME_PLAYING;

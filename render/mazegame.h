@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dc.h"
+#include "mazestyle.h"
 
 #include <optional>
 #include <vector>
@@ -25,10 +26,12 @@ struct GamePoint {
 namespace GamePens {
 constexpr COLORREF MARKER_COLOR = RGB(32, 32, 160); // a filled dot, dark in every look
 constexpr COLORREF MARKER_EDGE_COLOR = RGB(255, 255, 255);
-constexpr double MARKER_RADIUS = 0.35;             // in ring widths
-constexpr COLORREF TRAIL_COLOR = RGB(64, 64, 255); // the solution's second colour
-constexpr double TRAIL_WIDTH = 2;                  // thinner than the solution's pen, solid
+constexpr double MARKER_RADIUS = 0.35; // in ring widths
+constexpr double TRAIL_WIDTH = 2;      // thinner than the solution's pen, solid
 } // namespace GamePens
+
+// The trail's colour: the darker of the style's two path colours, the blue of the colour ink.
+COLORREF TrailColor(const MazeStyle& style);
 
 // Playing the maze: a marker walks from the start cell through open passages, one cell a move,
 // and leaves through the exit gap. The trail is the route from the start cell to the marker:

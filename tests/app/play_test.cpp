@@ -10,7 +10,10 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 
@@ -87,6 +90,21 @@ QRgb Rgb(COLORREF color) {
 bool Near(QRgb a, QRgb b) {
     return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
            std::abs(qBlue(a) - qBlue(b)) <= 8;
+}
+
+// Whether the image shows the trail's colour around the middle of the move from one cell to
+// the next.
+bool TrailAcross(const QImage& image, const CZelView* view, GameCell from, GameCell to) {
+    const std::vector<GamePoint> line = MazeGame::MoveLine(view->m_maze, from, to);
+    const QPoint middle = WidgetPoint(view, line[line.size() / 2]).toPoint();
+    const QRgb trail = Rgb(TrailColor(view->m_style));
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            if (Near(image.pixel(middle + QPoint(dx, dy)), trail))
+                return true;
+        }
+    }
+    return false;
 }
 
 QString Message(StartedWindow& w) {
@@ -321,18 +339,44 @@ TEST(Play, ANewSizeClearAndEscapeEndTheGameAndAResizeKeepsIt) {
     EXPECT_EQ(w.view->m_game.m_trail, trail);
     const QImage resized = Rendered(w.view);
     EXPECT_EQ(PixelAt(resized, w.view, path[3]), Rgb(GamePens::MARKER_COLOR));
-    // The trail between the start and the marker, at the new scale: around the middle of the
-    // first move's line a pixel in the trail's blue.
-    const std::vector<GamePoint> line = MazeGame::MoveLine(w.view->m_maze, path[0], path[1]);
-    const QPoint middle = WidgetPoint(w.view, line[line.size() / 2]).toPoint();
-    bool blue = false;
-    for (int dy = -2; dy <= 2; ++dy) {
-        for (int dx = -2; dx <= 2; ++dx)
-            blue = blue || Near(resized.pixel(middle + QPoint(dx, dy)), Rgb(GamePens::TRAIL_COLOR));
-    }
-    EXPECT_TRUE(blue);
+    // The trail between the start and the marker, at the new scale.
+    EXPECT_TRUE(TrailAcross(resized, w.view, path[0], path[1]));
     Press(w.view, KeyTo(w.view, path[4]));
     EXPECT_EQ(w.view->m_game.Marker(), path[4]);
+}
+
+// Points the settings at a scratch folder while it lives, so that View > Black and White leaves
+// nothing behind in the settings that other tests read.
+struct ScratchSettings {
+    ScratchSettings() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    }
+    ~ScratchSettings() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    QTemporaryDir dir;
+};
+
+TEST(Play, BlackAndWhiteKeepsTheGameAndDrawsTheTrailInThePathsDarkerGrey) {
+    WindowTestApp();
+    const ScratchSettings scratch;
+    StartedWindow w;
+    w.Trigger(ID_MAZE_PLAY);
+    const std::vector<GameCell> path = SolutionCells(w.view);
+    Press(w.view, KeyTo(w.view, path[1]));
+    Press(w.view, KeyTo(w.view, path[2]));
+    w.Trigger(ID_VIEW_BLACK_AND_WHITE);
+    ASSERT_EQ(w.view->m_style.ink, Ink::Black);
+    EXPECT_EQ(TrailColor(w.view->m_style), RGB(72, 72, 72));
+    EXPECT_TRUE(w.view->m_game.IsPlaying());
+    EXPECT_EQ(w.view->m_game.m_nMoves, 2);
+    const QImage black = Rendered(w.view);
+    EXPECT_EQ(PixelAt(black, w.view, path[2]), Rgb(GamePens::MARKER_COLOR));
+    EXPECT_TRUE(TrailAcross(black, w.view, path[0], path[1]));
+    w.Trigger(ID_VIEW_BLACK_AND_WHITE);
+    EXPECT_EQ(TrailColor(w.view->m_style), RGB(64, 64, 255));
+    EXPECT_TRUE(TrailAcross(Rendered(w.view), w.view, path[1], path[2]));
 }
 
 TEST(Play, PrintingAndSavingDrawTheMazeWithoutMarkerOrTrail) {

@@ -94,7 +94,7 @@ bool Screenshot(CZelView* view, const QString& path) {
         return false;
     const QImage shot(path);
     const int marker = CountNear(shot, Rgb(GamePens::MARKER_COLOR));
-    const int trail = CountNear(shot, Rgb(GamePens::TRAIL_COLOR));
+    const int trail = CountNear(shot, Rgb(TrailColor(MazeStyle{})));
     std::printf("%s: %d marker and %d trail pixels\n", qPrintable(path), marker, trail);
     return marker >= 20 && trail >= 50;
 }
