@@ -112,7 +112,8 @@ void CStatusBar::SetMazeName(const QString& text) {
         m_mazeName->setObjectName(QStringLiteral("mazeName"));
         setPaneFrame(m_mazeName);
         m_mazeName->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        insertPermanentWidget(0, m_mazeName);
+        // Right after the message pane, the one widget that is not permanent.
+        insertPermanentWidget(m_message ? 1 : 0, m_mazeName);
     }
     m_mazeName->setText(text);
     m_mazeName->setVisible(!text.isEmpty());
