@@ -178,12 +178,12 @@ inline constexpr MenuItem kHelpMenu[] = {
     {ID_APP_ABOUT, QT_TRANSLATE_NOOP("Commands", "&About Gyrelith...")},
 };
 
-struct MenuSpec {
+struct TopMenu {
     const char* title;
     std::span<const MenuItem> items;
 };
 
-inline constexpr MenuSpec kMenuBar[] = {
+inline constexpr TopMenu kMenuBar[] = {
     {QT_TRANSLATE_NOOP("Commands", "&File"), kFileMenu},
     {QT_TRANSLATE_NOOP("Commands", "&View"), kViewMenu},
     {QT_TRANSLATE_NOOP("Commands", "&Generate"), kGenerateMenu},

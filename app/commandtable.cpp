@@ -11,7 +11,7 @@
 namespace {
 
 const MenuItem* FindMenuItem(int id) {
-    for (const MenuSpec& menu : kMenuBar) {
+    for (const TopMenu& menu : kMenuBar) {
         for (const MenuItem& item : menu.items) {
             if (item.id == id)
                 return &item;

@@ -24,9 +24,9 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_pCommands(new C
 CMainFrame::~CMainFrame() = default;
 
 int CMainFrame::OnCreate() {
-    for (const MenuSpec& menuSpec : kMenuBar) {
-        QMenu* menu = menuBar()->addMenu(WindowText(menuSpec.title));
-        for (const MenuItem& item : menuSpec.items) {
+    for (const TopMenu& topMenu : kMenuBar) {
+        QMenu* menu = menuBar()->addMenu(WindowText(topMenu.title));
+        for (const MenuItem& item : topMenu.items) {
             if (item.id == ID_SEPARATOR)
                 menu->addSeparator();
             else

@@ -44,7 +44,7 @@ void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
 
 } // namespace
 
-WorksheetDialog::WorksheetDialog(const WorksheetSpec& initial, QWidget* parent)
+WorksheetDialog::WorksheetDialog(const WorksheetPlan& initial, QWidget* parent)
     : QDialog(parent), m_initial(initial) {
     setObjectName(QStringLiteral("worksheetDialog"));
     setWindowTitle(QCoreApplication::translate("WorksheetDialog", "Worksheet"));
@@ -159,28 +159,28 @@ std::optional<std::uint32_t> WorksheetDialog::FirstNumber() const {
     return static_cast<std::uint32_t>(number);
 }
 
-WorksheetSpec WorksheetDialog::Spec() const {
-    WorksheetSpec spec = m_initial;
+WorksheetPlan WorksheetDialog::Plan() const {
+    WorksheetPlan plan = m_initial;
     const int size = m_pSize->currentData().toInt();
-    spec.rings = size != 0 ? RingsOfSize(size) : m_pRings->value();
-    spec.count = m_pCount->value();
-    spec.firstSeed = FirstNumber().value_or(m_initial.firstSeed);
-    spec.answers = m_pAnswers->isChecked();
-    spec.perPage = m_pPerPage->currentData().toInt();
-    spec.title = m_pTitle->text().trimmed();
-    spec.nameLine = m_pNameLine->isChecked();
-    spec.style.ink = static_cast<Ink>(m_pInk->currentData().toInt());
-    spec.style.line = static_cast<LineWeight>(m_pLine->currentData().toInt());
-    spec.paper = QPageSize(static_cast<QPageSize::PageSizeId>(m_pPaper->currentData().toInt()));
-    return spec;
+    plan.rings = size != 0 ? RingsOfSize(size) : m_pRings->value();
+    plan.count = m_pCount->value();
+    plan.firstSeed = FirstNumber().value_or(m_initial.firstSeed);
+    plan.answers = m_pAnswers->isChecked();
+    plan.perPage = m_pPerPage->currentData().toInt();
+    plan.title = m_pTitle->text().trimmed();
+    plan.nameLine = m_pNameLine->isChecked();
+    plan.style.ink = static_cast<Ink>(m_pInk->currentData().toInt());
+    plan.style.line = static_cast<LineWeight>(m_pLine->currentData().toInt());
+    plan.paper = QPageSize(static_cast<QPageSize::PageSizeId>(m_pPaper->currentData().toInt()));
+    return plan;
 }
 
-QString MakeWorksheet(QWidget* parent, WorksheetSpec& spec) {
-    WorksheetDialog dialog(spec, parent);
+QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
+    WorksheetDialog dialog(plan, parent);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
-    spec = dialog.Spec();
-    WorksheetSpec chosen = spec;
+    plan = dialog.Plan();
+    WorksheetPlan chosen = plan;
     if (!dialog.FirstNumber())
         chosen.firstSeed = EntropySeed();
 

@@ -19,11 +19,11 @@ class WorksheetDialog : public QDialog {
     Q_OBJECT
 public:
     // Shows the choices of initial; its firstSeed is not shown, the number starts empty.
-    explicit WorksheetDialog(const WorksheetSpec& initial, QWidget* parent = nullptr);
+    explicit WorksheetDialog(const WorksheetPlan& initial, QWidget* parent = nullptr);
 
     // The choices made; firstSeed is the number typed, or is left as it was in initial when
     // the number is empty.
-    WorksheetSpec Spec() const;
+    WorksheetPlan Plan() const;
     // The first maze's number, or nothing when the box is empty.
     std::optional<std::uint32_t> FirstNumber() const;
 
@@ -40,12 +40,12 @@ public:
     QComboBox* m_pPaper;
 
 private:
-    WorksheetSpec m_initial;
+    WorksheetPlan m_initial;
 };
 
-// File > Worksheet from start to end: the dialog with the choices of spec, the file name, then
+// File > Worksheet from start to end: the dialog with the choices of plan, the file name, then
 // the PDF made with a progress dialog whose Cancel stops it and leaves no file; a failure is
 // shown with the file's name and the reason. Once written, offers to open the file through the
-// desktop. spec keeps the choices for the next time. Returns the path written, or an empty
+// desktop. plan keeps the choices for the next time. Returns the path written, or an empty
 // text.
-QString MakeWorksheet(QWidget* parent, WorksheetSpec& spec);
+QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan);

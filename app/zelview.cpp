@@ -531,7 +531,7 @@ void CZelView::OnFileExport() {
 
 void CZelView::OnFileWorksheet() {
     if (!m_pWorksheet) {
-        m_pWorksheet = std::make_unique<WorksheetSpec>();
+        m_pWorksheet = std::make_unique<WorksheetPlan>();
         m_pWorksheet->rings = m_nMazeRings;
         m_pWorksheet->count = 10;
         m_pWorksheet->answers = true;

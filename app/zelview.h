@@ -18,7 +18,7 @@ class CCmdUI;
 class CDC;
 class CommandTable;
 class PrintSession;
-struct WorksheetSpec;
+struct WorksheetPlan;
 class QTimer;
 
 // The maze view: owns the maze and its display state, turns the size, Clear and Solve
@@ -196,7 +196,7 @@ private:
     int m_nLayerLastStep = -1; // the path layer holds steps 0 .. this one, each drawn once
     std::vector<QRect> m_stepBounds;
     std::unique_ptr<PrintSession> m_pPrintSession;
-    std::unique_ptr<WorksheetSpec> m_pWorksheet; // the worksheet dialog's last choices
+    std::unique_ptr<WorksheetPlan> m_pWorksheet; // the worksheet dialog's last choices
 
     bool m_bSizeChosen = false;
     // The trail's line for each move of the trail, in logical units, and its box.

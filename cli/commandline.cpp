@@ -125,20 +125,20 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
     return ExitOk;
 }
 
-WorksheetSpec worksheetSpec(const CommandLineOptions& options, std::uint32_t seed,
+WorksheetPlan worksheetPlan(const CommandLineOptions& options, std::uint32_t seed,
                             PictureFormat format) {
-    WorksheetSpec spec;
-    spec.rings = options.Rings();
-    spec.pixels = options.Pixels();
-    spec.firstSeed = seed;
-    spec.count = options.count > 0 ? options.count : 1;
-    spec.answers = options.answers;
-    spec.paper = paperSize(options, format);
-    spec.perPage = options.perPage > 0 ? options.perPage : 1;
-    spec.title = QString::fromLocal8Bit(options.title.value_or(std::string()));
-    spec.nameLine = !options.noNameLine;
-    spec.style = options.Style();
-    return spec;
+    WorksheetPlan plan;
+    plan.rings = options.Rings();
+    plan.pixels = options.Pixels();
+    plan.firstSeed = seed;
+    plan.count = options.count > 0 ? options.count : 1;
+    plan.answers = options.answers;
+    plan.paper = paperSize(options, format);
+    plan.perPage = options.perPage > 0 ? options.perPage : 1;
+    plan.title = QString::fromLocal8Bit(options.title.value_or(std::string()));
+    plan.nameLine = !options.noNameLine;
+    plan.style = options.Style();
+    return plan;
 }
 
 int finish(const ExportResult& result, std::ostream& err) {
@@ -149,10 +149,10 @@ int finish(const ExportResult& result, std::ostream& err) {
 }
 
 int exportWorksheet(const CommandLineOptions& options, std::uint32_t seed, std::ostream& err) {
-    const WorksheetSpec spec = worksheetSpec(options, seed, PictureFormat::Pdf);
+    const WorksheetPlan plan = worksheetPlan(options, seed, PictureFormat::Pdf);
     FontsForHeadlessRun fonts;
-    ProgressLine progress(err, "page", WorksheetPageCount(spec));
-    return finish(WriteWorksheet(nativePath(options.exportPath), spec,
+    ProgressLine progress(err, "page", WorksheetPageCount(plan));
+    return finish(WriteWorksheet(nativePath(options.exportPath), plan,
                                  [&progress](int done, int) {
                                      progress.Update(done);
                                      return true;
@@ -164,13 +164,13 @@ int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std
     const PictureFormat format = options.format.empty()
                                      ? PictureFormat::Bmp
                                      : *PictureFormatNamed(QString::fromStdString(options.format));
-    const WorksheetSpec spec = worksheetSpec(options, seed, format);
+    const WorksheetPlan plan = worksheetPlan(options, seed, format);
     // PDF pages carry captions, which need fonts.
     std::optional<FontsForHeadlessRun> fonts;
     if (format == PictureFormat::Pdf)
         fonts.emplace();
-    ProgressLine progress(err, "file", spec.answers ? 2 * spec.count : spec.count);
-    return finish(WriteMazeFiles(nativePath(options.exportPath), format, spec,
+    ProgressLine progress(err, "file", plan.answers ? 2 * plan.count : plan.count);
+    return finish(WriteMazeFiles(nativePath(options.exportPath), format, plan,
                                  [&progress](int done, int) {
                                      progress.Update(done);
                                      return true;

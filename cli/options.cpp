@@ -31,13 +31,13 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;
     bool takesValue;
     std::function<std::string(CommandLineOptions&, const std::string&)> apply;
 };
 
-OptionSpec flag(const char* name, bool CommandLineOptions::*member) {
+OptionRule flag(const char* name, bool CommandLineOptions::*member) {
     return {name, false, [member](CommandLineOptions& o, const std::string&) {
                 o.*member = true;
                 return std::string();
@@ -45,7 +45,7 @@ OptionSpec flag(const char* name, bool CommandLineOptions::*member) {
 }
 
 template <class T>
-OptionSpec wholeNumber(const char* name, const char* what, std::uint64_t min, std::uint64_t max,
+OptionRule wholeNumber(const char* name, const char* what, std::uint64_t min, std::uint64_t max,
                        T CommandLineOptions::*member) {
     return {name, true, [=](CommandLineOptions& o, const std::string& v) {
                 std::uint64_t n = 0;
@@ -59,7 +59,7 @@ OptionSpec wholeNumber(const char* name, const char* what, std::uint64_t min, st
 }
 
 template <class T>
-OptionSpec named(const char* name, const char* what, const char* choices,
+OptionRule named(const char* name, const char* what, const char* choices,
                  std::optional<T> (*parse)(std::string_view),
                  std::optional<T> CommandLineOptions::*member) {
     return {name, true, [=](CommandLineOptions& o, const std::string& v) {
@@ -71,7 +71,7 @@ OptionSpec named(const char* name, const char* what, const char* choices,
             }};
 }
 
-OptionSpec fileName(const char* name, std::string CommandLineOptions::*member,
+OptionRule fileName(const char* name, std::string CommandLineOptions::*member,
                     const char* whenEmpty) {
     return {name, true, [=](CommandLineOptions& o, const std::string& v) {
                 if (v.empty())
@@ -81,8 +81,8 @@ OptionSpec fileName(const char* name, std::string CommandLineOptions::*member,
             }};
 }
 
-const std::vector<OptionSpec>& optionTable() {
-    static const std::vector<OptionSpec> table = {
+const std::vector<OptionRule>& optionTable() {
+    static const std::vector<OptionRule> table = {
         flag("--help", &CommandLineOptions::help),
         flag("-h", &CommandLineOptions::help),
         flag("--version", &CommandLineOptions::version),
@@ -263,8 +263,8 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
             value = name.substr(eq + 1);
             name.resize(eq);
         }
-        const OptionSpec* option = nullptr;
-        for (const OptionSpec& candidate : optionTable()) {
+        const OptionRule* option = nullptr;
+        for (const OptionRule& candidate : optionTable()) {
             if (name == candidate.name)
                 option = &candidate;
         }

@@ -31,15 +31,15 @@ bool report(const ExportProgress& progress, int done, int total) {
     return !progress || progress(done, total);
 }
 
-int mazesPerPage(const WorksheetSpec& spec) {
-    return IsMazesPerPage(spec.perPage) ? spec.perPage : 1;
+int mazesPerPage(const WorksheetPlan& plan) {
+    return IsMazesPerPage(plan.perPage) ? plan.perPage : 1;
 }
 
 } // namespace
 
-int WorksheetPageCount(const WorksheetSpec& spec) {
-    const int sheets = (spec.count + mazesPerPage(spec) - 1) / mazesPerPage(spec);
-    return spec.answers ? 2 * sheets : sheets;
+int WorksheetPageCount(const WorksheetPlan& plan) {
+    const int sheets = (plan.count + mazesPerPage(plan) - 1) / mazesPerPage(plan);
+    return plan.answers ? 2 * sheets : sheets;
 }
 
 QString MazeName(int rings, std::uint32_t seed) {
@@ -58,35 +58,35 @@ void MakeMaze(CMaze& maze, int rings, std::uint32_t seed, bool solve) {
         maze.Solve();
 }
 
-ExportResult WriteWorksheet(const FilePath& path, const WorksheetSpec& spec,
+ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
                             const ExportProgress& progress) {
     ExportResult result;
     result.path = path;
-    const int pages = WorksheetPageCount(spec);
-    const int perPage = mazesPerPage(spec);
+    const int pages = WorksheetPageCount(plan);
+    const int perPage = mazesPerPage(plan);
     auto maze = std::make_unique<CMaze>();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     {
-        const QString documentTitle = spec.title.isEmpty()
+        const QString documentTitle = plan.title.isEmpty()
                                           ? QStringLiteral("Gyrelith worksheet: %1 mazes of %2")
-                                                .arg(spec.count)
-                                                .arg(SizeText(spec.rings))
-                                          : spec.title;
-        PrintedPages document(&buffer, spec.paper, documentTitle, spec.style);
+                                                .arg(plan.count)
+                                                .arg(SizeText(plan.rings))
+                                          : plan.title;
+        PrintedPages document(&buffer, plan.paper, documentTitle, plan.style);
         const SheetLayout layout =
-            LayOutSheet(document.PrintableSize(), perPage, !spec.title.isEmpty(), spec.nameLine);
+            LayOutSheet(document.PrintableSize(), perPage, !plan.title.isEmpty(), plan.nameLine);
         int page = 0;
         for (const bool solution : {false, true}) {
-            if (solution && !spec.answers)
+            if (solution && !plan.answers)
                 break;
-            for (int first = 0; first < spec.count; first += perPage) {
-                document.AddSheetPage(layout, spec.title, spec.nameLine && !solution);
-                for (int i = first; i < spec.count && i < first + perPage; ++i) {
-                    const std::uint32_t seed = spec.firstSeed + static_cast<std::uint32_t>(i);
-                    MakeMaze(*maze, spec.rings, seed, solution);
-                    QString caption = MazeTitle(spec.rings, seed);
+            for (int first = 0; first < plan.count; first += perPage) {
+                document.AddSheetPage(layout, plan.title, plan.nameLine && !solution);
+                for (int i = first; i < plan.count && i < first + perPage; ++i) {
+                    const std::uint32_t seed = plan.firstSeed + static_cast<std::uint32_t>(i);
+                    MakeMaze(*maze, plan.rings, seed, solution);
+                    QString caption = MazeTitle(plan.rings, seed);
                     if (solution)
                         caption += QStringLiteral(" (solution)");
                     document.DrawInCell(layout.cells[i - first], *maze,
@@ -108,25 +108,25 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetSpec& spec,
 }
 
 ExportResult WriteMazeFiles(const FilePath& directory, PictureFormat format,
-                            const WorksheetSpec& spec, const ExportProgress& progress) {
+                            const WorksheetPlan& plan, const ExportProgress& progress) {
     ExportResult result;
     const QString extension = PictureFormatExtension(format);
     auto maze = std::make_unique<CMaze>();
-    const int total = spec.answers ? 2 * spec.count : spec.count;
+    const int total = plan.answers ? 2 * plan.count : plan.count;
     int done = 0;
-    for (int i = 0; i < spec.count; ++i) {
-        const std::uint32_t seed = spec.firstSeed + static_cast<std::uint32_t>(i);
-        MakeMaze(*maze, spec.rings, seed, spec.answers);
+    for (int i = 0; i < plan.count; ++i) {
+        const std::uint32_t seed = plan.firstSeed + static_cast<std::uint32_t>(i);
+        MakeMaze(*maze, plan.rings, seed, plan.answers);
         for (const bool solution : {false, true}) {
-            if (solution && !spec.answers)
+            if (solution && !plan.answers)
                 break;
             result.path = directory.Child(
                 QStringLiteral("gyrelith-%1%2.%3")
-                    .arg(MazeName(spec.rings, seed),
+                    .arg(MazeName(plan.rings, seed),
                          solution ? QStringLiteral("-solution") : QString(), extension));
             if (!WritePictureFile(result.path, format, *maze, pictureDisplay(*maze, solution),
-                                  spec.paper, MazeTitle(spec.rings, seed), result.error, spec.style,
-                                  spec.pixels))
+                                  plan.paper, MazeTitle(plan.rings, seed), result.error, plan.style,
+                                  plan.pixels))
                 return result;
             if (!report(progress, ++done, total)) {
                 result.cancelled = true;

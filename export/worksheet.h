@@ -11,7 +11,7 @@
 
 // Several mazes of one size with consecutive seeds: firstSeed, firstSeed + 1, ... (wrapping
 // at 2^32), optionally followed by their solutions; and how they are drawn and laid out.
-struct WorksheetSpec {
+struct WorksheetPlan {
     int rings = RingsOfSize(1); // rings of cells of every maze
     int pixels = 700;           // side of bitmap and PNG files
     std::uint32_t firstSeed = 0;
@@ -25,7 +25,7 @@ struct WorksheetSpec {
 };
 
 // The pages of the worksheet: its maze pages, and as many answer pages with answers.
-int WorksheetPageCount(const WorksheetSpec& spec);
+int WorksheetPageCount(const WorksheetPlan& plan);
 
 // Told after each page or file with how many are done of the total; returning false stops
 // the work, which then leaves no file of its own behind.
@@ -48,15 +48,15 @@ QString MazeTitle(int rings, std::uint32_t seed);
 // Makes the maze of that many rings of cells and that seed into maze, solved when solve is true.
 void MakeMaze(CMaze& maze, int rings, std::uint32_t seed, bool solve);
 
-// A PDF of maze pages with spec.perPage mazes each, captioned with their titles, then with
+// A PDF of maze pages with plan.perPage mazes each, captioned with their titles, then with
 // answers as many answer pages laid out alike, the solved mazes captioned "... (solution)".
 // Every page has the title as its heading, and the maze pages the name line. Progress counts
 // pages. Written whole or not at all. Needs a QGuiApplication for the texts' fonts.
-ExportResult WriteWorksheet(const FilePath& path, const WorksheetSpec& spec,
+ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
                             const ExportProgress& progress = {});
 
 // One picture file a maze in directory, gyrelith-N-S.EXT, and with answers also
-// gyrelith-N-S-solution.EXT, in the pens of spec.style. Stops at the first file that cannot be
+// gyrelith-N-S-solution.EXT, in the pens of plan.style. Stops at the first file that cannot be
 // written; the files written before it stay.
 ExportResult WriteMazeFiles(const FilePath& directory, PictureFormat format,
-                            const WorksheetSpec& spec, const ExportProgress& progress = {});
+                            const WorksheetPlan& plan, const ExportProgress& progress = {});

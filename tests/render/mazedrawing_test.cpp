@@ -69,7 +69,7 @@ PathStep Record(int pos, int ring, int exitDir, int entrySide) {
 } // namespace
 
 // Worked coordinate examples, at origin (0, 0) with the unit angle 2 pi / 128.
-TEST(DrawStep, DrawsTheSpecifiedCoordinateExamples) {
+TEST(DrawStep, DrawsTheWorkedCoordinateExamples) {
     struct Case {
         const char* what;
         int rings;
@@ -131,13 +131,13 @@ TEST(DrawStep, DrawsTheSpecifiedCoordinateExamples) {
 
 // The passage tables, written out independently of the code: (entrySide, exitDir) and the
 // (r, t) fractions of the start point and of each line's end.
-struct SpecPassage {
+struct ListedPassage {
     int entrySide;
     int exitDir;
     std::vector<std::pair<double, double>> points;
 };
 
-const std::vector<SpecPassage> kSpecEqual = {
+const std::vector<ListedPassage> kListedEqual = {
     {0, 2, {{0.5, 1}, {0.64645, 0.64645}, {1, 0.5}}},
     {0, 3, {{0.5, 1}, {0.5, 0.5}, {0.5, 0}}},
     {0, 4, {{0.5, 1}, {0.35355, 0.64645}, {0, 0.5}}},
@@ -152,7 +152,7 @@ const std::vector<SpecPassage> kSpecEqual = {
     {4, 3, {{0, 0.5}, {0.35355, 0.35355}, {0.5, 0}}},
 };
 
-const std::vector<SpecPassage> kSpecHalved = {
+const std::vector<ListedPassage> kListedHalved = {
     {0, 1, {{0.5, 1}, {0.64644, 0.82322}, {1, 0.75}}},
     {0, 2, {{0.5, 1}, {0.5, 0.75}, {0.56699, 0.5}, {0.75, 0.31699}, {1, 0.25}}},
     {0, 3, {{0.5, 1}, {0.5, 0.75}, {0.5, 0.5}, {0.5, 0.25}, {0.5, 0}}},
@@ -184,20 +184,20 @@ TEST(DrawStep, EveryListedPairDrawsItsPointsAndEveryOtherPairNothing) {
     const struct {
         const char* name;
         int ring; // ring 2 has the span of ring 3; ring 4 twice the span of ring 5
-        const std::vector<SpecPassage>* table;
-    } tables[] = {{"equal spans", 2, &kSpecEqual}, {"halved spans", 4, &kSpecHalved}};
+        const std::vector<ListedPassage>* table;
+    } tables[] = {{"equal spans", 2, &kListedEqual}, {"halved spans", 4, &kListedHalved}};
     const int pos = 16;
 
     for (const auto& table : tables) {
         ASSERT_EQ(maze->m_nSpan[table.ring] == maze->m_nSpan[table.ring + 1],
-                  table.table == &kSpecEqual);
+                  table.table == &kListedEqual);
         const int span = maze->m_nSpan[table.ring];
         for (int entrySide = -1; entrySide <= 6; ++entrySide) {
             for (int exitDir = -1; exitDir <= 6; ++exitDir) {
                 SCOPED_TRACE(testing::Message() << table.name << ", entrySide " << entrySide
                                                 << ", exitDir " << exitDir);
-                const SpecPassage* expected = nullptr;
-                for (const SpecPassage& row : *table.table) {
+                const ListedPassage* expected = nullptr;
+                for (const ListedPassage& row : *table.table) {
                     if (row.entrySide == entrySide && row.exitDir == exitDir)
                         expected = &row;
                 }
