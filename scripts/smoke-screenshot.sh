@@ -18,28 +18,9 @@ if [ -z "$binary" ]; then
 fi
 mkdir -p "$(dirname "$shot")"
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number and writes it to the descriptor given.
-exec {fd}<> <(:)
-Xvfb -displayfd "$fd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 20 display <&"$fd" || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$display"
-
-QT_QPA_PLATFORM=xcb "$binary" >"$work/gyrelith.log" 2>&1 &
-pids+=($!)
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Gyrelith 2\.13$' | head -n 1) ||
-    { echo "the window did not appear" >&2; cat "$work/gyrelith.log" >&2; exit 1; }
-xdotool windowfocus --sync "$window"
-sleep 0.5
+source scripts/xvfb.sh
+start_xvfb
+start_window "$binary"
 xdotool key --clearmodifiers alt+g
 sleep 0.3
 xdotool key 9
