@@ -3,6 +3,7 @@
 #include "maze.h"
 #include "mazedisplay.h"
 #include "mazedrawing.h"
+#include "mazesize.h"
 #include "qtdc.h"
 #include "rasterdc.h"
 
@@ -19,15 +20,11 @@ namespace {
 // The size-9 maze of seed 1 with its whole path on show, as --solution exports it.
 struct SolvedMaze {
     SolvedMaze() : maze(std::make_unique<CMaze>()) {
-        maze->m_nUnits = 128;
-        maze->m_nRings = 23;
+        maze->SetRings(RingsOfSize(9));
         maze->Reset();
         maze->Generate(1);
         maze->Solve();
-        display.NewMaze();
-        display.m_bSolved = 1;
-        display.m_nAnimState = MazeDisplay::ANIM_COMPLETE;
-        display.m_nAnimIndex = maze->m_nPathLen;
+        display.ShowWholePath(maze->m_nPathLen);
     }
     std::unique_ptr<CMaze> maze;
     MazeDisplay display;

@@ -5,6 +5,7 @@
 #include "maze.h"
 #include "mazedisplay.h"
 #include "mazedrawing.h"
+#include "mazesize.h"
 #include "sheetlayout.h"
 
 #include <QDir>
@@ -44,8 +45,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 std::unique_ptr<CMaze> makeMaze(int size, std::uint32_t seed) {
     auto maze = std::make_unique<CMaze>();
-    maze->m_nUnits = 128;
-    maze->m_nRings = 2 * size + 5;
+    maze->SetRings(RingsOfSize(size));
     maze->Reset();
     maze->Generate(seed);
     maze->Solve();
@@ -54,10 +54,7 @@ std::unique_ptr<CMaze> makeMaze(int size, std::uint32_t seed) {
 
 MazeDisplay completed(const CMaze& maze) {
     MazeDisplay display;
-    display.NewMaze();
-    display.m_bSolved = 1;
-    display.m_nAnimState = MazeDisplay::ANIM_COMPLETE;
-    display.m_nAnimIndex = maze.m_nPathLen;
+    display.ShowWholePath(maze.m_nPathLen);
     return display;
 }
 

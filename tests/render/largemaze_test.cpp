@@ -25,10 +25,7 @@ std::unique_ptr<CMaze> SolvedMaze(int cellRings, std::uint32_t seed) {
 
 MazeDisplay CompletedDisplay(const CMaze& maze) {
     MazeDisplay display;
-    display.NewMaze();
-    display.m_bSolved = 1;
-    display.m_nAnimState = MazeDisplay::ANIM_COMPLETE;
-    display.m_nAnimIndex = maze.m_nPathLen;
+    display.ShowWholePath(maze.m_nPathLen);
     return display;
 }
 

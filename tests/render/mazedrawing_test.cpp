@@ -36,10 +36,8 @@ MazeDisplay ShownDisplay() {
 }
 
 MazeDisplay CompletedDisplay(const CMaze& maze) {
-    MazeDisplay display = ShownDisplay();
-    display.m_bSolved = 1;
-    display.m_nAnimState = MazeDisplay::ANIM_COMPLETE;
-    display.m_nAnimIndex = maze.m_nPathLen;
+    MazeDisplay display;
+    display.ShowWholePath(maze.m_nPathLen);
     return display;
 }
 
