@@ -1,10 +1,10 @@
 #include "zelview.h"
 
-#include "bitmapfile.h"
 #include "cmdui.h"
 #include "commands.h"
 #include "commandtable.h"
 #include "customsizedialog.h"
+#include "export.h"
 #include "exportdialog.h"
 #include "mainframe.h"
 #include "mazedrawing.h"
@@ -492,26 +492,8 @@ void CZelView::OnFileSave() {
         if (!m_pMemDC) {
             error = tr("There is no memory for the picture.");
         } else {
-            m_pMemDC->FillSolidRect(0, 0, kBitmapSize, kBitmapSize, RGB(255, 255, 255));
-            if (IsClassicMaze(m_maze)) {
-                DrawMaze(m_pMemDC.get(), kBitmapSize / 2, kBitmapSize / 2);
-            } else {
-                // A large maze's own square, on the bitmap as on the exported one.
-                const int side = MazeSide(m_maze);
-                m_pMemDC->SetMapMode(MM_ISOTROPIC);
-                m_pMemDC->SetWindowExt(side, side);
-                m_pMemDC->SetViewportExt(kBitmapSize, kBitmapSize);
-                m_pMemDC->SetViewportOrg(kBitmapSize / 2, kBitmapSize / 2);
-                DrawMaze(m_pMemDC.get(), 0, 0);
-                m_pMemDC->SetMapMode(MM_TEXT);
-                m_pMemDC->SetViewportOrg(0, 0);
-            }
-            std::vector<std::uint8_t> bytes;
-            WriteBitmapFile(*m_pMemDC, bytes);
-            saved = WriteFileAtomically(path,
-                                        QByteArray(reinterpret_cast<const char*>(bytes.data()),
-                                                   static_cast<qsizetype>(bytes.size())),
-                                        error);
+            DrawPicture(*m_pMemDC, m_maze, m_display, m_style);
+            saved = WriteBitmapFile(path, *m_pMemDC, error);
         }
     }
     setMessageText(window(), QString());

@@ -18,6 +18,7 @@ class CCmdUI;
 class CDC;
 class CommandTable;
 class PrintSession;
+class QtImageDC;
 struct WorksheetPlan;
 class QTimer;
 
@@ -136,7 +137,7 @@ public:
     MazeDisplay m_display;
     MazeGame m_game;
     std::unique_ptr<QImage> m_pBitmap;
-    std::unique_ptr<CDC> m_pMemDC;
+    std::unique_ptr<QtImageDC> m_pMemDC;
     // The pens of every drawing of the view: the ink of View > Black and White, normal lines.
     MazeStyle m_style;
 

@@ -68,21 +68,39 @@ QString PictureFormatExtension(PictureFormat format) {
     return {};
 }
 
+void DrawPicture(RasterDC& surface, const CMaze& maze, const MazeDisplay& display,
+                 const MazeStyle& style) {
+    const int side = surface.Width();
+    const int mazeSide = MazeSide(maze);
+    surface.SetMapMode(MM_TEXT);
+    surface.SetViewportOrg(0, 0);
+    surface.FillSolidRect(0, 0, side, side, kWhite);
+    surface.SetMapMode(MM_ISOTROPIC);
+    surface.SetWindowExt(mazeSide, mazeSide);
+    surface.SetViewportExt(side, side);
+    surface.SetViewportOrg(side / 2, side / 2);
+    DrawMaze(&surface, maze, display, 0, 0, style);
+    surface.SetMapMode(MM_TEXT);
+    surface.SetViewportOrg(0, 0);
+}
+
 namespace {
 
-// The memory surface of the export, side x side pixels, white, with the picture drawn upside
-// down: the maze's square fills it, y downward. A classic maze at 700 pixels has one logical
-// unit a pixel.
+// The memory surface of the export, side x side pixels, with the picture drawn on it.
 std::unique_ptr<RasterDC> MemoryBitmap(const CMaze& maze, const MazeDisplay& display,
                                        const MazeStyle& style, int side) {
     auto dc = std::make_unique<RasterDC>(side, side, kWhite);
-    const int mazeSide = MazeSide(maze);
-    dc->SetMapMode(MM_ISOTROPIC);
-    dc->SetWindowExt(mazeSide, mazeSide);
-    dc->SetViewportExt(side, side);
-    dc->SetViewportOrg(side / 2, side / 2);
-    DrawMaze(dc.get(), maze, display, 0, 0, style);
+    DrawPicture(*dc, maze, display, style);
     return dc;
+}
+
+// The bitmap file of a square memory surface, row by row into sink.
+template <class Sink> bool streamBitmap(const RasterDC& surface, Sink&& sink) {
+    const int side = surface.Width();
+    const COLORREF* bits = surface.Pixels();
+    return StreamBitmapFile(
+        side, [bits, side](int x, int y) { return bits[static_cast<std::size_t>(y) * side + x]; },
+        sink);
 }
 
 } // namespace
@@ -106,16 +124,12 @@ QImage PictureImage(const CMaze& maze, const MazeDisplay& display, const MazeSty
 QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style,
                            int side) {
     const auto memory = MemoryBitmap(maze, display, style, side);
-    const COLORREF* pixels = memory->Pixels();
     QByteArray bytes;
     bytes.reserve(static_cast<qsizetype>(BitmapFile::FileSize(side)));
-    StreamBitmapFile(
-        side,
-        [pixels, side](int x, int y) { return pixels[static_cast<std::size_t>(y) * side + x]; },
-        [&bytes](const std::uint8_t* data, std::size_t count) {
-            bytes.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
-            return true;
-        });
+    streamBitmap(*memory, [&bytes](const std::uint8_t* data, std::size_t count) {
+        bytes.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
+        return true;
+    });
     return bytes;
 }
 
@@ -211,21 +225,18 @@ bool WritePictureFile(const FilePath& path, PictureFormat format, const CMaze& m
         }
         return WriteFileAtomically(path, bytes, error);
     }
-    // The bitmap goes to the file row by row, without a copy of the whole file in memory.
-    const auto memory = MemoryBitmap(maze, display, style, pixels);
-    const COLORREF* bits = memory->Pixels();
+    return WriteBitmapFile(path, *MemoryBitmap(maze, display, style, pixels), error);
+}
+
+bool WriteBitmapFile(const FilePath& path, const RasterDC& surface, QString& error) {
+    // Row by row into the file, without a copy of the whole file in memory.
     return WriteFileAtomically(
         path,
-        [bits, pixels](QIODevice& file) {
-            return StreamBitmapFile(
-                pixels,
-                [bits, pixels](int x, int y) {
-                    return bits[static_cast<std::size_t>(y) * pixels + x];
-                },
-                [&file](const std::uint8_t* data, std::size_t count) {
-                    return WriteAll(file, reinterpret_cast<const char*>(data),
-                                    static_cast<qint64>(count));
-                });
+        [&surface](QIODevice& file) {
+            return streamBitmap(surface, [&file](const std::uint8_t* data, std::size_t count) {
+                return WriteAll(file, reinterpret_cast<const char*>(data),
+                                static_cast<qint64>(count));
+            });
         },
         error);
 }

@@ -15,6 +15,7 @@
 
 class CMaze;
 class MazeDisplay;
+class RasterDC;
 class QIODevice;
 
 // The picture formats a maze can be exported in.
@@ -28,6 +29,12 @@ std::optional<PictureFormat> PictureFormatNamed(const QString& name);
 QString PictureFormatExtension(PictureFormat format);
 
 // Every picture below is drawn in the pens of style; the default style draws in colour.
+
+// Draws the picture on a square memory surface: white, the maze's square filling it, y
+// downward (so upside down there, as the bitmap file turns it over). Leaves the surface's
+// mapping as it found it, one pixel a unit. File > Save and the exports draw with this.
+void DrawPicture(RasterDC& surface, const CMaze& maze, const MazeDisplay& display,
+                 const MazeStyle& style = {});
 
 // The exported picture, pixels x pixels (700 unless asked otherwise), the way up the window
 // shows it: drawn into a white memory surface (RasterDC) with the maze's square filling it and
@@ -59,6 +66,9 @@ QByteArray PictureFileBytes(PictureFormat format, const CMaze& maze, const MazeD
 bool WritePictureFile(const FilePath& path, PictureFormat format, const CMaze& maze,
                       const MazeDisplay& display, const QPageSize& paper, const QString& title,
                       QString& error, const MazeStyle& style = {}, int pixels = BitmapFile::SIDE);
+
+// Writes a square memory surface as a bitmap file, top row first, whole or not at all.
+bool WriteBitmapFile(const FilePath& path, const RasterDC& surface, QString& error);
 
 // The paper that a name names, in any case: a4, letter, a3, a2, a1, a0, tabloid, or WxHmm
 // (W and H millimetres from 50 to 5000, with decimals if need be); nothing for any other.

@@ -1,6 +1,7 @@
 #include "modalwatch.h"
 #include "pdfcheck.h"
 #include "printsession.h"
+#include "qtdc.h"
 #include "windowfixture.h"
 #include "worksheetdialog.h"
 
