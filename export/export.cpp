@@ -112,12 +112,7 @@ QImage PictureImage(const CMaze& maze, const MazeDisplay& display, const MazeSty
     // 96 dots an inch, as the SVG has; left alone it would be the screen's, or a guess.
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
-    for (int y = 0; y < pixels; ++y) {
-        const COLORREF* from = memory->Pixels() + static_cast<std::size_t>(pixels - 1 - y) * pixels;
-        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < pixels; ++x)
-            to[x] = qRgb(GetRValue(from[x]), GetGValue(from[x]), GetBValue(from[x]));
-    }
+    CopyPixels(*memory, image, true);
     return image;
 }
 

@@ -125,11 +125,18 @@ QtImageDC::~QtImageDC() {
 void QtImageDC::Flush() const {
     if (m_pImage->format() != QImage::Format_RGB32 && m_pImage->format() != QImage::Format_ARGB32)
         *m_pImage = m_pImage->convertToFormat(QImage::Format_RGB32);
-    const COLORREF* from = Pixels();
-    for (int y = 0; y < Height(); ++y) {
-        auto* to = reinterpret_cast<QRgb*>(m_pImage->scanLine(y));
-        for (int x = 0; x < Width(); ++x, ++from)
-            to[x] = qRgb(GetRValue(*from), GetGValue(*from), GetBValue(*from));
+    CopyPixels(*this, *m_pImage, false);
+}
+
+void CopyPixels(const RasterDC& surface, QImage& image, bool turnOver) {
+    const int width = surface.Width();
+    const int height = surface.Height();
+    for (int y = 0; y < height; ++y) {
+        const int row = turnOver ? surface.Height() - 1 - y : y;
+        const COLORREF* from = surface.Pixels() + static_cast<std::size_t>(row) * width;
+        auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            to[x] = qRgb(GetRValue(from[x]), GetGValue(from[x]), GetBValue(from[x]));
     }
 }
 

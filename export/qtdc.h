@@ -46,6 +46,10 @@ private:
     COLORREF m_lastColor = 0;
 };
 
+// Copies the surface's pixels into a 32-bit image of the same size, its last row first when
+// turnOver is set.
+void CopyPixels(const RasterDC& surface, QImage& image, bool turnOver);
+
 // The memory surface over a QImage: it draws exactly as RasterDC draws, so a picture made
 // here has the same pixels as the exported bitmap, and copies its pixels into the image when
 // flushed and when it goes away. GetPixel reads the surface itself.
