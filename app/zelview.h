@@ -3,6 +3,7 @@
 #include "maze.h"
 #include "mazedisplay.h"
 #include "mazegame.h"
+#include "mazesize.h"
 #include "mazestyle.h"
 
 #include <QElapsedTimer>
@@ -64,15 +65,15 @@ public:
     // "Maze N-S" for the maze on show (FormatMazeName), or empty when none is.
     QString MazeName() const;
 
-    void OnGenerateSize1() { NewMaze(4); }
-    void OnGenerateSize2() { NewMaze(6); }
-    void OnGenerateSize3() { NewMaze(8); }
-    void OnGenerateSize4() { NewMaze(10); }
-    void OnGenerateSize5() { NewMaze(12); }
-    void OnGenerateSize6() { NewMaze(14); }
-    void OnGenerateSize7() { NewMaze(16); }
-    void OnGenerateSize8() { NewMaze(18); }
-    void OnGenerateSize9() { NewMaze(20); }
+    void OnGenerateSize1() { NewMaze(RingsOfSize(1)); }
+    void OnGenerateSize2() { NewMaze(RingsOfSize(2)); }
+    void OnGenerateSize3() { NewMaze(RingsOfSize(3)); }
+    void OnGenerateSize4() { NewMaze(RingsOfSize(4)); }
+    void OnGenerateSize5() { NewMaze(RingsOfSize(5)); }
+    void OnGenerateSize6() { NewMaze(RingsOfSize(6)); }
+    void OnGenerateSize7() { NewMaze(RingsOfSize(7)); }
+    void OnGenerateSize8() { NewMaze(RingsOfSize(8)); }
+    void OnGenerateSize9() { NewMaze(RingsOfSize(9)); }
     void OnMazeClear();
     void OnSolve();
     void OnUpdateSolveButton(CCmdUI* pCmdUI);
