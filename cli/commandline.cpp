@@ -8,6 +8,7 @@
 #include "mazejson.h"
 #include "mazename.h"
 #include "progressline.h"
+#include "quoted.h"
 #include "savefile.h"
 #include "worksheet.h"
 
@@ -32,8 +33,8 @@ FilePath nativePath(const std::string& path) {
 }
 
 void reportWriteError(const FilePath& path, const QString& error, std::ostream& err) {
-    err << "gyrelith: cannot write '" << path.Native().toStdString() << "': " << error.toStdString()
-        << '\n';
+    err << "gyrelith: cannot write " << Quoted(path.Native().toStdString()) << ": "
+        << error.toStdString() << '\n';
 }
 
 // Writes to standard output, or to out when it is another stream. A failed write or flush
@@ -209,8 +210,8 @@ int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std:
     }
     if (path.back() == '/') {
         const bool named = exists(path.substr(0, path.find_last_not_of('/') + 1));
-        error = "cannot write '" + path +
-                "': " + (named ? "Not a directory" : "No such file or directory");
+        error = "cannot write " + Quoted(path) + ": " +
+                (named ? "Not a directory" : "No such file or directory");
         return ExitFailure;
     }
     if (!options.format.empty()) {
@@ -219,20 +220,20 @@ int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std:
     }
     const auto format = PictureFormatOfFileName(decoded(path));
     if (!format) {
-        error = "cannot tell the picture format of '" + path +
-                "': give a name ending in .bmp, .png, .svg or .pdf";
+        error = "cannot tell the picture format of " + Quoted(path) +
+                ": give a name ending in .bmp, .png, .svg or .pdf";
         return ExitUsage;
     }
     if (options.IsWorksheet() && *format != PictureFormat::Pdf) {
-        error = "several mazes go into a PDF file or a directory, not '" + path + "'";
+        error = "several mazes go into a PDF file or a directory, not " + Quoted(path);
         return ExitUsage;
     }
     if (!options.page.empty() && *format != PictureFormat::Pdf) {
-        error = "--page sets the paper of PDF files, not of '" + path + "'";
+        error = "--page sets the paper of PDF files, not of " + Quoted(path);
         return ExitUsage;
     }
     if (options.pixels && *format != PictureFormat::Bmp && *format != PictureFormat::Png) {
-        error = "--pixels sets the size of BMP and PNG pictures, not of '" + path + "'";
+        error = "--pixels sets the size of BMP and PNG pictures, not of " + Quoted(path);
         return ExitUsage;
     }
     return ExitOk;

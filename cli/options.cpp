@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "export.h"
+#include "quoted.h"
 
 #include <QString>
 
@@ -50,8 +51,8 @@ OptionRule wholeNumber(const char* name, const char* what, std::uint64_t min, st
     return {name, true, [=](CommandLineOptions& o, const std::string& v) {
                 std::uint64_t n = 0;
                 if (!parseNumber(v, max, n) || n < min)
-                    return "invalid " + std::string(what) + " '" + v +
-                           "': give a whole number from " + std::to_string(min) + " to " +
+                    return "invalid " + std::string(what) + " " + Quoted(v) +
+                           ": give a whole number from " + std::to_string(min) + " to " +
                            std::to_string(max);
                 o.*member = static_cast<T>(n);
                 return std::string();
@@ -65,7 +66,7 @@ OptionRule named(const char* name, const char* what, const char* choices,
     return {name, true, [=](CommandLineOptions& o, const std::string& v) {
                 const std::optional<T> value = parse(v);
                 if (!value)
-                    return "invalid " + std::string(what) + " '" + v + "': give " + choices;
+                    return "invalid " + std::string(what) + " " + Quoted(v) + ": give " + choices;
                 o.*member = value;
                 return std::string();
             }};
@@ -99,8 +100,8 @@ const std::vector<OptionRule>& optionTable() {
          [](CommandLineOptions& o, const std::string& v) {
              const std::string page = lowerCase(v);
              if (!PaperNamed(QString::fromStdString(page)))
-                 return "invalid page '" + v +
-                        "': give a4, letter, a3, a2, a1, a0, tabloid, or WxHmm with W and H "
+                 return "invalid page " + Quoted(v) +
+                        ": give a4, letter, a3, a2, a1, a0, tabloid, or WxHmm with W and H "
                         "from 50 to 5000";
              o.page = page;
              return std::string();
@@ -110,7 +111,7 @@ const std::vector<OptionRule>& optionTable() {
         {"--format", true,
          [](CommandLineOptions& o, const std::string& v) {
              if (!PictureFormatNamed(QString::fromStdString(v)))
-                 return "invalid format '" + v + "': give bmp, png, svg or pdf";
+                 return "invalid format " + Quoted(v) + ": give bmp, png, svg or pdf";
              o.format = lowerCase(v);
              return std::string();
          }},
@@ -120,7 +121,7 @@ const std::vector<OptionRule>& optionTable() {
         {"--per-page", true,
          [](CommandLineOptions& o, const std::string& v) {
              if (v != "1" && v != "2" && v != "4" && v != "6")
-                 return "invalid per-page '" + v + "': give 1, 2, 4 or 6";
+                 return "invalid per-page " + Quoted(v) + ": give 1, 2, 4 or 6";
              o.perPage = v.front() - '0';
              return std::string();
          }},
@@ -269,17 +270,17 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
                 option = &candidate;
         }
         if (!option) {
-            error = name.rfind("-", 0) == 0 ? "unknown option '" + name + "'"
-                                            : "unexpected argument '" + name + "'";
+            error = name.rfind("-", 0) == 0 ? "unknown option " + Quoted(name)
+                                            : "unexpected argument " + Quoted(name);
             return std::nullopt;
         }
         if (!option->takesValue && value) {
-            error = "option '" + name + "' takes no value";
+            error = "option " + Quoted(name) + " takes no value";
             return std::nullopt;
         }
         if (option->takesValue && !value) {
             if (i + 1 >= args.size()) {
-                error = "option '" + name + "' needs a value";
+                error = "option " + Quoted(name) + " needs a value";
                 return std::nullopt;
             }
             value = args[++i];

@@ -1,5 +1,7 @@
 #include "savefile.h"
 
+#include "quoted.h"
+
 #include <QFile>
 #include <QIODevice>
 
@@ -66,8 +68,8 @@ QByteArray directoryOf(const QByteArray& path) {
 }
 
 QString inDirectory(const QByteArray& directory) {
-    return QStringLiteral("no temporary file can be created in the folder '%1'")
-        .arg(QFile::decodeName(directory));
+    return QStringLiteral("no temporary file can be created in the folder ") +
+           QString::fromStdString(Quoted(directory.toStdString()));
 }
 
 // The file a write to path really replaces: a symbolic link's target, so the link stays.
