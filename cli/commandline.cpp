@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -273,7 +274,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
     // Without --seed every run makes its own maze; the seed is told on a terminal, so that a
     // maze worth keeping can be made again (the files but the bitmap carry it too).
-    const std::uint32_t seed = options->seed ? *options->seed : EntropySeed();
+    const std::uint32_t seed =
+        options->seed ? *options->seed : EntropySeed(std::max(options->count, 1));
     if (!options->seed && &err == &std::cerr && isatty(STDERR_FILENO))
         err << "seed " << seed << '\n';
     if (toDirectory)

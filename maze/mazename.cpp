@@ -48,7 +48,12 @@ std::optional<MazeId> ParseMazeName(const std::string& text) {
     return MazeId{rings ? value : RingsOfSize(value), static_cast<std::uint32_t>(seed)};
 }
 
-std::uint32_t EntropySeed() {
+std::uint32_t EntropySeed(int count) {
     std::random_device entropy;
-    return static_cast<std::uint32_t>(entropy());
+    return SeedWithRoomFor(static_cast<std::uint32_t>(entropy()), count);
+}
+
+std::uint32_t SeedWithRoomFor(std::uint32_t random, int count) {
+    const std::uint64_t firsts = (std::uint64_t(1) << 32) - static_cast<std::uint64_t>(count) + 1;
+    return static_cast<std::uint32_t>((std::uint64_t(random) * firsts) >> 32);
 }

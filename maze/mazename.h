@@ -19,5 +19,11 @@ std::string FormatMazeName(const MazeId& id);
 // around it are allowed. Nothing when the text is not a name or the numbers are out of range.
 std::optional<MazeId> ParseMazeName(const std::string& text);
 
-// A seed from the system's entropy source, for a maze that no other run makes by accident.
-std::uint32_t EntropySeed();
+// A seed from the system's entropy source, for a maze that no other run makes by accident. It
+// leaves room for count mazes after it: seed + count - 1 does not pass the largest seed.
+std::uint32_t EntropySeed(int count = 1);
+
+// The first of count consecutive seeds, taken from random and spread evenly over the seeds
+// from which count of them do not wrap past the largest seed to 0; random itself when count
+// is 1.
+std::uint32_t SeedWithRoomFor(std::uint32_t random, int count);

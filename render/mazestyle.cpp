@@ -2,6 +2,19 @@
 
 namespace {
 
+// name equals lowerName but for the case of its ASCII letters.
+bool sameWord(std::string_view name, std::string_view lowerName) {
+    if (name.size() != lowerName.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+        const char c =
+            name[i] >= 'A' && name[i] <= 'Z' ? static_cast<char>(name[i] - 'A' + 'a') : name[i];
+        if (c != lowerName[i])
+            return false;
+    }
+    return true;
+}
+
 struct Weight {
     LineWeight line;
     const char* name;
@@ -72,9 +85,11 @@ const char* InkName(Ink ink) {
 
 std::optional<Ink> InkNamed(std::string_view name) {
     for (const InkEntry& entry : kInks) {
-        if (name == entry.name)
+        if (sameWord(name, entry.name))
             return entry.ink;
     }
+    if (sameWord(name, "color"))
+        return Ink::Colour;
     return std::nullopt;
 }
 
@@ -84,7 +99,7 @@ const char* LineWeightName(LineWeight line) {
 
 std::optional<LineWeight> LineWeightNamed(std::string_view name) {
     for (const Weight& weight : kWeights) {
-        if (name == weight.name)
+        if (sameWord(name, weight.name))
             return weight.line;
     }
     return std::nullopt;

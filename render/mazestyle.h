@@ -36,7 +36,8 @@ struct MazeStyle {
 };
 
 // The names the command line and the settings use: "colour", "black"; "thin", "normal",
-// "thick". Parsing takes lower case only and gives nothing for any other text.
+// "thick". Parsing takes them in any case, and "color" for "colour"; it gives nothing for any
+// other text.
 const char* InkName(Ink ink);
 std::optional<Ink> InkNamed(std::string_view name);
 const char* LineWeightName(LineWeight line);

@@ -28,3 +28,21 @@ TEST(MazeName, ReadsRingsOfASizeAndBlanksButNothingElse) {
                             "r0-1", "r1001-1", "r-1", "x5-1", "5 - 1", "+5-1", "5-+1"})
         EXPECT_EQ(ParseMazeName(bad), std::nullopt) << '"' << bad << '"';
 }
+
+TEST(MazeName, SeedsFromEntropyLeaveRoomForTheirCount) {
+    for (const int count : {1, 2, 3, 500}) {
+        for (const std::uint32_t random :
+             {0u, 1u, 0x7FFFFFFFu, 0xFFFFFE0Bu, 0xFFFFFFFEu, 0xFFFFFFFFu}) {
+            const std::uint64_t first = SeedWithRoomFor(random, count);
+            EXPECT_LE(first + count - 1, 0xFFFFFFFFu) << random << " for " << count;
+            if (count == 1) {
+                EXPECT_EQ(first, random);
+            }
+        }
+        // The lowest and the highest first seed are both reached.
+        EXPECT_EQ(SeedWithRoomFor(0, count), 0u);
+        EXPECT_EQ(SeedWithRoomFor(0xFFFFFFFFu, count), 0xFFFFFFFFu - (count - 1));
+        const std::uint64_t drawn = EntropySeed(count);
+        EXPECT_LE(drawn + count - 1, 0xFFFFFFFFu);
+    }
+}

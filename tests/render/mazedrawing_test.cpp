@@ -407,7 +407,19 @@ TEST(MazeStyle, NamesGoBothWaysAndOthersAreRefused) {
         EXPECT_EQ(InkNamed(InkName(ink)), ink);
     for (const LineWeight line : {LineWeight::Thin, LineWeight::Normal, LineWeight::Thick})
         EXPECT_EQ(LineWeightNamed(LineWeightName(line)), line);
-    for (const char* other : {"", "color", "Black", "grey", "medium", "thick "}) {
+    const struct {
+        const char* name;
+        Ink ink;
+    } inkSpellings[] = {{"Colour", Ink::Colour},
+                        {"color", Ink::Colour},
+                        {"COLOR", Ink::Colour},
+                        {"BLACK", Ink::Black},
+                        {"Black", Ink::Black}};
+    for (const auto& spelling : inkSpellings)
+        EXPECT_EQ(InkNamed(spelling.name), spelling.ink) << spelling.name;
+    EXPECT_EQ(LineWeightNamed("THICK"), LineWeight::Thick);
+    EXPECT_EQ(LineWeightNamed("Thin"), LineWeight::Thin);
+    for (const char* other : {"", "colours", "blac", "grey", "medium", "thick ", "th\xc4\xb1n"}) {
         EXPECT_FALSE(InkNamed(other)) << other;
         EXPECT_FALSE(LineWeightNamed(other)) << other;
     }
