@@ -14,6 +14,7 @@ set(program ${PREFIX}/${BINDIR}/gyrelith)
 set(manpage ${PREFIX}/${MANDIR}/man1/gyrelith.1)
 
 foreach(path ${program} ${manpage} ${share}/applications/gyrelith.desktop
+        ${share}/bash-completion/completions/gyrelith
         ${share}/metainfo/org.example.gyrelith.metainfo.xml
         ${share}/icons/hicolor/scalable/apps/gyrelith.svg)
     if(NOT EXISTS ${path})

@@ -33,6 +33,7 @@ grep -q qt6-translations-l10n <<<"$(field Recommends)" || fail "Recommends lacks
 expected=(
     ./usr/games/gyrelith
     ./usr/share/applications/gyrelith.desktop
+    ./usr/share/bash-completion/completions/gyrelith
     ./usr/share/doc/gyrelith/changelog.gz
     ./usr/share/doc/gyrelith/copyright
     ./usr/share/icons/hicolor/scalable/apps/gyrelith.svg
