@@ -1,0 +1,78 @@
+#include "wayout.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<CMaze> solvedMaze(int cellRings, std::uint32_t seed) {
+    auto maze = std::make_unique<CMaze>();
+    maze->SetRings(cellRings);
+    maze->Reset();
+    maze->Generate(seed);
+    maze->Solve();
+    return maze;
+}
+
+bool sameStep(const PathStep& a, const PathStep& b) {
+    return a.pos == b.pos && a.ring == b.ring && a.exitDir == b.exitDir &&
+           a.entrySide == b.entrySide;
+}
+
+} // namespace
+
+// From any cell of the solution the way out is the rest of the solution; from the start cell it
+// is the whole of it.
+TEST(WayOut, FromACellOfTheSolutionItIsTheRestOfIt) {
+    for (const int rings : {1, 4, 20, 57}) {
+        SCOPED_TRACE(rings);
+        const auto maze = solvedMaze(rings, 21);
+        const int length = maze->m_nPathLen;
+        for (int k = 0; k < length - 1; k += 1 + length / 7) {
+            const PathStep& from = maze->m_path[k];
+            const std::vector<PathStep> way = WayOut(*maze, from.pos + 0, from.ring);
+            ASSERT_EQ(static_cast<int>(way.size()), length - k);
+            for (int i = 1; i < length - k; ++i)
+                ASSERT_TRUE(sameStep(way[i], maze->m_path[k + i])) << "record " << i;
+            EXPECT_EQ(way[0].exitDir, maze->m_path[k].exitDir);
+        }
+    }
+}
+
+// From a dead end the way first goes back to the solution, then follows it; every step goes
+// through an open passage.
+TEST(WayOut, FromADeadEndItLeadsBackToTheSolutionAndOut) {
+    const auto maze = solvedMaze(30, 8);
+    int checked = 0;
+    for (int ring = 2; ring <= maze->m_nRings - 2; ring += 5) {
+        for (int pos = 0; pos < maze->m_nUnits; pos += maze->m_nSpan[ring] * 3) {
+            const std::vector<PathStep> way = WayOut(*maze, pos + maze->m_nSpan[ring] - 1, ring);
+            ASSERT_GE(way.size(), 2u);
+            EXPECT_EQ(way.front().ring, ring);
+            EXPECT_EQ(way[way.size() - 2].ring, maze->m_nRings - 2);
+            EXPECT_EQ(way[way.size() - 2].pos, 0);
+            EXPECT_EQ(way.back().ring, maze->m_nRings - 1);
+            for (std::size_t i = 0; i + 2 < way.size(); ++i) {
+                ASSERT_EQ(maze->IsShut(way[i].pos, way[i].ring, way[i].exitDir), 0);
+                int p = way[i].pos, r = way[i].ring;
+                maze->Step(p, r, way[i].exitDir);
+                ASSERT_EQ(p, way[i + 1].pos);
+                ASSERT_EQ(r, way[i + 1].ring);
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 20);
+    // The maze's own path is untouched.
+    const auto again = solvedMaze(30, 8);
+    EXPECT_EQ(maze->m_nPathLen, again->m_nPathLen);
+}
+
+TEST(WayOut, OutsideTheCarvableRingsThereIsNone) {
+    const auto maze = solvedMaze(4, 2);
+    EXPECT_TRUE(WayOut(*maze, 0, 0).empty());
+    EXPECT_TRUE(WayOut(*maze, 0, 1).empty());
+    EXPECT_TRUE(WayOut(*maze, 0, maze->m_nRings - 1).empty());
+    EXPECT_EQ(WayOut(*maze, 0, maze->m_nRings - 2).size(), 2u); // the exit cell itself
+}
