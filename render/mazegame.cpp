@@ -3,6 +3,7 @@
 #include "mazedrawing.h"
 
 #include "maze.h"
+#include "wayout.h"
 
 #include <algorithm>
 #include <array>
@@ -71,6 +72,7 @@ void MazeGame::Start(const CMaze& maze) {
     m_nState = GAME_PLAYING;
     m_trail.assign(1, GameCell{maze.m_nStartPos, maze.m_nStartRing});
     m_nMoves = 0;
+    m_nHints = 0;
     m_cameFrom.reset();
     m_bDragging = false;
 }
@@ -79,6 +81,7 @@ void MazeGame::Stop() {
     m_nState = GAME_NONE;
     m_trail.clear();
     m_nMoves = 0;
+    m_nHints = 0;
     m_cameFrom.reset();
     m_bDragging = false;
 }
@@ -331,4 +334,16 @@ std::vector<GamePoint> MazeGame::MoveLine(const CMaze& maze, GameCell from, Game
 
 double MazeGame::MarkerRadius(const CMaze& maze) {
     return GamePens::MARKER_RADIUS * RingWidth(maze);
+}
+
+std::vector<GameCell> MazeGame::Hint(const CMaze& maze, int count) {
+    if (!IsPlaying())
+        return {};
+    const GameCell marker = Marker();
+    const std::vector<PathStep> way = WayOut(maze, marker.pos, marker.ring);
+    std::vector<GameCell> cells;
+    for (std::size_t i = 1; i < way.size() && static_cast<int>(cells.size()) < count; ++i)
+        cells.push_back(GameCell{way[i].pos, way[i].ring});
+    ++m_nHints;
+    return cells;
 }

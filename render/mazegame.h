@@ -99,9 +99,17 @@ public:
 
     GameCell Marker() const { return m_trail.empty() ? GameCell{} : m_trail.back(); }
 
+    // The cells a hint shows beyond the marker's.
+    static constexpr int HINT_CELLS = 8;
+    // A hint: the next cells of the way out from the marker's cell, up to count of them, with
+    // the exit cell beyond the gap last when it is that near. Counted in m_nHints. None, and
+    // not counted, unless a game is in play.
+    std::vector<GameCell> Hint(const CMaze& maze, int count = HINT_CELLS);
+
     int m_nState = GAME_NONE;
     std::vector<GameCell> m_trail; // the start cell first, the marker's cell last
     int m_nMoves = 0;
+    int m_nHints = 0;
 
 private:
     std::optional<GameCell> m_cameFrom; // the cell the last move left

@@ -360,3 +360,36 @@ TEST(MazeGame, TheTrailOfAMoveRunsFromCentreToCentreInsideTheTwoCells) {
 }
 
 } // namespace
+
+// A hint shows the next eight cells of the way out, each an open neighbour of the one before,
+// and is counted; near the exit it ends at the cell beyond the gap; without a game there is none.
+TEST(MazeGame, AHintShowsTheNextCellsOfTheWayOutAndIsCounted) {
+    ForMazes([](const CMaze& maze) {
+        MazeGame game;
+        EXPECT_TRUE(game.Hint(maze).empty());
+        EXPECT_EQ(game.m_nHints, 0);
+        game.Start(maze);
+        CMaze solved = maze;
+        solved.Solve();
+        for (int k = 0; k + 1 < solved.m_nPathLen; ++k) {
+            const std::vector<GameCell> hint = game.Hint(maze);
+            const int left = solved.m_nPathLen - 1 - k; // cells after the marker's, exit's included
+            ASSERT_EQ(static_cast<int>(hint.size()), std::min(MazeGame::HINT_CELLS, left));
+            GameCell from = game.Marker();
+            for (const GameCell& cell : hint) {
+                const std::vector<GameCell> open = MazeGame::OpenNeighbors(maze, from);
+                ASSERT_NE(std::find(open.begin(), open.end(), cell), open.end());
+                from = cell;
+            }
+            if (left <= MazeGame::HINT_CELLS) {
+                EXPECT_EQ(hint.back(), MazeGame::ExitCell(maze));
+            }
+            EXPECT_EQ(game.m_nHints, k + 1);
+            ASSERT_TRUE(game.MoveTo(maze, hint.front()));
+        }
+        EXPECT_EQ(game.m_nState, MazeGame::GAME_SOLVED);
+        EXPECT_TRUE(game.Hint(maze).empty());
+        game.Start(maze);
+        EXPECT_EQ(game.m_nHints, 0);
+    });
+}
