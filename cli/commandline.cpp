@@ -7,6 +7,7 @@
 #include "mazedisplay.h"
 #include "mazejson.h"
 #include "mazename.h"
+#include "plottersvg.h"
 #include "progressline.h"
 #include "quoted.h"
 #include "savefile.h"
@@ -98,7 +99,7 @@ QString decoded(const std::string& path) {
 
 // The paper of PDF pages; the locale is read only when it is needed.
 QPageSize paperSize(const CommandLineOptions& options, PictureFormat format) {
-    if (format != PictureFormat::Pdf)
+    if (format != PictureFormat::Pdf && !options.plotter)
         return QPageSize();
     if (!options.page.empty())
         return PaperNamed(QString::fromStdString(options.page)).value_or(QPageSize());
@@ -118,6 +119,15 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
     if (options.solution)
         display.ShowWholePath(maze.m_nPathLen);
     QString error;
+    if (options.plotter) {
+        const QByteArray bytes = PlotterSvgBytes(maze, display, paperSize(options, format),
+                                                 MazeTitle(options.Rings(), seed), options.Style());
+        if (!WriteFileAtomically(path, bytes, error)) {
+            reportWriteError(path, error, err);
+            return ExitFailure;
+        }
+        return ExitOk;
+    }
     if (!WritePictureFile(path, format, maze, display, paperSize(options, format),
                           MazeTitle(options.Rings(), seed), error, options.Style(),
                           options.Pixels())) {
@@ -186,6 +196,10 @@ int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std:
     const std::string& path = options.exportPath;
     toDirectory = isDirectory(path);
     if (toDirectory) {
+        if (options.plotter) {
+            error = "--plotter writes one maze as an SVG file, not files in a directory";
+            return ExitUsage;
+        }
         if (options.solution) {
             error = "--solution draws one picture; for a directory use --answers";
             return ExitUsage;
@@ -229,7 +243,11 @@ int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std:
         error = "several mazes go into a PDF file or a directory, not " + Quoted(path);
         return ExitUsage;
     }
-    if (!options.page.empty() && *format != PictureFormat::Pdf) {
+    if (options.plotter && *format != PictureFormat::Svg) {
+        error = "--plotter draws an SVG file for pen plotters and cutters, not " + Quoted(path);
+        return ExitUsage;
+    }
+    if (!options.page.empty() && *format != PictureFormat::Pdf && !options.plotter) {
         error = "--page sets the paper of PDF files, not of " + Quoted(path);
         return ExitUsage;
     }

@@ -131,6 +131,7 @@ const std::vector<OptionRule>& optionTable() {
              return std::string();
          }},
         flag("--no-name-line", &CommandLineOptions::noNameLine),
+        flag("--plotter", &CommandLineOptions::plotter),
     };
     return table;
 }
@@ -328,6 +329,10 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
     if (options.HasPageLayout() && !options.IsWorksheet()) {
         error = "--per-page, --title and --no-name-line lay out a worksheet: give --count or "
                 "--answers with --export FILE.pdf";
+        return std::nullopt;
+    }
+    if (options.plotter && (options.exportPath.empty() || options.IsWorksheet())) {
+        error = "--plotter draws one maze: give --export FILE.svg without --count or --answers";
         return std::nullopt;
     }
     if (options.IsWorksheet() && options.solution) {

@@ -32,6 +32,7 @@ struct CommandLineOptions {
     int perPage = 0; // 0 when not given
     std::optional<std::string> title;
     bool noNameLine = false;
+    bool plotter = false; // an SVG drawing for pen plotters and cutters
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }

@@ -19,4 +19,5 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6
     libgl-dev libx11-dev)
 TEST_PACKAGES=(clang-format libgtest-dev libbenchmark-dev xvfb xdotool imagemagick poppler-utils
     cups cups-client cups-bsd printer-driver-cups-pdf
-    dpkg-dev file lintian appstream desktop-file-utils qt6-translations-l10n bash-completion)
+    dpkg-dev file lintian appstream desktop-file-utils qt6-translations-l10n bash-completion
+    python3-svgelements python3-shapely)
