@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kSide = WallTiles::TILE_SIDE;
+constexpr int kMargin = 64;
 
 // The tile that holds a coordinate, counted from the maze centre, rounding down.
 int tileOf(int coordinate) {
@@ -50,15 +51,20 @@ const QImage& WallTiles::Tile(const Key& key, const Viewport& view, const CMaze&
         m_uses.pop_back();
         m_nBytes -= tileBytes();
     }
-    QImage image(kSide, kSide, QImage::Format_RGB32);
-    image.fill(background);
+    // Drawn with a margin all round: lines thinner than a pixel are drawn by a stroker that
+    // clips them at the picture's edge, and a clipped line does not always come out as the
+    // whole one does; within the margin every line that reaches the tile lies whole.
+    QImage framed(kSide + 2 * kMargin, kSide + 2 * kMargin, QImage::Format_RGB32);
+    framed.fill(background);
     {
-        QPainter painter(&image);
+        QPainter painter(&framed);
         QtDC dc(&painter);
         // The tile's top-left pixel is (x, y) tiles from the centre's pixel.
-        view.ApplyAt(&dc, CPoint{-key.x * kSide, -key.y * kSide});
-        DrawWallsIn(&dc, maze, style, DeviceRect{0, 0, kSide, kSide});
+        view.ApplyAt(&dc, CPoint{kMargin - key.x * kSide, kMargin - key.y * kSide});
+        DrawWallsIn(&dc, maze, style,
+                    DeviceRect{kMargin, kMargin, kMargin + kSide, kMargin + kSide});
     }
+    QImage image = framed.copy(kMargin, kMargin, kSide, kSide);
     ++m_nDrawn;
     m_uses.push_front(key);
     m_nBytes += tileBytes();

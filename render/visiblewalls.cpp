@@ -39,8 +39,10 @@ class Reach {
 public:
     Reach(const CDC& dc, DeviceRect area, int penWidth) : m_dc(dc), m_area(area) {
         const double scale = std::max(std::fabs(dc.ScaleX()), std::fabs(dc.ScaleY()));
-        // Half the pen for the round caps and joins, and two pixels for antialiasing.
-        m_margin = penWidth * scale / 2 + 2;
+        // Half the pen for the round caps and joins, two pixels for antialiasing, and some
+        // more: lines thinner than a pixel are drawn joined pixel by pixel, and where a run is
+        // cut, the first few pixels of what is left may come out otherwise.
+        m_margin = penWidth * scale / 2 + (penWidth * scale < 1 ? 40 : 10);
     }
 
     bool Touches(CPoint from, CPoint to) const {
