@@ -249,8 +249,9 @@ std::optional<QPageSize> PaperNamed(const QString& name) {
         if (lower == QLatin1String(paper.name))
             return QPageSize(paper.id);
     }
-    static const QRegularExpression kMillimetres(
-        QStringLiteral("^(\\d{1,4}(?:\\.\\d+)?)x(\\d{1,4}(?:\\.\\d+)?)mm$"));
+    // The whole name: a "$" would also stop before a newline at its end.
+    static const QRegularExpression kMillimetres(QRegularExpression::anchoredPattern(
+        QStringLiteral("([0-9]{1,4}(?:\\.[0-9]+)?)x([0-9]{1,4}(?:\\.[0-9]+)?)mm")));
     const QRegularExpressionMatch match = kMillimetres.match(lower);
     if (!match.hasMatch())
         return std::nullopt;

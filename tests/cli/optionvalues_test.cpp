@@ -1,3 +1,4 @@
+#include "quoted.h"
 #include "runcommandline.h"
 
 #include <QDir>
@@ -41,4 +42,23 @@ TEST(CommandLine, ExplicitSeedsWrapPastTheLargest) {
     ASSERT_EQ(r.status, ExitOk) << r.err;
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files, QDir::Name),
               QStringList({"gyrelith-1-0.bmp", "gyrelith-1-1.bmp", "gyrelith-1-4294967295.bmp"}));
+}
+
+// A paper is a name or W x H millimetres, the whole value and nothing after it.
+TEST(CommandLine, PaperIsTheWholeValueOrRefused) {
+    const struct {
+        const char* page;
+        bool taken;
+    } cases[] = {
+        {"a4", true},           {"TABLOID", true},      {"50x5000mm", true},
+        {"210.5x297mm", true},  {"210x297mm\n", false}, {"a4\n", false},
+        {"\n210x297mm", false}, {"210x297mm ", false},  {"49x100mm", false},
+        {"100x5001mm", false},  {"x297mm", false},      {"\xd9\xa1\xd9\xa0\xd9\xa0x100mm", false},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        const auto options =
+            ParseCommandLine({"--size", "1", "--export", "m.pdf", "--page", c.page}, error);
+        EXPECT_EQ(options.has_value(), c.taken) << Quoted(std::string(c.page)) << ": " << error;
+    }
 }
