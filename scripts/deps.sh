@@ -20,4 +20,4 @@ BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6
 TEST_PACKAGES=(clang-format libgtest-dev libbenchmark-dev xvfb xdotool imagemagick poppler-utils
     cups cups-client cups-bsd printer-driver-cups-pdf
     dpkg-dev file lintian appstream desktop-file-utils qt6-translations-l10n bash-completion
-    python3-svgelements python3-shapely)
+    python3-svgelements python3-shapely clang-14 libclang-rt-14-dev)
