@@ -8,6 +8,7 @@
 #include "mazejson.h"
 #include "mazename.h"
 #include "plottersvg.h"
+#include "poster.h"
 #include "progressline.h"
 #include "quoted.h"
 #include "savefile.h"
@@ -119,6 +120,25 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
     if (options.solution)
         display.ShowWholePath(maze.m_nPathLen);
     QString error;
+    if (!options.poster.empty()) {
+        const auto plan = PlanPoster(maze, *PaperNamed(QString::fromStdString(options.poster)),
+                                     paperSize(options, format),
+                                     options.overlap.value_or(PosterPlan::DEFAULT_OVERLAP), error);
+        if (!plan) {
+            err << "gyrelith: " << error.toStdString() << '\n';
+            return ExitUsage;
+        }
+        const QByteArray bytes =
+            PosterPdfBytes(*plan, maze, display, MazeName(options.Rings(), seed),
+                           MazeTitle(options.Rings(), seed), options.Style());
+        if (bytes.isEmpty())
+            error = QStringLiteral("the PDF poster could not be made");
+        if (bytes.isEmpty() || !WriteFileAtomically(path, bytes, error)) {
+            reportWriteError(path, error, err);
+            return ExitFailure;
+        }
+        return ExitOk;
+    }
     if (options.plotter) {
         const QByteArray bytes = PlotterSvgBytes(maze, display, paperSize(options, format),
                                                  MazeTitle(options.Rings(), seed), options.Style());
@@ -196,6 +216,10 @@ int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std:
     const std::string& path = options.exportPath;
     toDirectory = isDirectory(path);
     if (toDirectory) {
+        if (!options.poster.empty()) {
+            error = "--poster prints one maze into a PDF file, not files in a directory";
+            return ExitUsage;
+        }
         if (options.plotter) {
             error = "--plotter writes one maze as an SVG file, not files in a directory";
             return ExitUsage;
@@ -241,6 +265,10 @@ int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std:
     }
     if (options.IsWorksheet() && *format != PictureFormat::Pdf) {
         error = "several mazes go into a PDF file or a directory, not " + Quoted(path);
+        return ExitUsage;
+    }
+    if (!options.poster.empty() && *format != PictureFormat::Pdf) {
+        error = "--poster prints a PDF of sheets, not " + Quoted(path);
         return ExitUsage;
     }
     if (options.plotter && *format != PictureFormat::Svg) {

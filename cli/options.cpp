@@ -132,6 +132,25 @@ const std::vector<OptionRule>& optionTable() {
          }},
         flag("--no-name-line", &CommandLineOptions::noNameLine),
         flag("--plotter", &CommandLineOptions::plotter),
+        {"--poster", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             const std::string poster = lowerCase(v);
+             if (!PaperNamed(QString::fromStdString(poster)))
+                 return "invalid poster size " + Quoted(v) +
+                        ": give a4, letter, a3, a2, a1, a0, tabloid, or WxHmm with W and H "
+                        "from 50 to 5000";
+             o.poster = poster;
+             return std::string();
+         }},
+        {"--overlap", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             bool ok = !v.empty() && v.find_first_not_of("0123456789.") == std::string::npos;
+             const double mm = ok ? QString::fromStdString(v).toDouble(&ok) : 0;
+             if (!ok || mm < 0 || mm > 30)
+                 return "invalid overlap " + Quoted(v) + ": give millimetres from 0 to 30";
+             o.overlap = mm;
+             return std::string();
+         }},
     };
     return table;
 }
@@ -146,6 +165,9 @@ std::string UsageText() {
            "       gyrelith --size N|--rings R [--seed S] [--solution] --plotter\n"
            "                [--page PAPER] [--ink colour|black] [--line thin|normal|thick]\n"
            "                --export FILE.svg\n"
+           "       gyrelith --size N|--rings R [--seed S] [--solution] --poster SIZE\n"
+           "                [--page PAPER] [--overlap MM] [--ink colour|black]\n"
+           "                [--line thin|normal|thick] --export FILE.pdf\n"
            "       gyrelith --size N|--rings R [--seed S] --count K [--answers]\n"
            "                [--page PAPER] [--pixels P]\n"
            "                [--per-page 1|2|4|6] [--title TEXT] [--no-name-line]\n"
@@ -171,6 +193,12 @@ std::string UsageText() {
            "                page in millimetres, the walls as few long strokes ordered\n"
            "                for little pen travel and the solution as one centre line,\n"
            "                each in an Inkscape layer of its own\n"
+           "  --poster SIZE print FILE.pdf as a poster of SIZE (a paper name or WxHmm,\n"
+           "                as for --page) tiled over sheets of --page: a map page, then\n"
+           "                each sheet with its part of the maze, alignment marks and a\n"
+           "                label; at most 100 sheets\n"
+           "  --overlap MM  millimetres the sheets of a poster overlap, 0 to 30 (default\n"
+           "                10)\n"
            "  --pixels P    side of BMP and PNG pictures, 16 to 10000 (default 700)\n"
            "  --ink INK     colour or color (default: orange walls, a green and blue\n"
            "                path) or black (black walls, a dark and light grey path)\n"
@@ -341,6 +369,16 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
     }
     if (options.plotter && (options.exportPath.empty() || options.IsWorksheet())) {
         error = "--plotter draws one maze: give --export FILE.svg without --count or --answers";
+        return std::nullopt;
+    }
+    if (!options.poster.empty() &&
+        (options.exportPath.empty() || options.IsWorksheet() || options.plotter)) {
+        error = "--poster prints one maze: give --export FILE.pdf without --count, --answers "
+                "or --plotter";
+        return std::nullopt;
+    }
+    if (options.overlap && options.poster.empty()) {
+        error = "--overlap is for posters: give --poster SIZE with it";
         return std::nullopt;
     }
     if (options.IsWorksheet() && options.solution) {

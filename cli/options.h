@@ -32,7 +32,9 @@ struct CommandLineOptions {
     int perPage = 0; // 0 when not given
     std::optional<std::string> title;
     bool noNameLine = false;
-    bool plotter = false; // an SVG drawing for pen plotters and cutters
+    bool plotter = false;          // an SVG drawing for pen plotters and cutters
+    std::string poster;            // the poster's paper name (PaperNamed) in lower case, or empty
+    std::optional<double> overlap; // millimetres of overlap between a poster's sheets
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }

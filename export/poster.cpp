@@ -1,0 +1,361 @@
+#include "poster.h"
+
+#include "gyrelith_version.h"
+#include "mazedisplay.h"
+#include "mazedrawing.h"
+#include "qtdc.h"
+#include "visiblewalls.h"
+
+#include "maze.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kMarginMillimetres = 6.35; // a quarter inch
+constexpr double kMarkRadius = 2.5;
+constexpr double kMarkArm = 4;
+constexpr double kMarkPen = 0.2;
+constexpr int kPdfResolution = 1200;
+
+QString millimetres(double value) {
+    return QString::number(std::round(value * 10) / 10, 'g', 6);
+}
+
+QString sizeText(QSizeF size) {
+    return millimetres(size.width()) + QStringLiteral(" x ") + millimetres(size.height()) +
+           QStringLiteral(" mm");
+}
+
+// The maze's reach from its centre in logical units: the exit jambs' ends and half a wall pen.
+double mazeReach(const CMaze& maze, const MazeStyle& style) {
+    const double w = RingWidth(maze);
+    return w * (maze.m_nRings - 0.5) + style.WallWidth() * PenScale(maze) / 2.0;
+}
+
+bool touchesDisc(const QRectF& rect, QPointF centre, double radius) {
+    const double dx = std::max({rect.left() - centre.x(), 0.0, centre.x() - rect.right()});
+    const double dy = std::max({rect.top() - centre.y(), 0.0, centre.y() - rect.bottom()});
+    return dx * dx + dy * dy < radius * radius;
+}
+
+// The grid of one orientation of the sheets.
+PosterPlan tiling(const CMaze& maze, QSizeF poster, const QPageSize& paper,
+                  QPageLayout::Orientation orientation, double overlap) {
+    PosterPlan plan;
+    plan.poster = poster;
+    plan.sheetPaper = paper;
+    plan.orientation = orientation;
+    QSizeF sheet = paper.size(QPageSize::Millimeter);
+    if (orientation == QPageLayout::Landscape)
+        sheet.transpose();
+    plan.printable = sheet - QSizeF(2 * kMarginMillimetres, 2 * kMarginMillimetres);
+    plan.overlap = overlap;
+    const auto count = [overlap](double length, double window) {
+        return std::max(
+            1, static_cast<int>(std::ceil((length - overlap) / (window - overlap) - 1e-9)));
+    };
+    plan.columns = count(poster.width(), plan.printable.width());
+    plan.rows = count(poster.height(), plan.printable.height());
+    const QRectF square = plan.MazeSquare();
+    const double radius = mazeReach(maze, {}) * square.width() / MazeSide(maze);
+    plan.used.assign(std::size_t(plan.rows) * plan.columns, false);
+    for (int r = 0; r < plan.rows; ++r) {
+        for (int c = 0; c < plan.columns; ++c)
+            plan.used[std::size_t(r) * plan.columns + c] =
+                touchesDisc(plan.Window(r, c), square.center(), radius);
+    }
+    return plan;
+}
+
+QFont sansSerif(double pointSize, bool bold = false) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+// Draws the maze with its logical square on square, given in device units.
+void drawMazeIn(QPainter& painter, const QRectF& square, const CMaze& maze,
+                const MazeDisplay& display, const MazeStyle& style, const DeviceRect* area) {
+    const int logical = MazeSide(maze);
+    const int side = static_cast<int>(std::lround(square.width()));
+    QtDC dc(&painter, true);
+    dc.SetMapMode(MM_ISOTROPIC);
+    dc.SetWindowExt(logical, logical);
+    dc.SetViewportExt(side, -side);
+    dc.SetViewportOrg(static_cast<int>(std::lround(square.center().x())),
+                      static_cast<int>(std::lround(square.center().y())));
+    if (!area) {
+        DrawMaze(&dc, maze, display, 0, 0, style);
+        return;
+    }
+    // Only the walls that reach the sheet, so that a page holds its own part of the maze.
+    DrawWallsIn(&dc, maze, style, *area);
+    const int last = display.LastShownStep(maze.m_nPathLen);
+    if (last < 0)
+        return;
+    CPen penA(PS_SOLID, style.PathWidth() * PenScale(maze), style.PathAColor());
+    CPen penB(PS_SOLID, style.PathWidth() * PenScale(maze), style.PathBColor());
+    CPen* previous = dc.SelectObject(&penA);
+    for (int k = 0; k <= last; ++k)
+        DrawStep(maze, k, &dc, RingWidth(maze), UnitAngle(maze), &penA, &penB, 0, 0);
+    dc.SelectObject(previous);
+}
+
+// An alignment mark centred on a point in device units: a circle with a cross through it.
+void drawMark(QPainter& painter, QPointF at, double scale) {
+    painter.setPen(QPen(Qt::black, kMarkPen * scale));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(at, kMarkRadius * scale, kMarkRadius * scale);
+    painter.drawLine(at - QPointF(kMarkArm * scale, 0), at + QPointF(kMarkArm * scale, 0));
+    painter.drawLine(at - QPointF(0, kMarkArm * scale), at + QPointF(0, kMarkArm * scale));
+}
+
+void drawText(QPainter& painter, const QString& text, const QFont& font, QPointF baseline,
+              const QColor& colour = Qt::black) {
+    painter.setFont(font);
+    painter.setPen(colour);
+    painter.drawText(baseline, text);
+}
+
+void paintMap(QPainter& painter, const PosterPlan& plan, const CMaze& maze,
+              const MazeDisplay& display, const QString& name, const MazeStyle& style,
+              double scale) {
+    const QSizeF area = plan.printable * scale;
+    const QFont heading = sansSerif(14, true);
+    const QFont body = sansSerif(9);
+    const QFontMetricsF headingMetrics(heading, painter.device());
+    const QFontMetricsF bodyMetrics(body, painter.device());
+    double y = headingMetrics.ascent();
+    drawText(
+        painter,
+        QStringLiteral("%1 · poster %2 on %3 sheets of %4")
+            .arg(name, sizeText(plan.poster))
+            .arg(plan.SheetCount())
+            .arg(sizeText(plan.printable + QSizeF(2 * kMarginMillimetres, 2 * kMarginMillimetres))),
+        heading, QPointF(0, y));
+    y += headingMetrics.descent() + bodyMetrics.lineSpacing();
+    drawText(painter,
+             QStringLiteral("%1 rows by %2 columns, %3 mm overlap. Trim the top and left "
+                            "overlap of a sheet and lay it on its neighbours, marks on marks.")
+                 .arg(plan.rows)
+                 .arg(plan.columns)
+                 .arg(millimetres(plan.overlap)),
+             body, QPointF(0, y));
+    y += bodyMetrics.lineSpacing();
+
+    // The poster and every sheet's window, as large as the room under the texts allows.
+    const double top = y + bodyMetrics.lineSpacing();
+    const QSizeF room(area.width(), area.height() - top);
+    QRectF bounds(QPointF(0, 0), plan.poster);
+    for (int r = 0; r < plan.rows; ++r) {
+        for (int c = 0; c < plan.columns; ++c)
+            bounds = bounds.united(plan.Window(r, c));
+    }
+    const double f = std::min(room.width() / bounds.width(), room.height() / bounds.height());
+    const QPointF origin =
+        QPointF((area.width() - bounds.width() * f) / 2, top) - bounds.topLeft() * f;
+    const auto onMap = [&](const QRectF& r) {
+        return QRectF(origin + r.topLeft() * f, r.size() * f);
+    };
+    painter.setPen(QPen(Qt::gray, 0.3 * scale));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(onMap(QRectF(QPointF(0, 0), plan.poster)));
+    drawMazeIn(painter, onMap(plan.MazeSquare()), maze, display, style, nullptr);
+
+    const QFont label = sansSerif(9, true);
+    const QFont small = sansSerif(7);
+    for (int r = 0; r < plan.rows; ++r) {
+        for (int c = 0; c < plan.columns; ++c) {
+            const QRectF window = onMap(plan.Window(r, c));
+            if (!plan.IsUsed(r, c))
+                painter.fillRect(window, QColor(0, 0, 0, 28));
+            painter.setPen(QPen(QColor(0, 70, 160), 0.3 * scale));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(window);
+            const QString text = PosterPlan::SheetName(r, c);
+            const double width = QFontMetricsF(label, painter.device()).horizontalAdvance(text);
+            drawText(painter, text, label, window.center() - QPointF(width / 2, 0),
+                     QColor(0, 70, 160));
+            if (!plan.IsUsed(r, c)) {
+                const QString empty = QStringLiteral("empty");
+                const double w = QFontMetricsF(small, painter.device()).horizontalAdvance(empty);
+                drawText(painter, empty, small,
+                         window.center() + QPointF(-w / 2, bodyMetrics.lineSpacing()),
+                         QColor(0, 70, 160));
+            }
+        }
+    }
+}
+
+void paintSheet(QPainter& painter, const PosterPlan& plan, int r, int c, const CMaze& maze,
+                const MazeDisplay& display, const QString& name, const MazeStyle& style,
+                double scale) {
+    const QRectF window = plan.Window(r, c);
+    painter.save();
+    painter.setClipRect(QRectF(QPointF(0, 0), plan.printable * scale));
+    painter.translate(-window.left() * scale, -window.top() * scale);
+    const DeviceRect area{static_cast<int>(std::floor(window.left() * scale)),
+                          static_cast<int>(std::floor(window.top() * scale)),
+                          static_cast<int>(std::ceil(window.right() * scale)),
+                          static_cast<int>(std::ceil(window.bottom() * scale))};
+    const QRectF square = plan.MazeSquare();
+    drawMazeIn(painter, QRectF(square.topLeft() * scale, square.size() * scale), maze, display,
+               style, &area);
+
+    // Marks in the middle of each overlap with a printed neighbour, at the same places of the
+    // poster on both sheets.
+    const double half = plan.overlap / 2;
+    for (const double t : {0.2, 0.5, 0.8}) {
+        if (c + 1 < plan.columns && plan.IsUsed(r, c + 1))
+            drawMark(painter,
+                     QPointF(window.right() - half, window.top() + t * window.height()) * scale,
+                     scale);
+        if (c > 0 && plan.IsUsed(r, c - 1))
+            drawMark(painter,
+                     QPointF(window.left() + half, window.top() + t * window.height()) * scale,
+                     scale);
+        if (r + 1 < plan.rows && plan.IsUsed(r + 1, c))
+            drawMark(painter,
+                     QPointF(window.left() + t * window.width(), window.bottom() - half) * scale,
+                     scale);
+        if (r > 0 && plan.IsUsed(r - 1, c))
+            drawMark(painter,
+                     QPointF(window.left() + t * window.width(), window.top() + half) * scale,
+                     scale);
+    }
+    painter.restore();
+
+    // The label in the top-left corner, which the neighbours above and to the left cover.
+    const QFont font = sansSerif(7);
+    const QString text = QStringLiteral("%1 · %2 (row %3 of %4, column %5 of %6)")
+                             .arg(name, PosterPlan::SheetName(r, c))
+                             .arg(r + 1)
+                             .arg(plan.rows)
+                             .arg(c + 1)
+                             .arg(plan.columns);
+    const QFontMetricsF metrics(font, painter.device());
+    const QPointF at(1.5 * scale, 1.5 * scale + metrics.ascent());
+    painter.fillRect(QRectF(at - QPointF(0.5 * scale, metrics.ascent()),
+                            QSizeF(metrics.horizontalAdvance(text) + scale, metrics.height())),
+                     Qt::white);
+    drawText(painter, text, font, at, QColor(60, 60, 60));
+}
+
+} // namespace
+
+QRectF PosterPlan::MazeSquare() const {
+    const double side =
+        std::max(1.0, std::min(poster.width(), poster.height()) - 2 * kMarginMillimetres);
+    return QRectF((poster.width() - side) / 2, (poster.height() - side) / 2, side, side);
+}
+
+QRectF PosterPlan::Window(int row, int column) const {
+    const QSizeF step = printable - QSizeF(overlap, overlap);
+    const double gridWidth = columns * step.width() + overlap;
+    const double gridHeight = rows * step.height() + overlap;
+    return QRectF(column * step.width() - (gridWidth - poster.width()) / 2,
+                  row * step.height() - (gridHeight - poster.height()) / 2, printable.width(),
+                  printable.height());
+}
+
+int PosterPlan::SheetCount() const {
+    return static_cast<int>(std::count(used.begin(), used.end(), true));
+}
+
+QString PosterPlan::SheetName(int row, int column) {
+    QString letters;
+    for (int n = row + 1; n > 0; n = (n - 1) / 26)
+        letters.prepend(QChar('A' + (n - 1) % 26));
+    return letters + QString::number(column + 1);
+}
+
+QPageLayout PosterPlan::Layout() const {
+    return QPageLayout(
+        sheetPaper, orientation,
+        QMarginsF(kMarginMillimetres, kMarginMillimetres, kMarginMillimetres, kMarginMillimetres),
+        QPageLayout::Millimeter);
+}
+
+std::optional<PosterPlan> PlanPoster(const CMaze& maze, const QPageSize& poster,
+                                     const QPageSize& sheet, double overlap, QString& error) {
+    if (!(overlap >= PosterPlan::MIN_OVERLAP && overlap <= PosterPlan::MAX_OVERLAP)) {
+        error = QStringLiteral("the overlap must be from 0 to 30 mm");
+        return std::nullopt;
+    }
+    const QSizeF posterSize = poster.size(QPageSize::Millimeter);
+    const QSizeF sheetSize = sheet.size(QPageSize::Millimeter);
+    const auto fits = [&](QSizeF s) {
+        return posterSize.width() <= s.width() + 1e-6 && posterSize.height() <= s.height() + 1e-6;
+    };
+    if (fits(sheetSize) || fits(sheetSize.transposed())) {
+        error = QStringLiteral("a poster of %1 fits on one sheet of %2: give a larger poster")
+                    .arg(sizeText(posterSize), sizeText(sheetSize));
+        return std::nullopt;
+    }
+    if (std::min(sheetSize.width(), sheetSize.height()) - 2 * kMarginMillimetres <= overlap + 10) {
+        error = QStringLiteral("sheets of %1 are too small for a %2 mm overlap")
+                    .arg(sizeText(sheetSize), millimetres(overlap));
+        return std::nullopt;
+    }
+    PosterPlan best = tiling(maze, posterSize, sheet, QPageLayout::Portrait, overlap);
+    const PosterPlan turned = tiling(maze, posterSize, sheet, QPageLayout::Landscape, overlap);
+    if (turned.SheetCount() < best.SheetCount() ||
+        (turned.SheetCount() == best.SheetCount() &&
+         turned.rows * turned.columns < best.rows * best.columns))
+        best = turned;
+    if (best.SheetCount() > PosterPlan::MAX_SHEETS) {
+        error = QStringLiteral("a poster of %1 takes %2 sheets of %3, more than %4: give a "
+                               "smaller poster or larger sheets")
+                    .arg(sizeText(posterSize))
+                    .arg(best.SheetCount())
+                    .arg(sizeText(sheetSize))
+                    .arg(PosterPlan::MAX_SHEETS);
+        return std::nullopt;
+    }
+    return best;
+}
+
+bool PaintPoster(QPagedPaintDevice* device, const PosterPlan& plan, const CMaze& maze,
+                 const MazeDisplay& display, const QString& name, const MazeStyle& style) {
+    device->setPageLayout(plan.Layout());
+    QPainter painter;
+    if (!painter.begin(device))
+        return false;
+    const double scale = device->logicalDpiX() / 25.4;
+    paintMap(painter, plan, maze, display, name, style, scale);
+    bool ok = true;
+    for (int r = 0; r < plan.rows; ++r) {
+        for (int c = 0; c < plan.columns; ++c) {
+            if (!plan.IsUsed(r, c))
+                continue;
+            ok = device->newPage() && ok;
+            paintSheet(painter, plan, r, c, maze, display, name, style, scale);
+        }
+    }
+    return painter.end() && ok;
+}
+
+QByteArray PosterPdfBytes(const PosterPlan& plan, const CMaze& maze, const MazeDisplay& display,
+                          const QString& name, const QString& title, const MazeStyle& style) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(kPdfResolution);
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("Gyrelith " GYRELITH_VERSION));
+    if (!PaintPoster(&writer, plan, maze, display, name, style))
+        return {};
+    return bytes;
+}

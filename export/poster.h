@@ -1,0 +1,66 @@
+#pragma once
+
+#include "mazestyle.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class CMaze;
+class MazeDisplay;
+class QPagedPaintDevice;
+
+// How a poster is tiled over sheets of home paper. Lengths are millimetres; the poster's
+// top-left corner is (0, 0). The maze fills the poster but for a quarter-inch margin; each sheet
+// prints a window of the poster as large as its printable area (a quarter inch in from every
+// edge), and neighbouring windows share an overlap. The grid of windows is centred on the poster.
+struct PosterPlan {
+    static constexpr double MIN_OVERLAP = 0;
+    static constexpr double MAX_OVERLAP = 30;
+    static constexpr double DEFAULT_OVERLAP = 10;
+    static constexpr int MAX_SHEETS = 100;
+
+    QSizeF poster;
+    QPageSize sheetPaper;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QSizeF printable; // of a sheet, as it is turned
+    double overlap = DEFAULT_OVERLAP;
+    int rows = 0;
+    int columns = 0;
+    std::vector<bool> used; // row by row: whether the sheet holds part of the maze
+
+    // The square the maze is drawn in.
+    QRectF MazeSquare() const;
+    // The part of the poster on the sheet of that row and column, from 0.
+    QRectF Window(int row, int column) const;
+    bool IsUsed(int row, int column) const { return used[std::size_t(row) * columns + column]; }
+    // The sheets that hold part of the maze: the ones printed.
+    int SheetCount() const;
+    // "B3": a letter for the row (A, B, ..., Z, AA, ...), a number for the column.
+    static QString SheetName(int row, int column);
+    // The page layout of every page: the sheet, turned, with the quarter-inch margins.
+    QPageLayout Layout() const;
+};
+
+// The tiling of a poster of that size on sheets of that paper, turned the way that takes fewer
+// sheets. Nothing, with error set to one line that says why, when the poster fits on one
+// sheet, the overlap is out of range, or more than MAX_SHEETS sheets would be printed.
+std::optional<PosterPlan> PlanPoster(const CMaze& maze, const QPageSize& poster,
+                                     const QPageSize& sheet, double overlap, QString& error);
+
+// Paints the poster on device, which gets the plan's page layout: a map page with the whole
+// maze small, the sheets' grid and their names, the sheets without any of the maze marked
+// empty; then one page for each other sheet with its part of the maze drawn at poster scale,
+// alignment marks in the overlaps and a label "name · B3 (row 2 of 4, column 3 of 3)".
+// Needs a QGuiApplication for the texts' fonts. False when painting failed.
+bool PaintPoster(QPagedPaintDevice* device, const PosterPlan& plan, const CMaze& maze,
+                 const MazeDisplay& display, const QString& name, const MazeStyle& style = {});
+
+// The poster as PDF bytes; empty when it could not be made.
+QByteArray PosterPdfBytes(const PosterPlan& plan, const CMaze& maze, const MazeDisplay& display,
+                          const QString& name, const QString& title, const MazeStyle& style = {});
