@@ -44,8 +44,7 @@ std::optional<MazeId> AskMazeNumber(QWidget* parent) {
                             "\"%1\" is not a maze number. Give the size, a dash and the seed, "
                             "such as 5-1234, or r and the rings of cells (1 to %2), a dash and the "
                             "seed, such as r30-77.")
-                            .arg(text.trimmed())
-                            .arg(MAX_WINDOW_RINGS),
+                            .arg(text.trimmed(), QString::number(MAX_WINDOW_RINGS)),
                         QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
         box.exec();

@@ -26,12 +26,15 @@ struct NumberAnswers {
                   dialog->accept();
                   return;
               }
-              if (qobject_cast<QMessageBox*>(modal))
+              if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                   ++messages;
+                  shown << box->text();
+              }
               modal->close();
           }) {}
     QStringList texts;
     int messages = 0;
+    QStringList shown; // the messages' texts
     ModalResponder responder;
 };
 
@@ -69,4 +72,19 @@ TEST(MazeByNumber, AsksAgainAfterATextThatIsNoNumberAndCancelChangesNothing) {
     w.Trigger(ID_GENERATE_BY_NUMBER);
     EXPECT_EQ(w.view->m_maze.m_nRings, 33);
     EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze r30-77"));
+}
+
+// The message shows the text as typed, whatever placeholders it looks like.
+TEST(MazeByNumber, TheMessageShowsTheTextAsTyped) {
+    StartedWindow w;
+    NumberAnswers answers({QStringLiteral("x%1y"), QStringLiteral("%2"), QStringLiteral("%1%2")});
+    w.Trigger(ID_GENERATE_BY_NUMBER);
+    ASSERT_EQ(answers.shown.size(), 3);
+    for (const char* typed : {"x%1y", "%2", "%1%2"}) {
+        const QString message = answers.shown.takeFirst();
+        EXPECT_TRUE(message.startsWith(
+            QStringLiteral("\"%1\" is not a maze number").arg(QLatin1String(typed))))
+            << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("(1 to 100)"))) << message.toStdString();
+    }
 }
