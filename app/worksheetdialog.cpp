@@ -182,7 +182,7 @@ QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
     plan = dialog.Plan();
     WorksheetPlan chosen = plan;
     if (!dialog.FirstNumber())
-        chosen.firstSeed = EntropySeed();
+        chosen.firstSeed = EntropySeed(chosen.count);
 
     int type = 0;
     const QString path = AskSaveFileName(
