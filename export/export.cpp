@@ -3,6 +3,7 @@
 #include "bitmapfile.h"
 #include "gyrelith_version.h"
 #include "mazedrawing.h"
+#include "pdfwalls.h"
 #include "qtdc.h"
 #include "rasterdc.h"
 #include "savefile.h"
@@ -362,7 +363,7 @@ void PrintedPages::AddPage(const CMaze& maze, const MazeDisplay& display, const 
         QtDC dc(&m_impl->painter, true);
         const int baseline =
             SetPrintedPageMapping(&dc, maze, printable.width(), printable.height());
-        DrawMaze(&dc, maze, display, 0, 0, m_impl->style);
+        DrawMazeOnPdfPage(dc, maze, display, m_impl->style);
         captionAt = QPointF(dc.LogicalToDeviceX(0), dc.LogicalToDeviceY(baseline));
     }
     if (!caption.isEmpty())
@@ -408,7 +409,7 @@ void PrintedPages::DrawInCell(const SheetLayout::Cell& cell, const CMaze& maze,
         dc.SetViewportExt(side, -side);
         dc.SetViewportOrg(qRound(cell.maze.center().x() * scale),
                           qRound(cell.maze.center().y() * scale));
-        DrawMaze(&dc, maze, display, 0, 0, m_impl->style);
+        DrawMazeOnPdfPage(dc, maze, display, m_impl->style);
     }
     if (!caption.isEmpty())
         m_impl->DrawText(caption, SansSerif(SheetLayout::CAPTION_POINT_SIZE),

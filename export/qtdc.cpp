@@ -90,6 +90,17 @@ void QtDC::DrawRuns(const std::vector<CPoint>& points, const std::vector<std::si
     m_pPainter->drawPath(path);
 }
 
+void QtDC::StrokeLogicalPath(const QPainterPath& path, int step, const CPen& pen) {
+    ApplyMapping();
+    m_pPainter->save();
+    m_pPainter->scale(step, step);
+    m_pPainter->setPen(QPen(ToQColor(pen.m_color), static_cast<double>(pen.m_nWidth) / step,
+                            Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_pPainter->drawPath(path);
+    m_pPainter->restore();
+    m_pLastPen = nullptr;
+}
+
 void QtDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
     ApplyMapping();
     m_pPainter->fillRect(QRect(x, y, cx, cy), ToQColor(color));

@@ -7,6 +7,7 @@
 #include <QTransform>
 
 class QImage;
+class QPainterPath;
 
 // A drawing surface over a QPainter: a window, a QImage, a PDF or printer page, an SVG
 // generator. The mapping of CDC becomes the painter's transform on top of the transform the
@@ -23,6 +24,8 @@ public:
     // The pixel of a QImage painted on; 0 on other devices and outside the image.
     COLORREF GetPixel(int x, int y) const override;
     bool IsPrinting() const override { return m_bPrinting; }
+    // Strokes a path given in steps of `step` logical units in pen, in the current mapping.
+    void StrokeLogicalPath(const QPainterPath& path, int step, const CPen& pen);
     double DeviceDpiX() const override;
     double DeviceDpiY() const override;
 
