@@ -40,6 +40,7 @@ cases=(
     "gyrelith --page||a0 a1 a2 a3 a4 letter tabloid "
     "gyrelith --page|a|a0 a1 a2 a3 a4 "
     "gyrelith --per-page||1 2 4 6 "
+    "gyrelith --poster|A|a0 a1 a2 a3 a4 "
     "gyrelith --size 2 --export||Club.PDF maze.svg old.bmp sub wall.png "
     "gyrelith --size 2 --export|m|maze.svg "
     "gyrelith --size 2 --export|s|sub "
