@@ -72,14 +72,77 @@ QString inDirectory(const QByteArray& directory) {
            QString::fromStdString(Quoted(directory.toStdString()));
 }
 
-// The file a write to path really replaces: a symbolic link's target, so the link stays.
-QByteArray resolvedTarget(const QByteArray& path) {
+constexpr int kMaxLinks = 40; // as the kernel follows them
+
+QByteArray directoryPrefix(const QByteArray& path) {
+    return path.left(path.lastIndexOf('/') + 1);
+}
+
+bool isNumber(const QByteArray& text) {
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+    }
+    return true;
+}
+
+// The descriptor of this process that path names itself, without following its last part:
+// /dev/fd/N, /proc/self/fd/N, /proc/thread-self/fd/N or the same under the process's number;
+// -1 for any other name.
+int descriptorNamed(const QByteArray& path) {
+    const QByteArray base = path.mid(path.lastIndexOf('/') + 1);
+    if (!isNumber(base))
+        return -1;
     char resolved[PATH_MAX];
-    struct stat info {};
-    if (::lstat(path.constData(), &info) == 0 && S_ISLNK(info.st_mode) &&
-        ::realpath(path.constData(), resolved))
-        return QByteArray(resolved);
-    return path;
+    if (!::realpath(directoryOf(path).constData(), resolved))
+        return -1;
+    const QByteArray directory(resolved);
+    const QByteArray process = "/proc/" + QByteArray::number(::getpid());
+    const bool own = directory == process + "/fd" ||
+                     (directory.startsWith(process + "/task/") && directory.endsWith("/fd") &&
+                      isNumber(directory.mid(process.size() + 6).chopped(3)));
+    return own ? base.toInt() : -1;
+}
+
+// Where a write to a name goes.
+struct WriteTarget {
+    QByteArray path;     // the file to replace: the name with its symbolic links followed
+    int descriptor = -1; // the process's own open descriptor that the name leads to, or -1
+    int error = 0;       // why the links cannot be followed, or 0
+};
+
+// Follows path's symbolic links one by one, as the shell's > does, to the file that a write
+// replaces or creates, so that a link stays a link, also one that points nowhere yet; or to
+// a descriptor of this process, which is written in place.
+WriteTarget writeTarget(const QByteArray& path) {
+    WriteTarget target{path};
+    for (int links = 0;; ++links) {
+        target.descriptor = descriptorNamed(target.path);
+        if (target.descriptor >= 0)
+            return target;
+        struct stat info {};
+        if (::lstat(target.path.constData(), &info) != 0) {
+            if (errno == ELOOP)
+                target.error = ELOOP;
+            return target;
+        }
+        if (!S_ISLNK(info.st_mode))
+            return target;
+        if (links == kMaxLinks) {
+            target.error = ELOOP;
+            return target;
+        }
+        char link[PATH_MAX];
+        const ssize_t length = ::readlink(target.path.constData(), link, sizeof link);
+        if (length <= 0 || length == static_cast<ssize_t>(sizeof link)) {
+            target.error = length < 0 ? errno : ENAMETOOLONG;
+            return target;
+        }
+        const QByteArray next(link, length);
+        target.path = next.startsWith('/') ? next : directoryPrefix(target.path) + next;
+    }
 }
 
 mode_t newFileMode() {
@@ -88,24 +151,10 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// Creates an empty temporary file in the directory of target, with the permissions the target
-// has or a new file gets. Returns its descriptor and name, or -1 with error set.
-int createTemporary(const QByteArray& target, QByteArray& tempPath, QString& error) {
-    const QByteArray directory = directoryOf(target);
+// The name of a new temporary file beside target, as a template for mkostemp.
+QByteArray temporaryTemplate(const QByteArray& target) {
     const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray base = target.mid(slash + 1);
-    tempPath = (slash < 0 ? QByteArray() : target.left(slash + 1)) + '.' + base + ".XXXXXX";
-    const int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = inDirectory(directory) + QStringLiteral(": ") + systemReason(errno);
-        tempPath.clear();
-        return -1;
-    }
-    struct stat info {};
-    const mode_t mode =
-        ::stat(target.constData(), &info) == 0 ? (info.st_mode & 07777) : newFileMode();
-    ::fchmod(fd, mode);
-    return fd;
+    return target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
 }
 
 // Flushes fd to the disk, closes it and renames tempPath over target. fd is closed and
@@ -132,6 +181,16 @@ bool commitTemporary(int fd, const QByteArray& tempPath, const QByteArray& targe
     return true;
 }
 
+// Writes through fd, from where it stands, and leaves it open.
+bool writeThrough(int fd, const std::function<bool(QIODevice&)>& write, QString& error) {
+    DescriptorDevice device(fd);
+    if (write(device) && device.FirstError() == 0)
+        return true;
+    error = device.FirstError() ? device.errorString()
+                                : QStringLiteral("the content could not be made");
+    return false;
+}
+
 bool writeDirectly(const QByteArray& path, const std::function<bool(QIODevice&)>& write,
                    QString& error) {
     const int fd = ::open(path.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
@@ -139,19 +198,22 @@ bool writeDirectly(const QByteArray& path, const std::function<bool(QIODevice&)>
         error = systemReason(errno);
         return false;
     }
-    DescriptorDevice device(fd);
-    const bool written = write(device) && device.FirstError() == 0;
+    const bool written = writeThrough(fd, write, error);
     const int closeError = ::close(fd) != 0 ? errno : 0;
-    if (!written) {
-        error = device.FirstError() ? device.errorString()
-                                    : QStringLiteral("the content could not be made");
-        return false;
-    }
-    if (closeError != 0) {
+    if (written && closeError != 0) {
         error = systemReason(closeError);
         return false;
     }
-    return true;
+    return written;
+}
+
+// Writes to one of the process's own descriptors in place, as to standard output.
+bool writeToDescriptor(int fd, const std::function<bool(QIODevice&)>& write, QString& error) {
+    if (::fcntl(fd, F_GETFL) < 0) {
+        error = systemReason(errno);
+        return false;
+    }
+    return writeThrough(fd, write, error);
 }
 
 } // namespace
@@ -198,9 +260,17 @@ bool WriteFileAtomically(const FilePath& path, const std::function<bool(QIODevic
         error = systemReason(ENOENT);
         return false;
     }
-    const QByteArray target = resolvedTarget(path.Native());
+    const WriteTarget resolved = writeTarget(path.Native());
+    if (resolved.error != 0) {
+        error = systemReason(resolved.error);
+        return false;
+    }
+    if (resolved.descriptor >= 0)
+        return writeToDescriptor(resolved.descriptor, write, error);
+    const QByteArray& target = resolved.path;
     struct stat info {};
-    if (::stat(target.constData(), &info) == 0) {
+    const bool exists = ::stat(target.constData(), &info) == 0;
+    if (exists) {
         if (S_ISDIR(info.st_mode)) {
             error = systemReason(EISDIR);
             return false;
@@ -209,10 +279,13 @@ bool WriteFileAtomically(const FilePath& path, const std::function<bool(QIODevic
             return writeDirectly(target, write, error);
     }
 
-    QByteArray tempPath;
-    const int fd = createTemporary(target, tempPath, error);
-    if (fd < 0)
+    QByteArray tempPath = temporaryTemplate(target);
+    const int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
+    if (fd < 0) {
+        error = inDirectory(directoryOf(target)) + QStringLiteral(": ") + systemReason(errno);
         return false;
+    }
+    ::fchmod(fd, exists ? (info.st_mode & 07777) : newFileMode());
     bool written = false;
     int deviceError = 0;
     QString deviceReason;

@@ -29,9 +29,11 @@ private:
 // Writes bytes to path whole or not at all: into a new temporary file in the target's
 // directory, every write checked, then flushed to the disk (fsync) and only then renamed over
 // the target, so a failed write leaves no partial file and an existing file as it was. The
-// new file keeps an existing file's permissions. Targets that are not regular files (a
-// terminal, a pipe, /dev/null) are written directly. On failure returns false and sets error
-// to what failed and the system's reason.
+// new file keeps an existing file's permissions. Symbolic links are followed to the file
+// they lead to, which is written or created there. Targets that are not regular
+// files (a terminal, a pipe, /dev/null) are written directly, and the process's own open
+// descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N) in place, from where they stand. On
+// failure returns false and sets error to what failed and the system's reason.
 bool WriteFileAtomically(const FilePath& path, const QByteArray& bytes, QString& error);
 
 // The same for content written piece by piece: write gets the open file and returns false

@@ -1,0 +1,177 @@
+#include "savefile.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <grp.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+QStringList filesIn(const QString& directory) {
+    return QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+bool isLink(const QString& path) {
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+// How a child process ended, and what it said on standard error.
+struct Ended {
+    int status = -1; // as waitpid gives it
+    std::string err;
+
+    bool Exited(int code) const { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
+};
+
+Ended waitFor(pid_t child, int errFd) {
+    Ended ended;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(errFd, buffer, sizeof buffer)) > 0;)
+        ended.err.append(buffer, static_cast<std::size_t>(n));
+    ::close(errFd);
+    ::waitpid(child, &ended.status, 0);
+    return ended;
+}
+
+// Runs script with /bin/sh in directory, the program named by $G.
+Ended shell(const QString& directory, const std::string& script) {
+    int errPipe[2];
+    if (::pipe(errPipe) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(errPipe[1], STDERR_FILENO);
+        ::close(errPipe[0]);
+        ::close(errPipe[1]);
+        if (::chdir(QFile::encodeName(directory).constData()) != 0)
+            ::_exit(125);
+        ::setenv("G", GYRELITH_PROGRAM, 1);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::execl("/bin/sh", "sh", "-c", script.c_str(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(errPipe[1]);
+    return waitFor(child, errPipe[0]);
+}
+
+} // namespace
+
+// A target that is one of the program's own open descriptors is written through it where it
+// stands, as "-" is, so what the shell collected before and after stays.
+TEST(WriteFile, OwnDescriptorsAreWrittenInPlace) {
+    const struct {
+        const char* script;    // leaves HEADER, the output and FOOTER in log.txt
+        const char* reference; // writes the same output alone into ref
+    } cases[] = {
+        {R"({ echo HEADER; "$G" --size 1 --seed 1 --json /dev/stdout; echo FOOTER; } > log.txt)",
+         R"("$G" --size 1 --seed 1 --json ref)"},
+        {R"(echo HEADER > log.txt; "$G" --size 1 --seed 2 --json /dev/stderr 2>> log.txt;
+            echo FOOTER >> log.txt)",
+         R"("$G" --size 1 --seed 2 --json ref)"},
+        {R"({ echo HEADER >&3; "$G" --size 2 --seed 3 --json /dev/fd/3; echo FOOTER >&3; } 3> log.txt)",
+         R"("$G" --size 2 --seed 3 --json ref)"},
+        {R"({ echo HEADER >&3; "$G" --size 2 --seed 4 --json /proc/self/fd/3;
+              echo FOOTER >&3; } 3> log.txt)",
+         R"("$G" --size 2 --seed 4 --json ref)"},
+        {R"(ln -s /dev/stdout out.svg;
+            { echo HEADER; "$G" --size 1 --seed 5 --export out.svg; echo FOOTER; } > log.txt)",
+         R"("$G" --size 1 --seed 5 --export ref.svg && mv ref.svg ref)"},
+        {R"(ln -s /dev/fd/4 out.json; ln -s out.json again.json;
+            { echo HEADER >&4; "$G" --size 1 --seed 6 --json again.json; echo FOOTER >&4; } 4>> log.txt)",
+         R"("$G" --size 1 --seed 6 --json ref)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const Ended reference = shell(dir.path(), c.reference);
+        ASSERT_TRUE(reference.Exited(0)) << reference.err;
+        const Ended ended = shell(dir.path(), c.script);
+        EXPECT_TRUE(ended.Exited(0)) << ended.err;
+        const QByteArray output = readAll(dir.filePath(QStringLiteral("ref")));
+        ASSERT_FALSE(output.isEmpty());
+        EXPECT_EQ(readAll(dir.filePath(QStringLiteral("log.txt"))),
+                  "HEADER\n" + output + "FOOTER\n");
+        for (const QString& name : filesIn(dir.path()))
+            EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
+        for (const char* link : {"out.svg", "out.json", "again.json"}) {
+            if (QFileInfo(dir.filePath(QLatin1String(link))).isSymLink()) {
+                EXPECT_TRUE(isLink(dir.filePath(QLatin1String(link))));
+            }
+        }
+    }
+}
+
+// A descriptor that is not open is a failure with the system's reason, not a file in /proc.
+TEST(WriteFile, ClosedDescriptorFailsWithTheReason) {
+    QTemporaryDir dir;
+    const Ended ended = shell(dir.path(), R"("$G" --size 1 --json /dev/fd/9 9>&-)");
+    EXPECT_TRUE(ended.Exited(1));
+    EXPECT_EQ(ended.err, "gyrelith: cannot write '/dev/fd/9': Bad file descriptor\n");
+}
+
+// A link is followed to the file it leads to, which is made there when it does not exist yet,
+// as the shell's > makes it; a link that leads round in a circle is a failure.
+TEST(WriteFile, LinksLeadToTheFileTheyName) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("sub")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("nowhere.svg"), dir.filePath("dangling.svg")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("sub/step.svg"), dir.filePath("chain.svg")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("../end.svg"), dir.filePath("sub/step.svg")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop2.svg"), dir.filePath("loop.svg")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("loop.svg"), dir.filePath("loop2.svg")));
+
+    const Ended reference = shell(dir.path(), R"("$G" --size 2 --seed 8 --export ref.svg)");
+    ASSERT_TRUE(reference.Exited(0)) << reference.err;
+    const QByteArray svg = readAll(dir.filePath(QStringLiteral("ref.svg")));
+
+    for (const char* link : {"dangling.svg", "chain.svg"}) {
+        SCOPED_TRACE(link);
+        const Ended ended =
+            shell(dir.path(), std::string(R"("$G" --size 2 --seed 8 --export )") + link);
+        EXPECT_TRUE(ended.Exited(0)) << ended.err;
+        EXPECT_TRUE(isLink(dir.filePath(QLatin1String(link))));
+    }
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("nowhere.svg"))), svg);
+    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("end.svg"))), svg);
+    EXPECT_TRUE(isLink(dir.filePath(QStringLiteral("sub/step.svg"))));
+
+    const Ended loop = shell(dir.path(), R"("$G" --size 2 --seed 8 --export loop.svg)");
+    EXPECT_TRUE(loop.Exited(1));
+    EXPECT_EQ(loop.err, "gyrelith: cannot write 'loop.svg': Too many levels of symbolic links\n");
+    EXPECT_TRUE(isLink(dir.filePath(QStringLiteral("loop.svg"))));
+    EXPECT_TRUE(isLink(dir.filePath(QStringLiteral("loop2.svg"))));
+    for (const QString& name : filesIn(dir.path()))
+        EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
+}
