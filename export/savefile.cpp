@@ -277,6 +277,13 @@ bool WriteFileAtomically(const FilePath& path, const std::function<bool(QIODevic
         }
         if (!S_ISREG(info.st_mode))
             return writeDirectly(target, write, error);
+        // A file its owner has made read-only is not replaced, as cp and the shell refuse to
+        // write it; root may. A read-only disk is told by the temporary file instead.
+        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 &&
+            (errno == EACCES || errno == EPERM)) {
+            error = systemReason(errno);
+            return false;
+        }
     }
 
     QByteArray tempPath = temporaryTemplate(target);

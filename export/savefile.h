@@ -30,7 +30,8 @@ private:
 // directory, every write checked, then flushed to the disk (fsync) and only then renamed over
 // the target, so a failed write leaves no partial file and an existing file as it was. The
 // new file keeps an existing file's permissions. Symbolic links are followed to the file
-// they lead to, which is written or created there. Targets that are not regular
+// they lead to, which is written or created there. A file that may not be written (a
+// read-only one, unless the program runs as root) is refused. Targets that are not regular
 // files (a terminal, a pipe, /dev/null) are written directly, and the process's own open
 // descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N) in place, from where they stand. On
 // failure returns false and sets error to what failed and the system's reason.

@@ -1,3 +1,4 @@
+#include "actingasnobody.h"
 #include "modalwatch.h"
 #include "smalldisk.h"
 #include "statusbar.h"
@@ -60,7 +61,8 @@ protected:
     // Saves through File > Save, answering the dialog with name (relative to the test's
     // folder), a question about replacing with replace, and closing any message. Returns the
     // message's text, or an empty text when none showed.
-    QString save(StartedWindow& w, const QString& name, bool replace = true) {
+    QString save(StartedWindow& w, const QString& name, bool replace = true,
+                 int command = ID_FILE_SAVE) {
         QString message;
         int dialogs = 0;
         const ModalResponder responder([&](QWidget* modal) {
@@ -85,7 +87,7 @@ protected:
                 modal->close();
             }
         });
-        w.Trigger(ID_FILE_SAVE);
+        w.Trigger(command);
         return message;
     }
 
@@ -254,4 +256,37 @@ TEST_F(SaveTest, FullDiskKeepsTheOldFileOrWritesTheWholeBitmap) {
             EXPECT_TRUE(message.isEmpty()) << message.toStdString();
         }
     }
+}
+
+// A file made read-only is kept, as the command line keeps it, and File > Save and File >
+// Export say why. Root may write it, so a test run as root acts as the user nobody.
+TEST_F(SaveTest, ReadOnlyFileIsKeptAndTheMessageSaysWhy) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1);
+    // A folder anyone may write in, so only the file's own mode stands in the way.
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFileDevice::Permissions(0x7777)));
+    const struct {
+        int command;
+        const char* name;
+    } cases[] = {{ID_FILE_SAVE, "ro.bmp"}, {ID_FILE_EXPORT, "ro.png"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QLatin1String(c.name));
+        writeFile(file, "PROTECTED");
+        ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                    QFileDevice::ReadOther));
+        QString message;
+        {
+            const ActingAsNobody nobody;
+            if (::geteuid() == 0) {
+                ASSERT_TRUE(nobody.Active()) << "root cannot act as the user nobody here";
+            }
+            message = save(w, QLatin1String(c.name), true, c.command);
+        }
+        EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("Permission denied"))) << message.toStdString();
+        EXPECT_EQ(contents(file), "PROTECTED");
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("ro.bmp"), QStringLiteral("ro.png")}));
 }

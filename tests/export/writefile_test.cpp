@@ -64,8 +64,21 @@ Ended waitFor(pid_t child, int errFd) {
     return ended;
 }
 
-// Runs script with /bin/sh in directory, the program named by $G.
-Ended shell(const QString& directory, const std::string& script) {
+// The user nobody, to run as when this test runs as root.
+struct User {
+    uid_t uid;
+    gid_t gid;
+};
+std::optional<User> nobody() {
+    const passwd* entry = ::getpwnam("nobody");
+    if (!entry)
+        return std::nullopt;
+    return User{entry->pw_uid, entry->pw_gid};
+}
+
+// Runs script with /bin/sh in directory, the program named by $G, as user when one is given.
+Ended shell(const QString& directory, const std::string& script,
+            std::optional<User> user = std::nullopt) {
     int errPipe[2];
     if (::pipe(errPipe) != 0)
         return {};
@@ -76,6 +89,9 @@ Ended shell(const QString& directory, const std::string& script) {
         ::close(errPipe[1]);
         if (::chdir(QFile::encodeName(directory).constData()) != 0)
             ::_exit(125);
+        if (user &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(user->gid) != 0 || ::setuid(user->uid) != 0))
+            ::_exit(126);
         ::setenv("G", GYRELITH_PROGRAM, 1);
         ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
         ::execl("/bin/sh", "sh", "-c", script.c_str(), static_cast<char*>(nullptr));
@@ -139,6 +155,55 @@ TEST(WriteFile, ClosedDescriptorFailsWithTheReason) {
     const Ended ended = shell(dir.path(), R"("$G" --size 1 --json /dev/fd/9 9>&-)");
     EXPECT_TRUE(ended.Exited(1));
     EXPECT_EQ(ended.err, "gyrelith: cannot write '/dev/fd/9': Bad file descriptor\n");
+}
+
+// A file made read-only is refused as cp refuses it, and kept; root may still write it.
+TEST(WriteFile, ReadOnlyFileIsRefusedExceptToRoot) {
+    const auto user = ::geteuid() == 0 ? nobody() : std::nullopt;
+    if (::geteuid() == 0 && !user) {
+        GTEST_SKIP() << "no user nobody to run as";
+    }
+    const struct {
+        const char* args;
+        const char* target; // the name given to the program
+        const char* file;   // the read-only file it names, itself or through a link
+    } cases[] = {
+        {"--size 1 --seed 1 --export", "ro.svg", "ro.svg"},
+        {"--size 1 --seed 1 --json", "ro.json", "ro.json"},
+        {"--size 1 --seed 1 --count 2 --answers --export", "ro.pdf", "ro.pdf"},
+        {"--size 1 --seed 1 --export", "link.svg", "ro.svg"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        QTemporaryDir dir;
+        // A folder anyone may write in, so only the file's own mode stands in the way.
+        ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+        const QString file = dir.filePath(QLatin1String(c.file));
+        writeFile(file, "PROTECTED\n");
+        ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
+                                                    QFileDevice::ReadOther));
+        if (std::strcmp(c.target, c.file) != 0) {
+            ASSERT_TRUE(QFile::link(QLatin1String(c.file), dir.filePath(QLatin1String(c.target))));
+        }
+        const std::string command = std::string("\"$G\" ") + c.args + ' ' + c.target;
+
+        const Ended refused = shell(dir.path(), command, user);
+        EXPECT_TRUE(refused.Exited(1)) << refused.err;
+        EXPECT_EQ(refused.err,
+                  std::string("gyrelith: cannot write '") + c.target + "': Permission denied\n");
+        EXPECT_EQ(readAll(file), "PROTECTED\n");
+        EXPECT_EQ(QFileInfo(file).permissions() &
+                      (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+                  0);
+
+        if (::geteuid() == 0) {
+            const Ended asRoot = shell(dir.path(), command);
+            EXPECT_TRUE(asRoot.Exited(0)) << asRoot.err;
+            EXPECT_NE(readAll(file), "PROTECTED\n");
+        }
+        for (const QString& name : filesIn(dir.path()))
+            EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
+    }
 }
 
 // A link is followed to the file it leads to, which is made there when it does not exist yet,
