@@ -1,6 +1,7 @@
 #include "savefile.h"
 
 #include "quoted.h"
+#include "signaltemporary.h"
 
 #include <QFile>
 #include <QIODevice>
@@ -151,7 +152,7 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// The name of a new temporary file beside target, as a template for mkostemp.
+// The name of a new temporary file beside target, as a template for SignalSafeTemporary.
 QByteArray temporaryTemplate(const QByteArray& target) {
     const qsizetype slash = target.lastIndexOf('/');
     return target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
@@ -287,7 +288,8 @@ bool WriteFileAtomically(const FilePath& path, const std::function<bool(QIODevic
     }
 
     QByteArray tempPath = temporaryTemplate(target);
-    const int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
+    const SignalSafeTemporary temporary(tempPath);
+    const int fd = temporary.Descriptor();
     if (fd < 0) {
         error = inDirectory(directoryOf(target)) + QStringLiteral(": ") + systemReason(errno);
         return false;

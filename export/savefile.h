@@ -28,8 +28,9 @@ private:
 
 // Writes bytes to path whole or not at all: into a new temporary file in the target's
 // directory, every write checked, then flushed to the disk (fsync) and only then renamed over
-// the target, so a failed write leaves no partial file and an existing file as it was. The
-// new file keeps an existing file's permissions. Symbolic links are followed to the file
+// the target, so a failed write leaves no partial file and an existing file as it was; so does
+// SIGINT, SIGTERM or SIGHUP, which removes the temporary file before the program dies of it.
+// The new file keeps an existing file's permissions. Symbolic links are followed to the file
 // they lead to, which is written or created there. A file that may not be written (a
 // read-only one, unless the program runs as root) is refused. Targets that are not regular
 // files (a terminal, a pipe, /dev/null) are written directly, and the process's own open

@@ -240,3 +240,107 @@ TEST(WriteFile, LinksLeadToTheFileTheyName) {
     for (const QString& name : filesIn(dir.path()))
         EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
 }
+
+// SIGINT, SIGTERM and SIGHUP in the middle of a write remove the temporary file, and the
+// program dies of the signal, the old file as it was. A signal the program ignores (as under
+// nohup) stays ignored and the write goes on.
+TEST(WriteFile, SignalDuringTheWriteLeavesOnlyTheOldFile) {
+    const struct {
+        int signal;
+        bool ignored;
+    } cases[] = {{SIGINT, false}, {SIGTERM, false}, {SIGHUP, false}, {SIGHUP, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.ignored ? ", ignored" : ""));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("maze.bin"));
+        writeFile(path, "old");
+        int errPipe[2];
+        ASSERT_EQ(::pipe(errPipe), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::close(errPipe[0]);
+            if (c.ignored)
+                std::signal(c.signal, SIG_IGN);
+            QString error;
+            const bool written = WriteFileAtomically(
+                FilePath(path),
+                [&c](QIODevice& file) {
+                    const QByteArray half(100000, 'n');
+                    if (!WriteAll(file, half.constData(), half.size()))
+                        return false;
+                    ::kill(::getpid(), c.signal);
+                    return WriteAll(file, half.constData(), half.size());
+                },
+                error);
+            ::_exit(written ? 0 : 1);
+        }
+        ::close(errPipe[1]);
+        const Ended ended = waitFor(child, errPipe[0]);
+        if (c.ignored) {
+            EXPECT_TRUE(ended.Exited(0));
+            EXPECT_EQ(readAll(path), QByteArray(200000, 'n'));
+        } else {
+            EXPECT_TRUE(WIFSIGNALED(ended.status));
+            EXPECT_EQ(WTERMSIG(ended.status), c.signal);
+            EXPECT_EQ(readAll(path), "old");
+        }
+        EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("maze.bin")});
+    }
+}
+
+// The same for the program, stopped from outside while it writes a large picture.
+TEST(WriteFile, SignalFromOutsideStopsTheProgramWithoutLitter) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.bmp"));
+    writeFile(path, "old");
+    const QByteArray program = GYRELITH_PROGRAM;
+    const QByteArray target = QFile::encodeName(path);
+    bool caught = false;
+    for (int attempt = 0; attempt < 3 && !caught; ++attempt) {
+        int errPipe[2];
+        ASSERT_EQ(::pipe(errPipe), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            ::dup2(errPipe[1], STDERR_FILENO);
+            ::close(errPipe[0]);
+            ::close(errPipe[1]);
+            // Slower than the test, so that the test sees the write under way.
+            ::setpriority(PRIO_PROCESS, 0, 19);
+            ::execl(program.constData(), "gyrelith", "--rings", "100", "--seed", "1", "--pixels",
+                    "5000", "--export", target.constData(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(errPipe[1]);
+        // Waits for the temporary file, then stops the program.
+        for (;;) {
+            bool temporary = false;
+            for (const QString& name : filesIn(dir.path()))
+                temporary = temporary || name.startsWith(QStringLiteral(".big.bmp."));
+            if (temporary) {
+                ::kill(child, SIGTERM);
+                break;
+            }
+            siginfo_t info{};
+            if (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) !=
+                    0 ||
+                info.si_pid != 0)
+                break; // ended before the test saw its temporary file
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        const Ended ended = waitFor(child, errPipe[0]);
+        if (WIFEXITED(ended.status)) {
+            ASSERT_TRUE(ended.Exited(0)) << ended.err;
+            writeFile(path, "old");
+            continue;
+        }
+        caught = true;
+        EXPECT_TRUE(WIFSIGNALED(ended.status));
+        EXPECT_EQ(WTERMSIG(ended.status), SIGTERM);
+        EXPECT_EQ(readAll(path), "old");
+        EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("big.bmp")});
+    }
+    if (!caught)
+        GTEST_SKIP() << "the program wrote its file before the test could see it";
+}
