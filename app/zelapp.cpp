@@ -7,6 +7,7 @@
 #include "printsession.h"
 #include "settings.h"
 #include "translations.h"
+#include "windowsystemstart.h"
 #include "zeldoc.h"
 #include "zelview.h"
 
@@ -75,7 +76,9 @@ void CZelApp::OnFilePrintSetup() {
 }
 
 int CZelApp::Run(int& argc, char** argv, const QString& fileName) {
+    WindowSystemStart start(argc, argv);
     QApplication application(argc, argv);
+    start.Opened();
     CZelApp app;
     if (!app.InitInstance(fileName))
         return 1;
