@@ -7,8 +7,6 @@
 #include "savefile.h"
 #include "sheetlayout.h"
 
-#include <QBuffer>
-
 #include <memory>
 
 namespace {
@@ -65,16 +63,16 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
     const int pages = WorksheetPageCount(plan);
     const int perPage = mazesPerPage(plan);
     auto maze = std::make_unique<CMaze>();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    {
+    bool made = true;
+    // Straight into the file: each page is written out as the next one starts, so the memory
+    // holds one page, whatever the count.
+    const auto writePages = [&](QIODevice& file) {
         const QString documentTitle = plan.title.isEmpty()
                                           ? QStringLiteral("Gyrelith worksheet: %1 mazes of %2")
                                                 .arg(plan.count)
                                                 .arg(SizeText(plan.rings))
                                           : plan.title;
-        PrintedPages document(&buffer, plan.paper, documentTitle, plan.style);
+        PrintedPages document(&file, plan.paper, documentTitle, plan.style);
         const SheetLayout layout =
             LayOutSheet(document.PrintableSize(), perPage, !plan.title.isEmpty(), plan.nameLine);
         int page = 0;
@@ -94,16 +92,19 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
                 }
                 if (!report(progress, ++page, pages)) {
                     result.cancelled = true;
-                    return result;
+                    return false;
                 }
             }
         }
-        if (!document.Finish()) {
-            result.error = QStringLiteral("the PDF document could not be made");
-            return result;
-        }
-    }
-    result.ok = WriteFileAtomically(path, bytes, result.error);
+        made = document.Finish();
+        return made;
+    };
+    const QString notMade = QStringLiteral("the content could not be made");
+    result.ok = WriteFileAtomically(path, writePages, result.error);
+    if (result.cancelled)
+        result.error.clear();
+    else if (!made && result.error == notMade)
+        result.error = QStringLiteral("the PDF document could not be made");
     return result;
 }
 

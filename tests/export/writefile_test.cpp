@@ -1,9 +1,11 @@
 #include "savefile.h"
+#include "worksheet.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -343,4 +346,105 @@ TEST(WriteFile, SignalFromOutsideStopsTheProgramWithoutLitter) {
     }
     if (!caught)
         GTEST_SKIP() << "the program wrote its file before the test could see it";
+}
+
+namespace {
+
+// Starts the program with args and waits until the temporary file of name in directory has
+// content; returns the program's process, or -1 when it ended before.
+pid_t startAndWaitForTemporary(const QString& directory, const QString& name,
+                               const std::vector<std::string>& args, int& errFd) {
+    int errPipe[2];
+    if (::pipe(errPipe) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(errPipe[1], STDERR_FILENO);
+        ::close(errPipe[0]);
+        ::close(errPipe[1]);
+        std::vector<char*> argv = {const_cast<char*>("gyrelith")};
+        for (const std::string& arg : args)
+            argv.push_back(const_cast<char*>(arg.c_str()));
+        argv.push_back(nullptr);
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        ::execv(GYRELITH_PROGRAM, argv.data());
+        ::_exit(127);
+    }
+    ::close(errPipe[1]);
+    errFd = errPipe[0];
+    for (;;) {
+        for (const QFileInfo& file :
+             QDir(directory).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (file.fileName().startsWith(QLatin1Char('.') + name + QLatin1Char('.')) &&
+                file.size() > 0)
+                return child;
+        }
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(child), &info, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            info.si_pid != 0)
+            return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+}
+
+} // namespace
+
+// A worksheet is written into its temporary file page by page, so Ctrl+C or the end of the
+// session in the middle of a long one finds the file there, removes it and keeps the old one.
+TEST(WriteFile, InterruptedWorksheetLeavesTheOldFile) {
+    for (const int signal : {SIGINT, SIGHUP}) {
+        SCOPED_TRACE(strsignal(signal));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("ws.pdf"));
+        writeFile(path, "old");
+        int errFd = -1;
+        const pid_t child =
+            startAndWaitForTemporary(dir.path(), QStringLiteral("ws.pdf"),
+                                     {"--size", "9", "--seed", "1", "--count", "500", "--answers",
+                                      "--export", path.toStdString()},
+                                     errFd);
+        ASSERT_GT(child, 0) << "the program ended before its temporary file had any page";
+        ::kill(child, signal);
+        const Ended ended = waitFor(child, errFd);
+        EXPECT_TRUE(WIFSIGNALED(ended.status)) << ended.err;
+        EXPECT_EQ(WTERMSIG(ended.status), signal);
+        EXPECT_EQ(readAll(path), "old");
+        EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("ws.pdf")});
+    }
+}
+
+// The pages reach the temporary file as they are made, not all at the end, so the memory
+// holds one page however many there are; the file is still renamed into place only whole.
+TEST(WriteFile, WorksheetPagesReachTheFileAsTheyAreMade) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "writefile_test";
+    char* argv[] = {name, nullptr};
+    const QGuiApplication fonts(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("ws.pdf"));
+    WorksheetPlan plan;
+    plan.rings = 20;
+    plan.count = 6;
+    plan.answers = true;
+    plan.paper = QPageSize(QPageSize::A4);
+    std::vector<qint64> written; // the temporary file's size after each page
+    const ExportResult result = WriteWorksheet(FilePath(path), plan, [&](int, int) {
+        qint64 size = -1;
+        for (const QFileInfo& file :
+             QDir(dir.path()).entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+            if (file.fileName().startsWith(QStringLiteral(".ws.pdf.")))
+                size = file.size();
+        }
+        written.push_back(size);
+        EXPECT_FALSE(QFileInfo::exists(path));
+        return true;
+    });
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    ASSERT_EQ(written.size(), 12u);
+    // A page is written out as the next one starts.
+    EXPECT_GT(written[1], 0);
+    for (std::size_t page = 2; page < written.size(); ++page)
+        EXPECT_GT(written[page], written[page - 1]) << "page " << page + 1;
+    EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("ws.pdf")});
 }
