@@ -41,8 +41,6 @@ namespace {
 
 constexpr int kTimerPeriodMs = 15;
 constexpr int kBitmapSize = 700;
-// A layer's buffer keeps up to this much beyond twice what the layer needs.
-constexpr std::size_t kKeptLayerBytes = std::size_t{4} << 20;
 // The view grows no larger than this, in pixels each way, so that its layers stay bounded.
 constexpr int kLargestViewSide = 8192;
 constexpr int kGameTickMs = 1000;
@@ -56,7 +54,9 @@ QColor ToQColor(COLORREF color) {
 } // namespace
 
 CZelView::CZelView(QWidget* parent)
-    : QWidget(parent), m_pGameTicker(new QTimer(this)), m_pBannerTimer(new QTimer(this)) {
+    : QWidget(parent),
+      m_layers(m_maze, m_display, m_style, [this](CDC* pDC) { OnPrepareDC(pDC, false); }),
+      m_pGameTicker(new QTimer(this)), m_pBannerTimer(new QTimer(this)) {
     setObjectName(QStringLiteral("view"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
@@ -208,7 +208,7 @@ void CZelView::OnSolve() {
     const bool wasSolved = m_display.m_bSolved;
     m_display.OnSolve(m_maze);
     if (!wasSolved && m_display.m_bSolved)
-        m_stepBounds.clear();
+        m_layers.ForgetStepBounds();
     emit displayStateChanged();
 }
 
@@ -223,20 +223,9 @@ void CZelView::OnUpdateSolveMenu(CCmdUI* pCmdUI) {
 void CZelView::OnTimer() {
     const int stateBefore = m_display.m_nAnimState;
     const std::optional<MazeDisplay::TickStep> step = m_display.Tick(m_maze.m_nPathLen);
-    if (step && m_bLayersValid) {
-        const int k = step->index;
-        QRect box;
-        if (!step->erase) {
-            // A step that the path layer already holds is not drawn over itself: its
-            // antialiased edges would darken.
-            for (int j = m_nLayerLastStep + 1; j <= k; ++j)
-                box |= StepBounds(j);
-            DrawLayerSteps(m_nLayerLastStep + 1, k);
-            m_nLayerLastStep = std::max(m_nLayerLastStep, k);
-        } else {
-            box = StepBounds(k);
-            EraseLayerStep(k);
-        }
+    if (step && m_layers.IsValid()) {
+        const QRect box =
+            step->erase ? m_layers.EraseStep(step->index) : m_layers.DrawStepsTo(step->index);
         if (!box.isEmpty())
             update(ToWidgetRect(box));
     } else if (step) {
@@ -558,14 +547,16 @@ void CZelView::OnFilePrintPreview() {
 }
 
 void CZelView::paintEvent(QPaintEvent* event) {
-    EnsureLayers();
+    // The size in device pixels also changes when the window moves to a screen of another
+    // pixel ratio.
+    m_layers.Ensure(DeviceClientSize(), WindowColor());
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
     const QRect target = event->rect();
     const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio,
                         target.height() * ratio);
-    painter.drawImage(QRectF(target), m_wallsLayer, source);
-    painter.drawImage(QRectF(target), m_pathLayer, source);
+    painter.drawImage(QRectF(target), m_layers.Walls(), source);
+    painter.drawImage(QRectF(target), m_layers.Path(), source);
     PaintGame(painter, target);
     if (m_bBannerShown)
         PaintBanner(painter);
@@ -652,102 +643,8 @@ void CZelView::changeEvent(QEvent* event) {
 }
 
 void CZelView::InvalidateLayers() {
-    m_bLayersValid = false;
-    m_stepBounds.clear();
+    m_layers.Invalidate();
     update();
-}
-
-void CZelView::EnsureLayers() {
-    // The size in device pixels also changes when the window moves to a screen of another
-    // pixel ratio.
-    const QSize size = DeviceClientSize();
-    if (m_bLayersValid && m_wallsLayer.size() == size)
-        return;
-    m_stepBounds.clear();
-    // The scratch layer is made again, at the new size, by the next erase.
-    m_scratchLayer = QImage();
-    if (m_scratchStore.size() >
-        2 * static_cast<std::size_t>(size.width()) * size.height() * 4 + kKeptLayerBytes)
-        std::vector<uchar>().swap(m_scratchStore);
-    m_wallsLayer = LayerImage(m_wallsStore, size, QImage::Format_RGB32);
-    m_wallsLayer.fill(WindowColor());
-    {
-        QPainter painter(&m_wallsLayer);
-        QtDC dc(&painter);
-        OnPrepareDC(&dc, false);
-        MazeDisplay wallsOnly = m_display;
-        wallsOnly.m_nAnimState = MazeDisplay::ANIM_HIDDEN;
-        ::DrawMaze(&dc, m_maze, wallsOnly, 0, 0, m_style);
-    }
-    m_pathLayer = LayerImage(m_pathStore, size, QImage::Format_ARGB32_Premultiplied);
-    m_pathLayer.fill(Qt::transparent);
-    m_bLayersValid = true;
-    m_nLayerLastStep = m_display.LastShownStep(m_maze.m_nPathLen);
-    DrawLayerSteps(0, m_nLayerLastStep);
-}
-
-QImage CZelView::LayerImage(std::vector<uchar>& store, QSize size, QImage::Format format) {
-    // The pixels live in a buffer that grows, so that dragging the window larger does not fault
-    // in fresh memory pages for every paint; once it holds more than twice what the layer
-    // needs, it is given back and made anew at the layer's size.
-    const qsizetype bytesPerLine = qsizetype(size.width()) * 4;
-    const std::size_t bytes = static_cast<std::size_t>(bytesPerLine * size.height());
-    if (store.size() > 2 * bytes + kKeptLayerBytes)
-        std::vector<uchar>().swap(store);
-    if (store.size() < bytes)
-        store.resize(bytes);
-    return QImage(store.data(), size.width(), size.height(), bytesPerLine, format);
-}
-
-void CZelView::DrawPathSteps(QImage* image, const std::vector<int>& steps) {
-    if (steps.empty())
-        return;
-    QPainter painter(image);
-    QtDC dc(&painter);
-    OnPrepareDC(&dc, false);
-    const int width = m_style.PathWidth() * PenScale(m_maze);
-    CPen penA(PS_SOLID, width, m_style.PathAColor());
-    CPen penB(PS_SOLID, width, m_style.PathBColor());
-    const double ringWidth = RingWidth(m_maze);
-    const double unitAngle = UnitAngle(m_maze);
-    for (const int k : steps)
-        DrawStep(m_maze, k, &dc, ringWidth, unitAngle, &penA, &penB, 0, 0);
-}
-
-void CZelView::DrawLayerSteps(int first, int last) {
-    std::vector<int> steps;
-    for (int k = first; k <= last; ++k)
-        steps.push_back(k);
-    DrawPathSteps(&m_pathLayer, steps);
-}
-
-void CZelView::EraseLayerStep(int k) {
-    // The steps that stay and cross the erased step's box are drawn whole onto a scratch
-    // layer of the same size and position, then the box is copied into the path layer. Drawn
-    // clipped to the box, or shifted to another origin, thin antialiased lines would not
-    // always come out exactly as in a fresh drawing.
-    const QRect box = StepBounds(k);
-    m_nLayerLastStep = std::min(m_nLayerLastStep, k - 1);
-    std::vector<int> crossing;
-    QRect area = box;
-    for (int j = 0; j <= m_nLayerLastStep; ++j) {
-        if (StepBounds(j).intersects(box)) {
-            crossing.push_back(j);
-            area |= StepBounds(j);
-        }
-    }
-    if (m_scratchLayer.size() != m_pathLayer.size())
-        m_scratchLayer =
-            LayerImage(m_scratchStore, m_pathLayer.size(), QImage::Format_ARGB32_Premultiplied);
-    {
-        QPainter clear(&m_scratchLayer);
-        clear.setCompositionMode(QPainter::CompositionMode_Source);
-        clear.fillRect(area, Qt::transparent);
-    }
-    DrawPathSteps(&m_scratchLayer, crossing);
-    QPainter painter(&m_pathLayer);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(box.topLeft(), m_scratchLayer, box);
 }
 
 QRect CZelView::ToWidgetRect(const QRect& deviceRect) const {
@@ -755,20 +652,4 @@ QRect CZelView::ToWidgetRect(const QRect& deviceRect) const {
     return QRectF(deviceRect.x() / ratio, deviceRect.y() / ratio, deviceRect.width() / ratio,
                   deviceRect.height() / ratio)
         .toAlignedRect();
-}
-
-QRect CZelView::StepBounds(int k) {
-    if (m_stepBounds.size() != static_cast<std::size_t>(m_maze.m_nPathLen)) {
-        m_stepBounds.assign(m_maze.m_nPathLen, QRect());
-        const double ringWidth = RingWidth(m_maze);
-        const double unitAngle = UnitAngle(m_maze);
-        CPen pen(PS_SOLID, m_style.PathWidth() * PenScale(m_maze), 0);
-        for (int j = 0; j < m_maze.m_nPathLen; ++j) {
-            StepBoundsDC dc;
-            OnPrepareDC(&dc, false);
-            DrawStep(m_maze, j, &dc, ringWidth, unitAngle, &pen, &pen, 0, 0);
-            m_stepBounds[j] = dc.Bounds();
-        }
-    }
-    return m_stepBounds[k];
 }

@@ -5,6 +5,7 @@
 #include "mazegame.h"
 #include "mazesize.h"
 #include "mazestyle.h"
+#include "pathlayers.h"
 
 #include <QElapsedTimer>
 #include <QImage>
@@ -25,13 +26,8 @@ class QTimer;
 
 // The maze view: owns the maze and its display state, turns the size, Clear and Solve
 // commands into maze operations, maps the 700 x 700 logical square onto its client area and
-// paints the maze. The solution animation advances one step per 15 ms timer tick.
-//
-// The picture is kept in two layers at device resolution: the background with the walls, and
-// a transparent layer with the path steps on show. A paint composites them; a tick draws one
-// step onto the path layer, or erases one by clearing its bounding box there and drawing again
-// the shown steps that cross the box, so that nothing of the erased step remains. The layers
-// are rebuilt by the full drawing rule when the maze, the size or the colours change.
+// paints the maze from its PathLayers. The solution animation advances one step per 15 ms
+// timer tick.
 //
 // A game of Maze > Play is painted over the layers: the trail and the marker, and for a few
 // seconds after the exit the result as a banner. Printing and saving never show them.
@@ -123,14 +119,7 @@ public:
     // White under black ink, so that the black walls show whatever the desktop's colours.
     QColor WindowColor() const;
     int TimerId() const { return m_nTimerId; }
-    // The device-pixel box that path step k's lines cover, antialiasing included.
-    QRect StepBounds(int k);
-    // The bytes that the layers' pixel buffers hold.
-    std::size_t LayerBytes() const {
-        return m_wallsStore.size() + m_pathStore.size() + m_scratchStore.size();
-    }
-    // The last path step that the path layer holds, as of the last paint or tick.
-    int PathLayerLastStep() const { return m_nLayerLastStep; }
+    const PathLayers& Layers() const { return m_layers; }
 
     int m_nMazeRings = 4;
     std::uint32_t m_nSeed = 0; // of the maze generated last
@@ -159,16 +148,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    static QImage LayerImage(std::vector<uchar>& store, QSize size, QImage::Format format);
     void InvalidateLayers();
-    void EnsureLayers();
-    // Draws the steps, in order, onto image, whose top-left pixel is the device pixel origin.
-    void DrawPathSteps(QImage* image, const std::vector<int>& steps);
-    // Draws steps first .. last onto the path layer.
-    void DrawLayerSteps(int first, int last);
-    // Removes step k from the path layer, leaving what a fresh drawing of the steps before it
-    // gives.
-    void EraseLayerStep(int k);
     QRect ToWidgetRect(const QRect& deviceRect) const;
 
     // Ends any game and removes its marker, trail, banner and status line.
@@ -188,15 +168,7 @@ private:
     void UpdateGameStatus();
 
     int m_nTimerId = 0;
-    std::vector<uchar> m_wallsStore;
-    std::vector<uchar> m_pathStore;
-    std::vector<uchar> m_scratchStore;
-    QImage m_wallsLayer;   // over m_wallsStore
-    QImage m_pathLayer;    // over m_pathStore
-    QImage m_scratchLayer; // over m_scratchStore: where an erase redraws the steps that stay
-    bool m_bLayersValid = false;
-    int m_nLayerLastStep = -1; // the path layer holds steps 0 .. this one, each drawn once
-    std::vector<QRect> m_stepBounds;
+    PathLayers m_layers;
     std::unique_ptr<PrintSession> m_pPrintSession;
     std::unique_ptr<WorksheetPlan> m_pWorksheet; // the worksheet dialog's last choices
 

@@ -65,7 +65,7 @@ void BM_Tick(benchmark::State& state) {
         const int index = view->m_display.m_nAnimIndex;
         const auto start = Clock::now();
         view->OnTimer();
-        const QRect box = view->StepBounds(index);
+        const QRect box = view->Layers().StepBounds(index);
         view->render(&target, box.topLeft(), QRegion(box));
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }

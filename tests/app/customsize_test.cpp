@@ -108,12 +108,12 @@ TEST(CustomSize, LayersShrinkWithTheWindowAndHugeSizesAreRefused) {
     w.view->resize(2400, 2000);
     Rendered(w.view);
     w.view->OnTimer();
-    EXPECT_GE(w.view->LayerBytes(), 2u * 2400 * 2000 * 4);
+    EXPECT_GE(w.view->Layers().Bytes(), 2u * 2400 * 2000 * 4);
 
     w.view->resize(400, 300);
     Rendered(w.view);
     w.view->OnTimer();
-    EXPECT_LE(w.view->LayerBytes(), 3u * 400 * 300 * 4 + (12u << 20));
+    EXPECT_LE(w.view->Layers().Bytes(), 3u * 400 * 300 * 4 + (12u << 20));
 
     w.view->resize(30000, 30000);
     EXPECT_LE(w.view->width(), 8192);

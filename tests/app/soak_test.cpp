@@ -101,7 +101,7 @@ TEST(WindowSoak, RandomCommandsTicksAndResizesFollowTheTransitionTables) {
             // rest those are the steps that the full drawing rule selects.
             const QImage shown = Rendered(w.view);
             if (model.solved) {
-                ASSERT_EQ(shown, FreshPaintWithSteps(w.view, w.view->PathLayerLastStep()))
+                ASSERT_EQ(shown, FreshPaintWithSteps(w.view, w.view->Layers().LastStep()))
                     << "event " << n;
                 ++compared;
             }

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+class CDC;
+class CMaze;
+class MazeDisplay;
+struct MazeStyle;
+
+// The view's picture in two layers at device resolution: the background with the walls, and a
+// transparent layer with the path steps on show. A paint composites them; an animation tick
+// draws one step onto the path layer, or erases one by clearing its bounding box there and
+// drawing again the shown steps that cross the box, so that nothing of the erased step remains
+// and the layer equals a fresh drawing. The layers are made again by the full drawing rule when
+// the maze, the size or the colours change.
+class PathLayers {
+public:
+    // Sets a surface's screen mapping, in device pixels.
+    using Mapping = std::function<void(CDC* pDC)>;
+
+    // Draws maze as display selects it, with the pens of style; all three outlive the layers.
+    PathLayers(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style,
+               Mapping mapping);
+
+    // The maze, the display state or the pens changed: the next Ensure draws everything again.
+    void Invalidate();
+    // A new solution path: the boxes of its steps are measured again.
+    void ForgetStepBounds() { m_stepBounds.clear(); }
+    bool IsValid() const { return m_bValid; }
+
+    // Makes the layers at size, the background filled with background, unless they are valid
+    // and of that size already.
+    void Ensure(QSize size, const QColor& background);
+    const QImage& Walls() const { return m_walls; }
+    const QImage& Path() const { return m_path; }
+
+    // Draws the steps after the last one the path layer holds, up to k; a step that the layer
+    // already holds is not drawn over itself, where its antialiased edges would darken.
+    // Returns the device-pixel box that changed.
+    QRect DrawStepsTo(int k);
+    // Removes step k and any after it from the path layer, leaving what a fresh drawing of
+    // the steps before it gives. Returns the device-pixel box that changed.
+    QRect EraseStep(int k);
+
+    // The device-pixel box that path step k's lines cover, antialiasing included.
+    QRect StepBounds(int k) const;
+    // The last path step that the path layer holds, as of the last Ensure or step.
+    int LastStep() const { return m_nLastStep; }
+    // The bytes that the layers' pixel buffers hold.
+    std::size_t Bytes() const {
+        return m_wallsStore.size() + m_pathStore.size() + m_scratchStore.size();
+    }
+
+private:
+    // Draws the steps, in order, onto image, whose top-left pixel is the device pixel origin.
+    void DrawSteps(QImage* image, const std::vector<int>& steps);
+
+    const CMaze& m_maze;
+    const MazeDisplay& m_display;
+    const MazeStyle& m_style;
+    Mapping m_mapping;
+
+    std::vector<uchar> m_wallsStore;
+    std::vector<uchar> m_pathStore;
+    std::vector<uchar> m_scratchStore;
+    QImage m_walls;   // over m_wallsStore
+    QImage m_path;    // over m_pathStore
+    QImage m_scratch; // over m_scratchStore: where an erase redraws the steps that stay
+    bool m_bValid = false;
+    int m_nLastStep = -1; // the path layer holds steps 0 .. this one, each drawn once
+    mutable std::vector<QRect> m_stepBounds; // measured on first use
+};
