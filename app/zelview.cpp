@@ -21,13 +21,10 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QMessageBox>
-#include <QMouseEvent>
 #include <QPageLayout>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPrinter>
 #include <QStatusBar>
 #include <QThread>
@@ -43,31 +40,22 @@ constexpr int kTimerPeriodMs = 15;
 constexpr int kBitmapSize = 700;
 // The view grows no larger than this, in pixels each way, so that its layers stay bounded.
 constexpr int kLargestViewSide = 8192;
-constexpr int kGameTickMs = 1000;
-constexpr int kBannerMs = 5000;
 constexpr int kPlaySize = 5; // the size Play makes when none was chosen
-
-QColor ToQColor(COLORREF color) {
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
 
 } // namespace
 
 CZelView::CZelView(QWidget* parent)
     : QWidget(parent),
       m_layers(m_maze, m_display, m_style, [this](CDC* pDC) { OnPrepareDC(pDC, false); }),
-      m_pGameTicker(new QTimer(this)), m_pBannerTimer(new QTimer(this)) {
+      m_pPlay(new PlayOverlay(this, m_maze, m_style, [this] { return ScreenTransform(); })) {
     setObjectName(QStringLiteral("view"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
     setMinimumSize(1, 1);
     setMaximumSize(kLargestViewSide, kLargestViewSide);
     m_style.ink = InkSetting();
-    m_pGameTicker->setInterval(kGameTickMs);
-    connect(m_pGameTicker, &QTimer::timeout, this, &CZelView::UpdateGameStatus);
-    m_pBannerTimer->setSingleShot(true);
-    m_pBannerTimer->setInterval(kBannerMs);
-    connect(m_pBannerTimer, &QTimer::timeout, this, [this] { ShowBanner(false); });
+    connect(m_pPlay, &PlayOverlay::statusChanged, this, &CZelView::gameStatusChanged);
+    connect(m_pPlay, &PlayOverlay::ended, this, &CZelView::displayStateChanged);
 }
 
 CZelView::~CZelView() = default;
@@ -170,7 +158,7 @@ void CZelView::NewMaze(int mazeRings, std::optional<std::uint32_t> seed) {
     m_maze.Generate(m_nSeed);
     m_display.NewMaze();
     m_bSizeChosen = true;
-    StopGame();
+    m_pPlay->Stop();
     InvalidateLayers();
     emit displayStateChanged();
 }
@@ -194,17 +182,13 @@ void CZelView::OnGenerateCustom() {
 void CZelView::OnMazeClear() {
     m_maze.Reset();
     m_display.Clear();
-    StopGame();
+    m_pPlay->Stop();
     InvalidateLayers();
     emit displayStateChanged();
 }
 
 void CZelView::OnSolve() {
-    if (m_game.IsPlaying()) {
-        m_game.GiveUp();
-        m_pGameTicker->stop();
-        emit gameStatusChanged(QString());
-    }
+    m_pPlay->GiveUp();
     const bool wasSolved = m_display.m_bSolved;
     m_display.OnSolve(m_maze);
     if (!wasSolved && m_display.m_bSolved)
@@ -243,47 +227,13 @@ void CZelView::OnPlay() {
         m_display.HidePath();
         InvalidateLayers();
     }
-    StopGame();
-    m_game.Start(m_maze);
-    SyncTrailLines();
-    update();
+    m_pPlay->Start();
     setFocus(Qt::OtherFocusReason);
-    UpdateGameStatus();
     emit displayStateChanged();
 }
 
 void CZelView::OnUpdatePlay(CCmdUI* pCmdUI) {
-    pCmdUI->SetCheck(m_game.IsPlaying() ? 1 : 0);
-}
-
-qint64 CZelView::GameMilliseconds() const {
-    if (m_nSolvedMs >= 0)
-        return m_nSolvedMs;
-    return m_gameClock.isValid() ? m_gameClock.elapsed() : 0;
-}
-
-QString CZelView::GameTimeText(qint64 milliseconds) {
-    const qint64 seconds = milliseconds / 1000;
-    const QChar zero = QLatin1Char('0');
-    if (seconds < 3600)
-        return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, zero);
-    return QStringLiteral("%1:%2:%3")
-        .arg(seconds / 3600)
-        .arg(seconds / 60 % 60, 2, 10, zero)
-        .arg(seconds % 60, 2, 10, zero);
-}
-
-QString CZelView::GameStatusText() const {
-    const int moves = m_game.m_nMoves;
-    const QString movesText = moves == 1 ? tr("1 move") : tr("%1 moves").arg(moves);
-    switch (m_game.m_nState) {
-    case MazeGame::GAME_PLAYING:
-        return tr("Playing: %1, %2").arg(GameTimeText(GameMilliseconds()), movesText);
-    case MazeGame::GAME_SOLVED:
-        return tr("Solved in %1 with %2").arg(GameTimeText(GameMilliseconds()), movesText);
-    default:
-        return QString();
-    }
+    pCmdUI->SetCheck(m_pPlay->IsPlaying() ? 1 : 0);
 }
 
 QTransform CZelView::ScreenTransform() const {
@@ -296,154 +246,6 @@ QTransform CZelView::ScreenTransform() const {
     const CPoint windowOrg = mapping.GetWindowOrg();
     return QTransform(sx / ratio, 0, 0, sy / ratio, (viewportOrg.x - windowOrg.x * sx) / ratio,
                       (viewportOrg.y - windowOrg.y * sy) / ratio);
-}
-
-void CZelView::StopGame() {
-    const bool wasShown = m_game.IsShown();
-    m_game.Stop();
-    SyncTrailLines();
-    m_pGameTicker->stop();
-    m_gameClock.invalidate();
-    m_nSolvedMs = -1;
-    ShowBanner(false);
-    if (wasShown) {
-        update();
-        emit gameStatusChanged(QString());
-    }
-}
-
-void CZelView::OnGameMoved(GameCell markerBefore) {
-    const QRectF box = SyncTrailLines() | MarkerBox(markerBefore) | MarkerBox(m_game.Marker());
-    m_lastGameUpdate = ToWidgetRect(box);
-    update(m_lastGameUpdate);
-    if (m_game.m_nMoves > 0 && !m_gameClock.isValid()) {
-        m_gameClock.start();
-        m_pGameTicker->start();
-    }
-    if (m_game.m_nState == MazeGame::GAME_SOLVED) {
-        m_nSolvedMs = m_gameClock.isValid() ? m_gameClock.elapsed() : 0;
-        m_pGameTicker->stop();
-        ShowBanner(true);
-        emit displayStateChanged();
-    }
-    UpdateGameStatus();
-}
-
-QRectF CZelView::SyncTrailLines() {
-    const std::vector<GameCell>& trail = m_game.m_trail;
-    std::size_t common = 0;
-    while (common < trail.size() && common < m_trailLineCells.size() &&
-           trail[common] == m_trailLineCells[common])
-        ++common;
-    // Line i joins cells i and i + 1 of the trail.
-    const std::size_t kept = common > 0 ? common - 1 : 0;
-    QRectF changed;
-    for (std::size_t i = kept; i < m_trailLineBoxes.size(); ++i)
-        changed |= m_trailLineBoxes[i];
-    m_trailLines.resize(std::min(kept, m_trailLines.size()));
-    m_trailLineBoxes.resize(m_trailLines.size());
-    const double pad = GamePens::TRAIL_WIDTH * PenScale(m_maze);
-    for (std::size_t i = m_trailLines.size(); i + 1 < trail.size(); ++i) {
-        std::vector<GamePoint> line = MazeGame::MoveLine(m_maze, trail[i], trail[i + 1]);
-        QRectF box(QPointF(line.front().x, line.front().y), QSizeF(0, 0));
-        for (const GamePoint& point : line)
-            box |= QRectF(point.x - pad, point.y - pad, 2 * pad, 2 * pad);
-        changed |= box;
-        m_trailLines.push_back(std::move(line));
-        m_trailLineBoxes.push_back(box);
-    }
-    m_trailLineCells = trail;
-    return changed;
-}
-
-QRectF CZelView::MarkerBox(GameCell cell) const {
-    if (!m_game.IsShown())
-        return QRectF();
-    const GamePoint centre = MazeGame::CellCentre(m_maze, cell);
-    // The radius with the edge around the dot and a little room.
-    const double radius = MazeGame::MarkerRadius(m_maze) * 1.25 + 1;
-    return QRectF(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
-}
-
-QRect CZelView::ToWidgetRect(const QRectF& logicalBox) const {
-    if (logicalBox.isNull())
-        return QRect();
-    // Two pixels more for antialiasing.
-    return ScreenTransform().mapRect(logicalBox).toAlignedRect().adjusted(-2, -2, 2, 2);
-}
-
-void CZelView::PaintGame(QPainter& painter, const QRect& area) {
-    if (!m_game.IsShown())
-        return;
-    const QTransform transform = ScreenTransform();
-    const QRectF logicalArea = transform.inverted().mapRect(QRectF(area));
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setTransform(transform);
-    // Only the lines that reach into the area; stroked as one path, so that where two lines
-    // meet nothing is painted twice.
-    QPainterPath trail;
-    for (std::size_t i = 0; i < m_trailLines.size(); ++i) {
-        if (!m_trailLineBoxes[i].intersects(logicalArea))
-            continue;
-        const std::vector<GamePoint>& line = m_trailLines[i];
-        trail.moveTo(line.front().x, line.front().y);
-        for (std::size_t j = 1; j < line.size(); ++j)
-            trail.lineTo(line[j].x, line[j].y);
-    }
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(ToQColor(TrailColor(m_style)), GamePens::TRAIL_WIDTH * PenScale(m_maze),
-                        Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(trail);
-
-    const GamePoint centre = MazeGame::CellCentre(m_maze, m_game.Marker());
-    const double radius = MazeGame::MarkerRadius(m_maze);
-    painter.setPen(QPen(ToQColor(GamePens::MARKER_EDGE_COLOR), radius * 0.25));
-    painter.setBrush(ToQColor(GamePens::MARKER_COLOR));
-    painter.drawEllipse(QPointF(centre.x, centre.y), radius, radius);
-    painter.restore();
-}
-
-QRect CZelView::BannerRect() const {
-    QFont bannerFont = font();
-    bannerFont.setBold(true);
-    bannerFont.setPointSizeF(bannerFont.pointSizeF() * 1.4);
-    const QFontMetrics metrics(bannerFont);
-    const QSize text = metrics.size(Qt::TextSingleLine, GameStatusText());
-    const QSize size(text.width() + 2 * metrics.height(), text.height() + metrics.height());
-    return QRect(QPoint((width() - size.width()) / 2, height() - size.height() - metrics.height()),
-                 size);
-}
-
-void CZelView::PaintBanner(QPainter& painter) {
-    QFont bannerFont = font();
-    bannerFont.setBold(true);
-    bannerFont.setPointSizeF(bannerFont.pointSizeF() * 1.4);
-    const QRect rect = BannerRect();
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0, 0, 0, 190));
-    painter.drawRoundedRect(rect, rect.height() / 4.0, rect.height() / 4.0);
-    painter.setPen(Qt::white);
-    painter.setFont(bannerFont);
-    painter.drawText(rect, Qt::AlignCenter, GameStatusText());
-    painter.restore();
-}
-
-void CZelView::ShowBanner(bool shown) {
-    if (shown == m_bBannerShown)
-        return;
-    m_bBannerShown = shown;
-    if (shown)
-        m_pBannerTimer->start();
-    else
-        m_pBannerTimer->stop();
-    update(BannerRect());
-}
-
-void CZelView::UpdateGameStatus() {
-    emit gameStatusChanged(GameStatusText());
 }
 
 namespace {
@@ -557,9 +359,7 @@ void CZelView::paintEvent(QPaintEvent* event) {
                         target.height() * ratio);
     painter.drawImage(QRectF(target), m_layers.Walls(), source);
     painter.drawImage(QRectF(target), m_layers.Path(), source);
-    PaintGame(painter, target);
-    if (m_bBannerShown)
-        PaintBanner(painter);
+    m_pPlay->Paint(painter, target);
 }
 
 void CZelView::resizeEvent(QResizeEvent* event) {
@@ -575,64 +375,28 @@ void CZelView::timerEvent(QTimerEvent* event) {
 }
 
 void CZelView::keyPressEvent(QKeyEvent* event) {
-    std::optional<MazeGame::Key> key;
-    switch (event->key()) {
-    case Qt::Key_Up:
-        key = MazeGame::Key::Up;
-        break;
-    case Qt::Key_Down:
-        key = MazeGame::Key::Down;
-        break;
-    case Qt::Key_Left:
-        key = MazeGame::Key::Left;
-        break;
-    case Qt::Key_Right:
-        key = MazeGame::Key::Right;
-        break;
-    default:
-        break;
-    }
-    if (m_game.IsPlaying() && key) {
-        const GameCell before = m_game.Marker();
-        if (m_game.MoveToward(m_maze, *key))
-            OnGameMoved(before);
+    if (m_pPlay->KeyPress(event))
         event->accept();
-    } else if (m_game.IsPlaying() && event->key() == Qt::Key_Escape) {
-        StopGame();
-        emit displayStateChanged();
-        event->accept();
-    } else {
+    else
         QWidget::keyPressEvent(event);
-    }
 }
 
 void CZelView::mousePressEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton || !m_game.IsPlaying()) {
+    if (m_pPlay->MousePress(event))
+        event->accept();
+    else
         QWidget::mousePressEvent(event);
-        return;
-    }
-    const GameCell before = m_game.Marker();
-    const QPointF p = ScreenTransform().inverted().map(event->position());
-    if (m_game.Press(m_maze, GamePoint{p.x(), p.y()}))
-        OnGameMoved(before);
-    event->accept();
 }
 
 void CZelView::mouseMoveEvent(QMouseEvent* event) {
-    if (!(event->buttons() & Qt::LeftButton) || !m_game.IsDragging()) {
+    if (m_pPlay->MouseMove(event))
+        event->accept();
+    else
         QWidget::mouseMoveEvent(event);
-        return;
-    }
-    const GameCell before = m_game.Marker();
-    const QPointF p = ScreenTransform().inverted().map(event->position());
-    if (m_game.Drag(m_maze, GamePoint{p.x(), p.y()}))
-        OnGameMoved(before);
-    event->accept();
 }
 
 void CZelView::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
-        m_game.Release();
+    m_pPlay->MouseRelease(event);
     QWidget::mouseReleaseEvent(event);
 }
 

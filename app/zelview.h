@@ -2,12 +2,11 @@
 
 #include "maze.h"
 #include "mazedisplay.h"
-#include "mazegame.h"
 #include "mazesize.h"
 #include "mazestyle.h"
 #include "pathlayers.h"
+#include "playoverlay.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QWidget>
 
@@ -28,9 +27,7 @@ class QTimer;
 // commands into maze operations, maps the 700 x 700 logical square onto its client area and
 // paints the maze from its PathLayers. The solution animation advances one step per 15 ms
 // timer tick.
-//
-// A game of Maze > Play is painted over the layers: the trail and the marker, and for a few
-// seconds after the exit the result as a banner. Printing and saving never show them.
+// A game of Maze > Play (PlayOverlay) is painted over the layers.
 class CZelView : public QWidget {
     Q_OBJECT
 public:
@@ -81,16 +78,8 @@ public:
     // size last chosen, size 5 when none was. Hides the solution and takes the keyboard focus.
     void OnPlay();
     void OnUpdatePlay(CCmdUI* pCmdUI);
-    // Milliseconds from the game's first move until now, or until the exit once solved.
-    qint64 GameMilliseconds() const;
-    // A time as the status bar shows it: "0:05", "1:23", "1:02:03".
-    static QString GameTimeText(qint64 milliseconds);
-    // The game's line in the status bar: the time and the moves while playing, the result once
-    // solved, empty otherwise.
-    QString GameStatusText() const;
-    bool IsBannerShown() const { return m_bBannerShown; }
-    // The widget area that the last move of the game repainted.
-    QRect LastGameUpdate() const { return m_lastGameUpdate; }
+    PlayOverlay& Play() { return *m_pPlay; }
+    const PlayOverlay& Play() const { return *m_pPlay; }
     // The screen mapping of OnPrepareDC from logical units to widget coordinates.
     QTransform ScreenTransform() const;
 
@@ -125,7 +114,6 @@ public:
     std::uint32_t m_nSeed = 0; // of the maze generated last
     CMaze m_maze;
     MazeDisplay m_display;
-    MazeGame m_game;
     std::unique_ptr<QImage> m_pBitmap;
     std::unique_ptr<QtImageDC> m_pMemDC;
     // The pens of every drawing of the view: the ink of View > Black and White, normal lines.
@@ -151,36 +139,10 @@ private:
     void InvalidateLayers();
     QRect ToWidgetRect(const QRect& deviceRect) const;
 
-    // Ends any game and removes its marker, trail, banner and status line.
-    void StopGame();
-    // After the game may have moved from the marker's cell before: repaints what changed and
-    // starts or stops the clock.
-    void OnGameMoved(GameCell markerBefore);
-    // Brings the trail's lines up to the game's trail; returns the logical box of the lines
-    // that went or came.
-    QRectF SyncTrailLines();
-    QRectF MarkerBox(GameCell cell) const;
-    QRect ToWidgetRect(const QRectF& logicalBox) const;
-    void PaintGame(QPainter& painter, const QRect& area);
-    QRect BannerRect() const;
-    void PaintBanner(QPainter& painter);
-    void ShowBanner(bool shown);
-    void UpdateGameStatus();
-
     int m_nTimerId = 0;
     PathLayers m_layers;
     std::unique_ptr<PrintSession> m_pPrintSession;
     std::unique_ptr<WorksheetPlan> m_pWorksheet; // the worksheet dialog's last choices
-
+    PlayOverlay* m_pPlay;
     bool m_bSizeChosen = false;
-    // The trail's line for each move of the trail, in logical units, and its box.
-    std::vector<GameCell> m_trailLineCells;
-    std::vector<std::vector<GamePoint>> m_trailLines;
-    std::vector<QRectF> m_trailLineBoxes;
-    QElapsedTimer m_gameClock; // runs from the first move
-    qint64 m_nSolvedMs = -1;   // the time of a solved game
-    QTimer* m_pGameTicker;     // once a second while the clock runs
-    QTimer* m_pBannerTimer;    // ends the banner
-    bool m_bBannerShown = false;
-    QRect m_lastGameUpdate;
 };

@@ -110,7 +110,7 @@ int KeyTo(const CZelView& view, GameCell cell) {
     for (const auto& [key, qtKey] :
          {std::pair{Key::Up, Qt::Key_Up}, std::pair{Key::Down, Qt::Key_Down},
           std::pair{Key::Left, Qt::Key_Left}, std::pair{Key::Right, Qt::Key_Right}}) {
-        if (view.m_game.KeyTarget(view.m_maze, key) == cell)
+        if (view.Play().Game().KeyTarget(view.m_maze, key) == cell)
             return qtKey;
     }
     return 0;
@@ -143,13 +143,13 @@ void BM_PlayMove(benchmark::State& state) {
         const int key = KeyTo(view, cell(next));
         const auto start = Clock::now();
         press(key);
-        const QRect area = view.LastGameUpdate();
+        const QRect area = view.Play().LastUpdate();
         view.render(&target, area.topLeft(), QRegion(area));
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         next = next == half - 1 ? half : half - 1;
     }
     state.counters["median_us"] = Median(micros);
-    state.counters["trail_cells"] = static_cast<double>(view.m_game.m_trail.size());
+    state.counters["trail_cells"] = static_cast<double>(view.Play().Game().m_trail.size());
 }
 BENCHMARK(BM_PlayMove)->Unit(benchmark::kMicrosecond);
 

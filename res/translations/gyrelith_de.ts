@@ -31,22 +31,6 @@
         <translation>Labyrinth %1</translation>
     </message>
     <message>
-        <source>1 move</source>
-        <translation>1 Zug</translation>
-    </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 Züge</translation>
-    </message>
-    <message>
-        <source>Playing: %1, %2</source>
-        <translation>Spiel läuft: %1, %2</translation>
-    </message>
-    <message>
-        <source>Solved in %1 with %2</source>
-        <translation>Gelöst in %1 mit %2</translation>
-    </message>
-    <message>
         <source>Wait...</source>
         <translation>Bitte warten...</translation>
     </message>
@@ -592,6 +576,25 @@ Nur Adressen, die mit http:// oder https:// beginnen, werden geöffnet.</transla
     <message>
         <source>&quot;%1&quot; is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
         <translation>„%1“ ist keine Labyrinthnummer. Geben Sie die Größe, einen Bindestrich und den Startwert an, etwa 5-1234, oder r und die Zahl der Zellringe (1 bis %2), einen Bindestrich und den Startwert, etwa r30-77.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayOverlay</name>
+    <message>
+        <source>1 move</source>
+        <translation>1 Zug</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 Züge</translation>
+    </message>
+    <message>
+        <source>Playing: %1, %2</source>
+        <translation>Spiel läuft: %1, %2</translation>
+    </message>
+    <message>
+        <source>Solved in %1 with %2</source>
+        <translation>Gelöst in %1 mit %2</translation>
     </message>
 </context>
 <context>

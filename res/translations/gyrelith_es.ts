@@ -31,22 +31,6 @@
         <translation>Laberinto %1</translation>
     </message>
     <message>
-        <source>1 move</source>
-        <translation>1 movimiento</translation>
-    </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 movimientos</translation>
-    </message>
-    <message>
-        <source>Playing: %1, %2</source>
-        <translation>Jugando: %1, %2</translation>
-    </message>
-    <message>
-        <source>Solved in %1 with %2</source>
-        <translation>Resuelto en %1 con %2</translation>
-    </message>
-    <message>
         <source>Wait...</source>
         <translation>Espere...</translation>
     </message>
@@ -592,6 +576,25 @@ Solo se abren las direcciones que empiezan por http:// o https://.</translation>
     <message>
         <source>&quot;%1&quot; is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
         <translation>«%1» no es un número de laberinto. Indique el tamaño, un guion y la semilla, por ejemplo 5-1234, o r y los anillos de celdas (1 a %2), un guion y la semilla, por ejemplo r30-77.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayOverlay</name>
+    <message>
+        <source>1 move</source>
+        <translation>1 movimiento</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 movimientos</translation>
+    </message>
+    <message>
+        <source>Playing: %1, %2</source>
+        <translation>Jugando: %1, %2</translation>
+    </message>
+    <message>
+        <source>Solved in %1 with %2</source>
+        <translation>Resuelto en %1 con %2</translation>
     </message>
 </context>
 <context>

@@ -31,22 +31,6 @@
         <translation>Labyrinthe %1</translation>
     </message>
     <message>
-        <source>1 move</source>
-        <translation>1 coup</translation>
-    </message>
-    <message>
-        <source>%1 moves</source>
-        <translation>%1 coups</translation>
-    </message>
-    <message>
-        <source>Playing: %1, %2</source>
-        <translation>Partie en cours : %1, %2</translation>
-    </message>
-    <message>
-        <source>Solved in %1 with %2</source>
-        <translation>Résolu en %1 avec %2</translation>
-    </message>
-    <message>
         <source>Wait...</source>
         <translation>Patientez...</translation>
     </message>
@@ -592,6 +576,25 @@ Seules les adresses commençant par http:// ou https:// sont ouvertes.</translat
     <message>
         <source>&quot;%1&quot; is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
         <translation>« %1 » n&apos;est pas un numéro de labyrinthe. Indiquez la taille, un tiret et la graine, par exemple 5-1234, ou r et le nombre d&apos;anneaux de cellules (1 à %2), un tiret et la graine, par exemple r30-77.</translation>
+    </message>
+</context>
+<context>
+    <name>PlayOverlay</name>
+    <message>
+        <source>1 move</source>
+        <translation>1 coup</translation>
+    </message>
+    <message>
+        <source>%1 moves</source>
+        <translation>%1 coups</translation>
+    </message>
+    <message>
+        <source>Playing: %1, %2</source>
+        <translation>Partie en cours : %1, %2</translation>
+    </message>
+    <message>
+        <source>Solved in %1 with %2</source>
+        <translation>Résolu en %1 avec %2</translation>
     </message>
 </context>
 <context>

@@ -50,7 +50,7 @@ int QtKey(Key key) {
 // The arrow key that moves the game's marker to cell.
 int KeyTo(const CZelView* view, GameCell cell) {
     for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right}) {
-        if (view->m_game.KeyTarget(view->m_maze, key) == cell)
+        if (view->Play().Game().KeyTarget(view->m_maze, key) == cell)
             return QtKey(key);
     }
     return 0;
@@ -129,7 +129,7 @@ TEST(Play, IsAMazeCommandWithF5AToolbarButtonAPromptAndATooltip) {
     w.frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.frame));
     QTest::keyClick(w.frame, Qt::Key_F5);
-    EXPECT_TRUE(w.view->m_game.IsPlaying());
+    EXPECT_TRUE(w.view->Play().Game().IsPlaying());
     EXPECT_EQ(CheckState(play), 1);
 }
 
@@ -147,8 +147,8 @@ TEST(Play, MakesAMazeOfTheLastSizeChosenOrSizeFiveAndTakesTheFocus) {
         SCOPED_TRACE(c.size);
         EXPECT_EQ(w.view->m_display.m_bShown, 1);
         EXPECT_EQ(w.view->m_nMazeRings, RingsOfSize(c.size));
-        EXPECT_TRUE(w.view->m_game.IsPlaying());
-        EXPECT_EQ(w.view->m_game.Marker(),
+        EXPECT_TRUE(w.view->Play().Game().IsPlaying());
+        EXPECT_EQ(w.view->Play().Game().Marker(),
                   (GameCell{w.view->m_maze.m_nStartPos, w.view->m_maze.m_nStartRing}));
         EXPECT_EQ(w.frame->focusWidget(), w.view);
         EXPECT_EQ(Message(w), "Playing: 0:00, 0 moves");
@@ -159,7 +159,7 @@ TEST(Play, MakesAMazeOfTheLastSizeChosenOrSizeFiveAndTakesTheFocus) {
         QStatusTipEvent leave{QString()};
         QApplication::sendEvent(w.frame, &leave);
         EXPECT_EQ(Message(w), "Playing: 0:00, 0 moves");
-        EXPECT_EQ(PixelAt(Rendered(w.view), w.view, w.view->m_game.Marker()),
+        EXPECT_EQ(PixelAt(Rendered(w.view), w.view, w.view->Play().Game().Marker()),
                   Rgb(GamePens::MARKER_COLOR));
     }
 }
@@ -171,33 +171,33 @@ TEST(Play, ArrowKeysWalkTheSolutionToTheExitAndShowTheResult) {
     // Outside a game the arrow keys do nothing.
     for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right})
         Press(w.view, key);
-    EXPECT_FALSE(w.view->m_game.IsShown());
+    EXPECT_FALSE(w.view->Play().Game().IsShown());
 
     w.Trigger(ID_MAZE_PLAY);
     // One step on and back: the trail is the start cell alone again.
     Press(w.view, KeyTo(w.view, path[1]));
     Press(w.view, KeyTo(w.view, path[0]));
-    EXPECT_EQ(w.view->m_game.m_trail, std::vector<GameCell>{path[0]});
-    EXPECT_EQ(w.view->m_game.m_nMoves, 2);
+    EXPECT_EQ(w.view->Play().Game().m_trail, std::vector<GameCell>{path[0]});
+    EXPECT_EQ(w.view->Play().Game().m_nMoves, 2);
 
     for (std::size_t k = 0; k + 1 < path.size(); ++k) {
         const int key = KeyTo(w.view, path[k + 1]);
         ASSERT_NE(key, 0) << k;
         Press(w.view, key);
-        ASSERT_EQ(w.view->m_game.Marker(), path[k + 1]) << k;
+        ASSERT_EQ(w.view->Play().Game().Marker(), path[k + 1]) << k;
         if (k == 0) {
             EXPECT_TRUE(QRegularExpression("^Playing: 0:00, 3 moves$").match(Message(w)).hasMatch())
                 << Message(w).toStdString();
         }
     }
     const int moves = static_cast<int>(path.size()) - 1 + 2;
-    EXPECT_EQ(w.view->m_game.m_nState, MazeGame::GAME_SOLVED);
-    EXPECT_EQ(w.view->m_game.m_nMoves, moves);
+    EXPECT_EQ(w.view->Play().Game().m_nState, MazeGame::GAME_SOLVED);
+    EXPECT_EQ(w.view->Play().Game().m_nMoves, moves);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^Solved in 0:0\\d with %1 moves$").arg(moves))
                     .match(Message(w))
                     .hasMatch())
         << Message(w).toStdString();
-    EXPECT_TRUE(w.view->IsBannerShown());
+    EXPECT_TRUE(w.view->Play().IsBannerShown());
     EXPECT_EQ(CheckState(w.Action(ID_MAZE_PLAY)), 0);
 
     const QImage shown = Rendered(w.view);
@@ -211,8 +211,8 @@ TEST(Play, ArrowKeysWalkTheSolutionToTheExitAndShowTheResult) {
 
     for (int key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Left, Qt::Key_Right, Qt::Key_Escape})
         Press(w.view, key);
-    EXPECT_EQ(w.view->m_game.m_nMoves, moves);
-    EXPECT_TRUE(w.view->m_game.IsShown()); // the trail stays until a new maze, Clear or Play
+    EXPECT_EQ(w.view->Play().Game().m_nMoves, moves);
+    EXPECT_TRUE(w.view->Play().Game().IsShown()); // the trail stays until a new maze, Clear or Play
 }
 
 TEST(Play, TheStatusBarShowsTheTimeSinceTheFirstMove) {
@@ -268,17 +268,17 @@ TEST(Play, ADragAlongTheSolutionSolvesAndADragAcrossAWallMovesNothing) {
     const std::optional<GameCell> beyond = WalledNeighbour(maze, path[k]);
     ASSERT_TRUE(beyond);
     dragAlong(0, k);
-    ASSERT_EQ(view->m_game.Marker(), path[k]);
+    ASSERT_EQ(view->Play().Game().Marker(), path[k]);
     Mouse(view, QEvent::MouseButtonPress, centre(path[k]), Qt::LeftButton);
     Mouse(view, QEvent::MouseMove, centre(*beyond), Qt::LeftButton);
     Mouse(view, QEvent::MouseButtonRelease, centre(*beyond), Qt::NoButton);
-    EXPECT_EQ(view->m_game.Marker(), path[k]);
-    EXPECT_EQ(view->m_game.m_nMoves, static_cast<int>(k));
+    EXPECT_EQ(view->Play().Game().Marker(), path[k]);
+    EXPECT_EQ(view->Play().Game().m_nMoves, static_cast<int>(k));
 
     dragAlong(k, path.size() - 1);
-    EXPECT_EQ(view->m_game.m_nState, MazeGame::GAME_SOLVED);
-    EXPECT_EQ(view->m_game.m_nMoves, static_cast<int>(path.size()) - 1);
-    EXPECT_EQ(view->m_game.m_trail, path);
+    EXPECT_EQ(view->Play().Game().m_nState, MazeGame::GAME_SOLVED);
+    EXPECT_EQ(view->Play().Game().m_nMoves, static_cast<int>(path.size()) - 1);
+    EXPECT_EQ(view->Play().Game().m_trail, path);
 }
 
 TEST(Play, SolveGivesUpAndShowsTheSolutionPlayHidesIt) {
@@ -288,21 +288,21 @@ TEST(Play, SolveGivesUpAndShowsTheSolutionPlayHidesIt) {
     Press(w.view, KeyTo(w.view, path[1]));
     Press(w.view, KeyTo(w.view, path[2]));
     w.Trigger(ID_SOLVE);
-    EXPECT_EQ(w.view->m_game.m_nState, MazeGame::GAME_GIVEN_UP);
+    EXPECT_EQ(w.view->Play().Game().m_nState, MazeGame::GAME_GIVEN_UP);
     EXPECT_EQ(w.view->m_display.m_nAnimState, MazeDisplay::ANIM_DRAWING);
     EXPECT_EQ(Message(w), "Ready");
     EXPECT_EQ(CheckState(w.Action(ID_MAZE_PLAY)), 0);
     Press(w.view, KeyTo(w.view, path[3]));
-    EXPECT_EQ(w.view->m_game.Marker(), path[2]);
+    EXPECT_EQ(w.view->Play().Game().Marker(), path[2]);
     w.TickUntilRest();
     EXPECT_EQ(PixelAt(Rendered(w.view), w.view, path[2]), Rgb(GamePens::MARKER_COLOR));
 
     w.Trigger(ID_MAZE_PLAY);
     EXPECT_EQ(w.view->m_display.m_nAnimState, MazeDisplay::ANIM_HIDDEN);
     EXPECT_EQ(w.view->m_display.m_bSolved, 1);
-    EXPECT_EQ(w.view->m_game.m_trail, std::vector<GameCell>{path[0]});
-    EXPECT_EQ(w.view->m_game.m_nMoves, 0);
-    w.view->m_game.Stop();
+    EXPECT_EQ(w.view->Play().Game().m_trail, std::vector<GameCell>{path[0]});
+    EXPECT_EQ(w.view->Play().Game().m_nMoves, 0);
+    w.view->Play().Stop();
     EXPECT_EQ(Rendered(w.view), FreshPaint(w.view)); // no step of the path left on the view
 }
 
@@ -322,7 +322,7 @@ TEST(Play, ANewSizeClearAndEscapeEndTheGameAndAResizeKeepsIt) {
             w.Trigger(c.command);
         else
             Press(w.view, Qt::Key_Escape);
-        EXPECT_FALSE(w.view->m_game.IsShown());
+        EXPECT_FALSE(w.view->Play().Game().IsShown());
         EXPECT_EQ(Message(w), "Ready");
         EXPECT_EQ(CheckState(w.Action(ID_MAZE_PLAY)), 0);
         EXPECT_EQ(Rendered(w.view), FreshPaint(w.view));
@@ -333,16 +333,16 @@ TEST(Play, ANewSizeClearAndEscapeEndTheGameAndAResizeKeepsIt) {
     const std::vector<GameCell> path = SolutionCells(w.view);
     for (std::size_t k = 1; k <= 3; ++k)
         Press(w.view, KeyTo(w.view, path[k]));
-    const std::vector<GameCell> trail = w.view->m_game.m_trail;
+    const std::vector<GameCell> trail = w.view->Play().Game().m_trail;
     w.view->resize(900, 700);
-    EXPECT_TRUE(w.view->m_game.IsPlaying());
-    EXPECT_EQ(w.view->m_game.m_trail, trail);
+    EXPECT_TRUE(w.view->Play().Game().IsPlaying());
+    EXPECT_EQ(w.view->Play().Game().m_trail, trail);
     const QImage resized = Rendered(w.view);
     EXPECT_EQ(PixelAt(resized, w.view, path[3]), Rgb(GamePens::MARKER_COLOR));
     // The trail between the start and the marker, at the new scale.
     EXPECT_TRUE(TrailAcross(resized, w.view, path[0], path[1]));
     Press(w.view, KeyTo(w.view, path[4]));
-    EXPECT_EQ(w.view->m_game.Marker(), path[4]);
+    EXPECT_EQ(w.view->Play().Game().Marker(), path[4]);
 }
 
 // Points the settings at a scratch folder while it lives, so that View > Black and White leaves
@@ -369,8 +369,8 @@ TEST(Play, BlackAndWhiteKeepsTheGameAndDrawsTheTrailInThePathsDarkerGrey) {
     w.Trigger(ID_VIEW_BLACK_AND_WHITE);
     ASSERT_EQ(w.view->m_style.ink, Ink::Black);
     EXPECT_EQ(TrailColor(w.view->m_style), RGB(72, 72, 72));
-    EXPECT_TRUE(w.view->m_game.IsPlaying());
-    EXPECT_EQ(w.view->m_game.m_nMoves, 2);
+    EXPECT_TRUE(w.view->Play().Game().IsPlaying());
+    EXPECT_EQ(w.view->Play().Game().m_nMoves, 2);
     const QImage black = Rendered(w.view);
     EXPECT_EQ(PixelAt(black, w.view, path[2]), Rgb(GamePens::MARKER_COLOR));
     EXPECT_TRUE(TrailAcross(black, w.view, path[0], path[1]));
@@ -405,7 +405,7 @@ TEST(Play, PrintingAndSavingDrawTheMazeWithoutMarkerOrTrail) {
     };
     const QImage printedInGame = page();
     const std::vector<COLORREF> savedInGame = bitmap();
-    w.view->m_game.Stop();
+    w.view->Play().Stop();
     EXPECT_EQ(printedInGame, page());
     EXPECT_EQ(savedInGame, bitmap());
 }
@@ -418,7 +418,7 @@ TEST(Play, TimesShowMinutesAndSecondsAndHoursPastTheHour) {
     for (const Case& c :
          {Case{0, "0:00"}, Case{999, "0:00"}, Case{5000, "0:05"}, Case{83000, "1:23"},
           Case{600000, "10:00"}, Case{3599999, "59:59"}, Case{3723000, "1:02:03"}}) {
-        EXPECT_EQ(CZelView::GameTimeText(c.ms), c.text) << c.ms;
+        EXPECT_EQ(PlayOverlay::TimeText(c.ms), c.text) << c.ms;
     }
 }
 

@@ -111,14 +111,16 @@ struct Player {
     bool StartGame() {
         if (!Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("F5")}))
             return false;
-        return WaitFor([&] { return view->m_game.IsPlaying() && view->m_game.m_nMoves == 0; });
+        return WaitFor(
+            [&] { return view->Play().Game().IsPlaying() && view->Play().Game().m_nMoves == 0; });
     }
 
     bool Finished(const char* how, const std::vector<GameCell>& path) const {
-        const bool solved = view->m_game.m_nState == MazeGame::GAME_SOLVED &&
-                            view->m_game.m_nMoves == static_cast<int>(path.size()) - 1;
+        const bool solved = view->Play().Game().m_nState == MazeGame::GAME_SOLVED &&
+                            view->Play().Game().m_nMoves == static_cast<int>(path.size()) - 1;
         std::printf("%s: %s in %d moves (the solution has %zu steps)\n", how,
-                    solved ? "solved" : "NOT solved", view->m_game.m_nMoves, path.size() - 1);
+                    solved ? "solved" : "NOT solved", view->Play().Game().m_nMoves,
+                    path.size() - 1);
         return solved;
     }
 
@@ -127,7 +129,7 @@ struct Player {
             return false;
         const std::vector<GameCell> path = SolutionCells(view->m_maze);
         // The keys are found on a copy of the game, which knows the way the marker came.
-        MazeGame ahead = view->m_game;
+        MazeGame ahead = view->Play().Game();
         for (std::size_t k = 0; k + 1 < path.size(); ++k) {
             const char* name = nullptr;
             for (const MazeGame::Key key : {MazeGame::Key::Up, MazeGame::Key::Down,
@@ -140,7 +142,7 @@ struct Player {
             if (!name ||
                 !Run(QStringLiteral("xdotool"), {QStringLiteral("key"), QString::fromLatin1(name)}))
                 return false;
-            if (!WaitFor([&] { return view->m_game.Marker() == path[k + 1]; })) {
+            if (!WaitFor([&] { return view->Play().Game().Marker() == path[k + 1]; })) {
                 std::fprintf(stderr, "key %s did not move the marker at step %zu\n", name, k);
                 return false;
             }
@@ -174,7 +176,7 @@ struct Player {
             }
             if (!moves.isEmpty() && !Run(QStringLiteral("xdotool"), moves))
                 return false;
-            if (!WaitFor([&] { return view->m_game.Marker() == path[k + 1]; })) {
+            if (!WaitFor([&] { return view->Play().Game().Marker() == path[k + 1]; })) {
                 std::fprintf(stderr, "the drag did not move the marker at step %zu\n", k);
                 Run(QStringLiteral("xdotool"), {QStringLiteral("mouseup"), QStringLiteral("1")});
                 return false;

@@ -1,0 +1,298 @@
+#include "playoverlay.h"
+
+#include "dc.h"
+#include "maze.h"
+#include "mazedrawing.h"
+#include "mazestyle.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int kTickMs = 1000;
+constexpr int kBannerMs = 5000;
+
+QColor toQColor(COLORREF color) {
+    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
+}
+
+std::optional<MazeGame::Key> arrowKey(int key) {
+    switch (key) {
+    case Qt::Key_Up:
+        return MazeGame::Key::Up;
+    case Qt::Key_Down:
+        return MazeGame::Key::Down;
+    case Qt::Key_Left:
+        return MazeGame::Key::Left;
+    case Qt::Key_Right:
+        return MazeGame::Key::Right;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+PlayOverlay::PlayOverlay(QWidget* view, const CMaze& maze, const MazeStyle& style,
+                         ScreenTransform screenTransform)
+    : QObject(view), m_pView(view), m_maze(maze), m_style(style),
+      m_screenTransform(std::move(screenTransform)), m_pTicker(new QTimer(this)),
+      m_pBannerTimer(new QTimer(this)) {
+    m_pTicker->setInterval(kTickMs);
+    connect(m_pTicker, &QTimer::timeout, this, &PlayOverlay::UpdateStatus);
+    m_pBannerTimer->setSingleShot(true);
+    m_pBannerTimer->setInterval(kBannerMs);
+    connect(m_pBannerTimer, &QTimer::timeout, this, [this] { ShowBanner(false); });
+}
+
+void PlayOverlay::Start() {
+    Stop();
+    m_game.Start(m_maze);
+    SyncTrailLines();
+    m_pView->update();
+    UpdateStatus();
+}
+
+void PlayOverlay::Stop() {
+    const bool wasShown = m_game.IsShown();
+    m_game.Stop();
+    SyncTrailLines();
+    m_pTicker->stop();
+    m_clock.invalidate();
+    m_nSolvedMs = -1;
+    ShowBanner(false);
+    if (wasShown) {
+        m_pView->update();
+        emit statusChanged(QString());
+    }
+}
+
+void PlayOverlay::GiveUp() {
+    if (!m_game.IsPlaying())
+        return;
+    m_game.GiveUp();
+    m_pTicker->stop();
+    emit statusChanged(QString());
+}
+
+qint64 PlayOverlay::Milliseconds() const {
+    if (m_nSolvedMs >= 0)
+        return m_nSolvedMs;
+    return m_clock.isValid() ? m_clock.elapsed() : 0;
+}
+
+QString PlayOverlay::TimeText(qint64 milliseconds) {
+    const qint64 seconds = milliseconds / 1000;
+    const QChar zero = QLatin1Char('0');
+    if (seconds < 3600)
+        return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, zero);
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, zero)
+        .arg(seconds % 60, 2, 10, zero);
+}
+
+QString PlayOverlay::StatusText() const {
+    const int moves = m_game.m_nMoves;
+    const QString movesText = moves == 1 ? tr("1 move") : tr("%1 moves").arg(moves);
+    switch (m_game.m_nState) {
+    case MazeGame::GAME_PLAYING:
+        return tr("Playing: %1, %2").arg(TimeText(Milliseconds()), movesText);
+    case MazeGame::GAME_SOLVED:
+        return tr("Solved in %1 with %2").arg(TimeText(Milliseconds()), movesText);
+    default:
+        return QString();
+    }
+}
+
+bool PlayOverlay::KeyPress(QKeyEvent* event) {
+    if (!m_game.IsPlaying())
+        return false;
+    if (const std::optional<MazeGame::Key> key = arrowKey(event->key())) {
+        const GameCell before = m_game.Marker();
+        if (m_game.MoveToward(m_maze, *key))
+            OnMoved(before);
+        return true;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        Stop();
+        emit ended();
+        return true;
+    }
+    return false;
+}
+
+bool PlayOverlay::MousePress(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || !m_game.IsPlaying())
+        return false;
+    const GameCell before = m_game.Marker();
+    const QPointF p = m_screenTransform().inverted().map(event->position());
+    if (m_game.Press(m_maze, GamePoint{p.x(), p.y()}))
+        OnMoved(before);
+    return true;
+}
+
+bool PlayOverlay::MouseMove(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) || !m_game.IsDragging())
+        return false;
+    const GameCell before = m_game.Marker();
+    const QPointF p = m_screenTransform().inverted().map(event->position());
+    if (m_game.Drag(m_maze, GamePoint{p.x(), p.y()}))
+        OnMoved(before);
+    return true;
+}
+
+void PlayOverlay::MouseRelease(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        m_game.Release();
+}
+
+void PlayOverlay::OnMoved(GameCell markerBefore) {
+    const QRectF box = SyncTrailLines() | MarkerBox(markerBefore) | MarkerBox(m_game.Marker());
+    m_lastUpdate = ToWidgetRect(box);
+    m_pView->update(m_lastUpdate);
+    if (m_game.m_nMoves > 0 && !m_clock.isValid()) {
+        m_clock.start();
+        m_pTicker->start();
+    }
+    if (m_game.m_nState == MazeGame::GAME_SOLVED) {
+        m_nSolvedMs = m_clock.isValid() ? m_clock.elapsed() : 0;
+        m_pTicker->stop();
+        ShowBanner(true);
+        emit ended();
+    }
+    UpdateStatus();
+}
+
+QRectF PlayOverlay::SyncTrailLines() {
+    const std::vector<GameCell>& trail = m_game.m_trail;
+    std::size_t common = 0;
+    while (common < trail.size() && common < m_trailLineCells.size() &&
+           trail[common] == m_trailLineCells[common])
+        ++common;
+    // Line i joins cells i and i + 1 of the trail.
+    const std::size_t kept = common > 0 ? common - 1 : 0;
+    QRectF changed;
+    for (std::size_t i = kept; i < m_trailLineBoxes.size(); ++i)
+        changed |= m_trailLineBoxes[i];
+    m_trailLines.resize(std::min(kept, m_trailLines.size()));
+    m_trailLineBoxes.resize(m_trailLines.size());
+    const double pad = GamePens::TRAIL_WIDTH * PenScale(m_maze);
+    for (std::size_t i = m_trailLines.size(); i + 1 < trail.size(); ++i) {
+        std::vector<GamePoint> line = MazeGame::MoveLine(m_maze, trail[i], trail[i + 1]);
+        QRectF box(QPointF(line.front().x, line.front().y), QSizeF(0, 0));
+        for (const GamePoint& point : line)
+            box |= QRectF(point.x - pad, point.y - pad, 2 * pad, 2 * pad);
+        changed |= box;
+        m_trailLines.push_back(std::move(line));
+        m_trailLineBoxes.push_back(box);
+    }
+    m_trailLineCells = trail;
+    return changed;
+}
+
+QRectF PlayOverlay::MarkerBox(GameCell cell) const {
+    if (!m_game.IsShown())
+        return QRectF();
+    const GamePoint centre = MazeGame::CellCentre(m_maze, cell);
+    // The radius with the edge around the dot and a little room.
+    const double radius = MazeGame::MarkerRadius(m_maze) * 1.25 + 1;
+    return QRectF(centre.x - radius, centre.y - radius, 2 * radius, 2 * radius);
+}
+
+QRect PlayOverlay::ToWidgetRect(const QRectF& logicalBox) const {
+    if (logicalBox.isNull())
+        return QRect();
+    // Two pixels more for antialiasing.
+    return m_screenTransform().mapRect(logicalBox).toAlignedRect().adjusted(-2, -2, 2, 2);
+}
+
+void PlayOverlay::Paint(QPainter& painter, const QRect& area) {
+    PaintTrail(painter, area);
+    if (m_bBannerShown)
+        PaintBanner(painter);
+}
+
+void PlayOverlay::PaintTrail(QPainter& painter, const QRect& area) {
+    if (!m_game.IsShown())
+        return;
+    const QTransform transform = m_screenTransform();
+    const QRectF logicalArea = transform.inverted().mapRect(QRectF(area));
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setTransform(transform);
+    // Only the lines that reach into the area; stroked as one path, so that where two lines
+    // meet nothing is painted twice.
+    QPainterPath trail;
+    for (std::size_t i = 0; i < m_trailLines.size(); ++i) {
+        if (!m_trailLineBoxes[i].intersects(logicalArea))
+            continue;
+        const std::vector<GamePoint>& line = m_trailLines[i];
+        trail.moveTo(line.front().x, line.front().y);
+        for (std::size_t j = 1; j < line.size(); ++j)
+            trail.lineTo(line[j].x, line[j].y);
+    }
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(toQColor(TrailColor(m_style)), GamePens::TRAIL_WIDTH * PenScale(m_maze),
+                        Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(trail);
+
+    const GamePoint centre = MazeGame::CellCentre(m_maze, m_game.Marker());
+    const double radius = MazeGame::MarkerRadius(m_maze);
+    painter.setPen(QPen(toQColor(GamePens::MARKER_EDGE_COLOR), radius * 0.25));
+    painter.setBrush(toQColor(GamePens::MARKER_COLOR));
+    painter.drawEllipse(QPointF(centre.x, centre.y), radius, radius);
+    painter.restore();
+}
+
+QFont PlayOverlay::BannerFont() const {
+    QFont bannerFont = m_pView->font();
+    bannerFont.setBold(true);
+    bannerFont.setPointSizeF(bannerFont.pointSizeF() * 1.4);
+    return bannerFont;
+}
+
+QRect PlayOverlay::BannerRect() const {
+    const QFontMetrics metrics(BannerFont());
+    const QSize text = metrics.size(Qt::TextSingleLine, StatusText());
+    const QSize size(text.width() + 2 * metrics.height(), text.height() + metrics.height());
+    return QRect(QPoint((m_pView->width() - size.width()) / 2,
+                        m_pView->height() - size.height() - metrics.height()),
+                 size);
+}
+
+void PlayOverlay::PaintBanner(QPainter& painter) {
+    const QRect rect = BannerRect();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 190));
+    painter.drawRoundedRect(rect, rect.height() / 4.0, rect.height() / 4.0);
+    painter.setPen(Qt::white);
+    painter.setFont(BannerFont());
+    painter.drawText(rect, Qt::AlignCenter, StatusText());
+    painter.restore();
+}
+
+void PlayOverlay::ShowBanner(bool shown) {
+    if (shown == m_bBannerShown)
+        return;
+    m_bBannerShown = shown;
+    if (shown)
+        m_pBannerTimer->start();
+    else
+        m_pBannerTimer->stop();
+    m_pView->update(BannerRect());
+}
+
+void PlayOverlay::UpdateStatus() {
+    emit statusChanged(StatusText());
+}

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "mazegame.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QRect>
+#include <QTransform>
+
+#include <functional>
+#include <vector>
+
+class CMaze;
+class QKeyEvent;
+class QMouseEvent;
+class QPainter;
+class QTimer;
+class QWidget;
+struct MazeStyle;
+
+// The game of Maze > Play on the view: the rules of MazeGame, and over the maze the trail, the
+// marker and, for a few seconds after the exit, the result as a banner; the clock from the first
+// move; the arrow keys, Escape and the dragged marker. Printing and saving never show any of it.
+class PlayOverlay : public QObject {
+    Q_OBJECT
+public:
+    // The mapping from logical units to the view's widget coordinates.
+    using ScreenTransform = std::function<QTransform()>;
+
+    // Plays on maze with the trail's pen of style, painted on view; all three outlive it.
+    PlayOverlay(QWidget* view, const CMaze& maze, const MazeStyle& style,
+                ScreenTransform screenTransform);
+
+    // A new game on the maze: the marker at the start cell, the clock not yet running.
+    void Start();
+    // Ends any game and removes its marker, trail, banner and status line.
+    void Stop();
+    // Solve while playing: the game is given up, its marker and trail stay.
+    void GiveUp();
+
+    const MazeGame& Game() const { return m_game; }
+    bool IsPlaying() const { return m_game.IsPlaying(); }
+    bool IsBannerShown() const { return m_bBannerShown; }
+    // The widget area that the last move of the game repainted.
+    QRect LastUpdate() const { return m_lastUpdate; }
+    // Milliseconds from the game's first move until now, or until the exit once solved.
+    qint64 Milliseconds() const;
+    // A time as the status bar shows it: "0:05", "1:23", "1:02:03".
+    static QString TimeText(qint64 milliseconds);
+    // The game's line in the status bar: the time and the moves while playing, the result once
+    // solved, empty otherwise.
+    QString StatusText() const;
+
+    // The view's input; each returns whether the game took the event.
+    bool KeyPress(QKeyEvent* event);
+    bool MousePress(QMouseEvent* event);
+    bool MouseMove(QMouseEvent* event);
+    void MouseRelease(QMouseEvent* event);
+
+    // Paints the trail and the marker that reach into area, and the banner while it shows.
+    void Paint(QPainter& painter, const QRect& area);
+
+signals:
+    // The game's status line changed; empty when no game is in play or solved.
+    void statusChanged(const QString& text);
+    // The game ended by reaching the exit or by Escape.
+    void ended();
+
+private:
+    // After the game may have moved from the marker's cell before: repaints what changed and
+    // starts or stops the clock.
+    void OnMoved(GameCell markerBefore);
+    // Brings the trail's lines up to the game's trail; returns the logical box of the lines
+    // that went or came.
+    QRectF SyncTrailLines();
+    QRectF MarkerBox(GameCell cell) const;
+    QRect ToWidgetRect(const QRectF& logicalBox) const;
+    void PaintTrail(QPainter& painter, const QRect& area);
+    QFont BannerFont() const;
+    QRect BannerRect() const;
+    void PaintBanner(QPainter& painter);
+    void ShowBanner(bool shown);
+    void UpdateStatus();
+
+    QWidget* m_pView;
+    const CMaze& m_maze;
+    const MazeStyle& m_style;
+    ScreenTransform m_screenTransform;
+    MazeGame m_game;
+    // The trail's line for each move of the trail, in logical units, and its box.
+    std::vector<GameCell> m_trailLineCells;
+    std::vector<std::vector<GamePoint>> m_trailLines;
+    std::vector<QRectF> m_trailLineBoxes;
+    QElapsedTimer m_clock;   // runs from the first move
+    qint64 m_nSolvedMs = -1; // the time of a solved game
+    QTimer* m_pTicker;       // once a second while the clock runs
+    QTimer* m_pBannerTimer;  // ends the banner
+    bool m_bBannerShown = false;
+    QRect m_lastUpdate;
+};
