@@ -31,6 +31,7 @@ constexpr int ID_MAZE_PLAY = 32820;          // menu Maze > Play and the toolbar
 constexpr int ID_VIEW_BLACK_AND_WHITE = 32840;
 constexpr int ID_FILE_EXPORT = 32841;
 constexpr int ID_FILE_WORKSHEET = 32842;
+constexpr int ID_FILE_PRINT_POSTER = 32843;
 constexpr int ID_FILE_NEW = 57600;
 constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_PRINT_SETUP = 57606;
@@ -105,6 +106,9 @@ inline constexpr StringEntry kStringTable[] = {
     {ID_FILE_WORKSHEET,
      QT_TRANSLATE_NOOP("Commands",
                        "Make a PDF of several mazes to print, with their answers\nWorksheet")},
+    {ID_FILE_PRINT_POSTER,
+     QT_TRANSLATE_NOOP("Commands",
+                       "Print the maze as a poster over several sheets of paper\nPrint Poster")},
     {57344, "Zel213"},
     {57345, QT_TRANSLATE_NOOP("Commands", "Ready")},
     {57603, QT_TRANSLATE_NOOP("Commands", "Save the active document\nSave")},
@@ -144,6 +148,7 @@ inline constexpr MenuItem kFileMenu[] = {
     {ID_FILE_PRINT, QT_TRANSLATE_NOOP("Commands", "&Print...\tCtrl+P")},
     {ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("Commands", "Print Pre&view")},
     {ID_FILE_PRINT_SETUP, QT_TRANSLATE_NOOP("Commands", "P&rint Setup...")},
+    {ID_FILE_PRINT_POSTER, QT_TRANSLATE_NOOP("Commands", "Print P&oster...")},
     {ID_SEPARATOR, nullptr},
     {ID_APP_EXIT, QT_TRANSLATE_NOOP("Commands", "E&xit")},
 };

@@ -11,6 +11,7 @@
 #include "mazename.h"
 #include "mazenumberdialog.h"
 #include "mazesize.h"
+#include "posterdialog.h"
 #include "printsession.h"
 #include "qtdc.h"
 #include "savedialog.h"
@@ -87,6 +88,7 @@ void CZelView::BindCommands(CommandTable& table) {
                          {ID_FILE_SAVE, &CZelView::OnFileSave},
                          {ID_FILE_EXPORT, &CZelView::OnFileExport},
                          {ID_FILE_WORKSHEET, &CZelView::OnFileWorksheet},
+                         {ID_FILE_PRINT_POSTER, &CZelView::OnFilePrintPoster},
                          {ID_VIEW_BLACK_AND_WHITE, &CZelView::OnViewBlackAndWhite},
                          {ID_GENERATE_BY_NUMBER, &CZelView::OnGenerateByNumber},
                          {ID_GENERATE_CUSTOM, &CZelView::OnGenerateCustom},
@@ -312,6 +314,12 @@ void CZelView::OnFileWorksheet() {
     }
     m_pWorksheet->style.ink = m_style.ink;
     MakeWorksheet(window(), *m_pWorksheet);
+}
+
+void CZelView::OnFilePrintPoster() {
+    PrintPoster(window(), Printing().Printer(), m_maze, m_display,
+                QString::fromStdString(FormatMazeName({m_nMazeRings, m_nSeed})), MazeTitleText(),
+                m_style);
 }
 
 void CZelView::OnViewBlackAndWhite() {

@@ -89,6 +89,7 @@ public:
     void OnFileExport();
     // File > Worksheet: a PDF of several mazes to print, made as --count makes it.
     void OnFileWorksheet();
+    void OnFilePrintPoster();
     // View > Black and White: black ink on the screen, in print, in Save and in every export;
     // remembered in the settings.
     void OnViewBlackAndWhite();

@@ -401,6 +401,16 @@ Eigene Größe</translation>
         <source>&amp;Custom Size...</source>
         <translation>&amp;Eigene Größe...</translation>
     </message>
+    <message>
+        <source>Print P&amp;oster...</source>
+        <translation>&amp;Poster drucken...</translation>
+    </message>
+    <message>
+        <source>Print the maze as a poster over several sheets of paper
+Print Poster</source>
+        <translation>Das Labyrinth als Poster über mehrere Blätter drucken
+Poster drucken</translation>
+    </message>
 </context>
 <context>
     <name>CustomSizeDialog</name>
@@ -595,6 +605,53 @@ Nur Adressen, die mit http:// oder https:// beginnen, werden geöffnet.</transla
     <message>
         <source>Solved in %1 with %2</source>
         <translation>Gelöst in %1 mit %2</translation>
+    </message>
+</context>
+<context>
+    <name>PosterDialog</name>
+    <message>
+        <source>Print Poster</source>
+        <translation>Poster drucken</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3 mm)</source>
+        <translation>%1 (%2 x %3 mm)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Poster &amp;size:</source>
+        <translation>Poster&amp;größe:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>&amp;Overlap of the sheets:</source>
+        <translation>Über&amp;lappung der Blätter:</translation>
+    </message>
+    <message>
+        <source>The poster cannot be printed: %1.</source>
+        <translation>Das Poster kann nicht gedruckt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The poster could not be written to %1: %2</source>
+        <translation>Das Poster konnte nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>no PDF was made</source>
+        <translation>es entstand keine PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Printing the poster on %1 failed.</source>
+        <translation>Der Druck des Posters auf %1 ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>

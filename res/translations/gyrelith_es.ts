@@ -401,6 +401,16 @@ Tamaño personalizado</translation>
         <source>&amp;Custom Size...</source>
         <translation>Tamaño &amp;personalizado...</translation>
     </message>
+    <message>
+        <source>Print P&amp;oster...</source>
+        <translation>Imprimir &amp;póster...</translation>
+    </message>
+    <message>
+        <source>Print the maze as a poster over several sheets of paper
+Print Poster</source>
+        <translation>Imprimir el laberinto como póster en varias hojas
+Imprimir póster</translation>
+    </message>
 </context>
 <context>
     <name>CustomSizeDialog</name>
@@ -595,6 +605,53 @@ Solo se abren las direcciones que empiezan por http:// o https://.</translation>
     <message>
         <source>Solved in %1 with %2</source>
         <translation>Resuelto en %1 con %2</translation>
+    </message>
+</context>
+<context>
+    <name>PosterDialog</name>
+    <message>
+        <source>Print Poster</source>
+        <translation>Imprimir póster</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3 mm)</source>
+        <translation>%1 (%2 x %3 mm)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Poster &amp;size:</source>
+        <translation>&amp;Tamaño del póster:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Ancho:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>A&amp;lto:</translation>
+    </message>
+    <message>
+        <source>&amp;Overlap of the sheets:</source>
+        <translation>&amp;Solapamiento de las hojas:</translation>
+    </message>
+    <message>
+        <source>The poster cannot be printed: %1.</source>
+        <translation>No se puede imprimir el póster: %1.</translation>
+    </message>
+    <message>
+        <source>The poster could not be written to %1: %2</source>
+        <translation>No se pudo escribir el póster en %1: %2</translation>
+    </message>
+    <message>
+        <source>no PDF was made</source>
+        <translation>no se creó ningún PDF</translation>
+    </message>
+    <message>
+        <source>Printing the poster on %1 failed.</source>
+        <translation>Falló la impresión del póster en %1.</translation>
     </message>
 </context>
 <context>

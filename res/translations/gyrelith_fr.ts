@@ -401,6 +401,16 @@ Taille personnalisée</translation>
         <source>&amp;Custom Size...</source>
         <translation>Taille &amp;personnalisée...</translation>
     </message>
+    <message>
+        <source>Print P&amp;oster...</source>
+        <translation>Imprimer un &amp;poster...</translation>
+    </message>
+    <message>
+        <source>Print the maze as a poster over several sheets of paper
+Print Poster</source>
+        <translation>Imprimer le labyrinthe en poster sur plusieurs feuilles
+Imprimer un poster</translation>
+    </message>
 </context>
 <context>
     <name>CustomSizeDialog</name>
@@ -595,6 +605,53 @@ Seules les adresses commençant par http:// ou https:// sont ouvertes.</translat
     <message>
         <source>Solved in %1 with %2</source>
         <translation>Résolu en %1 avec %2</translation>
+    </message>
+</context>
+<context>
+    <name>PosterDialog</name>
+    <message>
+        <source>Print Poster</source>
+        <translation>Imprimer un poster</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3 mm)</source>
+        <translation>%1 (%2 x %3 mm)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Poster &amp;size:</source>
+        <translation>&amp;Taille du poster :</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur :</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur :</translation>
+    </message>
+    <message>
+        <source>&amp;Overlap of the sheets:</source>
+        <translation>&amp;Recouvrement des feuilles :</translation>
+    </message>
+    <message>
+        <source>The poster cannot be printed: %1.</source>
+        <translation>Le poster ne peut pas être imprimé : %1.</translation>
+    </message>
+    <message>
+        <source>The poster could not be written to %1: %2</source>
+        <translation>Le poster n’a pas pu être écrit dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>no PDF was made</source>
+        <translation>aucun PDF n’a été créé</translation>
+    </message>
+    <message>
+        <source>Printing the poster on %1 failed.</source>
+        <translation>L’impression du poster sur %1 a échoué.</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,121 @@
+#include "posterdialog.h"
+
+#include "poster.h"
+#include "savefile.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+namespace {
+
+struct PosterPaper {
+    const char* name;
+    QPageSize::PageSizeId id;
+};
+constexpr PosterPaper kPapers[] = {{"A3", QPageSize::A3},
+                                   {"A2", QPageSize::A2},
+                                   {"A1", QPageSize::A1},
+                                   {"A0", QPageSize::A0},
+                                   {"Tabloid", QPageSize::Tabloid}};
+constexpr int kDefaultPaper = 2; // A1
+
+QDoubleSpinBox* millimetreBox(double min, double max, double value, QWidget* parent) {
+    auto* box = new QDoubleSpinBox(parent);
+    box->setRange(min, max);
+    box->setDecimals(1);
+    box->setValue(value);
+    box->setSuffix(QStringLiteral(" mm"));
+    return box;
+}
+
+} // namespace
+
+PosterDialog::PosterDialog(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(tr("Print Poster"));
+    m_pSize = new QComboBox(this);
+    for (const PosterPaper& paper : kPapers) {
+        const QSizeF mm = QPageSize(paper.id).size(QPageSize::Millimeter);
+        m_pSize->addItem(tr("%1 (%2 x %3 mm)")
+                             .arg(QLatin1String(paper.name))
+                             .arg(qRound(mm.width()))
+                             .arg(qRound(mm.height())));
+    }
+    m_pSize->addItem(tr("Other"));
+    m_pSize->setCurrentIndex(kDefaultPaper);
+    m_pWidth = millimetreBox(50, 5000, 1000, this);
+    m_pHeight = millimetreBox(50, 5000, 1000, this);
+    m_pOverlap = millimetreBox(PosterPlan::MIN_OVERLAP, PosterPlan::MAX_OVERLAP,
+                               PosterPlan::DEFAULT_OVERLAP, this);
+    const auto otherSize = [this] {
+        const bool other = m_pSize->currentIndex() == m_pSize->count() - 1;
+        m_pWidth->setEnabled(other);
+        m_pHeight->setEnabled(other);
+    };
+    connect(m_pSize, &QComboBox::currentIndexChanged, this, otherSize);
+    otherSize();
+
+    auto* form = new QFormLayout;
+    form->addRow(tr("Poster &size:"), m_pSize);
+    form->addRow(tr("&Width:"), m_pWidth);
+    form->addRow(tr("&Height:"), m_pHeight);
+    form->addRow(tr("&Overlap of the sheets:"), m_pOverlap);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
+
+QPageSize PosterDialog::PosterSize() const {
+    const int index = m_pSize->currentIndex();
+    if (index >= 0 && index < static_cast<int>(std::size(kPapers)))
+        return QPageSize(kPapers[index].id);
+    return QPageSize(QSizeF(m_pWidth->value(), m_pHeight->value()), QPageSize::Millimeter,
+                     QString(), QPageSize::ExactMatch);
+}
+
+double PosterDialog::Overlap() const {
+    return m_pOverlap->value();
+}
+
+void PrintPoster(QWidget* parent, QPrinter* printer, const CMaze& maze, const MazeDisplay& display,
+                 const QString& name, const QString& title, const MazeStyle& style) {
+    PosterDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QPrintDialog print(printer, parent);
+    print.setWindowTitle(PosterDialog::tr("Print Poster"));
+    if (print.exec() != QDialog::Accepted)
+        return;
+    QString error;
+    const auto plan = PlanPoster(maze, dialog.PosterSize(), printer->pageLayout().pageSize(),
+                                 dialog.Overlap(), error);
+    if (!plan) {
+        QMessageBox::warning(parent, PosterDialog::tr("Print Poster"),
+                             PosterDialog::tr("The poster cannot be printed: %1.").arg(error));
+        return;
+    }
+    printer->setDocName(title);
+    const QString file = printer->outputFileName();
+    if (printer->outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+        const QByteArray bytes = PosterPdfBytes(*plan, maze, display, name, title, style);
+        if (bytes.isEmpty() || !WriteFileAtomically(file, bytes, error))
+            QMessageBox::warning(
+                parent, PosterDialog::tr("Print Poster"),
+                PosterDialog::tr("The poster could not be written to %1: %2")
+                    .arg(file, bytes.isEmpty() ? PosterDialog::tr("no PDF was made") : error));
+        return;
+    }
+    if (!PaintPoster(printer, *plan, maze, display, name, style) ||
+        printer->printerState() == QPrinter::Error)
+        QMessageBox::warning(
+            parent, PosterDialog::tr("Print Poster"),
+            PosterDialog::tr("Printing the poster on %1 failed.").arg(printer->printerName()));
+}
