@@ -215,13 +215,13 @@ QRect PlayOverlay::ToWidgetRect(const QRectF& logicalBox) const {
     return m_screenTransform().mapRect(logicalBox).toAlignedRect().adjusted(-2, -2, 2, 2);
 }
 
-void PlayOverlay::Paint(QPainter& painter, const QRect& area) {
-    PaintTrail(painter, area);
+void PlayOverlay::Paint(QPainter& painter, const QRect& area, const QColor& background) {
+    PaintTrail(painter, area, background);
     if (m_bBannerShown)
         PaintBanner(painter);
 }
 
-void PlayOverlay::PaintTrail(QPainter& painter, const QRect& area) {
+void PlayOverlay::PaintTrail(QPainter& painter, const QRect& area, const QColor& background) {
     if (!m_game.IsShown())
         return;
     const QTransform transform = m_screenTransform();
@@ -241,14 +241,17 @@ void PlayOverlay::PaintTrail(QPainter& painter, const QRect& area) {
             trail.lineTo(line[j].x, line[j].y);
     }
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(toQColor(TrailColor(m_style)), GamePens::TRAIL_WIDTH * PenScale(m_maze),
-                        Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const COLORREF ground = RGB(background.red(), background.green(), background.blue());
+    painter.setPen(QPen(toQColor(ReadableOn(TrailColor(m_style), ground)),
+                        GamePens::TRAIL_WIDTH * PenScale(m_maze), Qt::SolidLine, Qt::RoundCap,
+                        Qt::RoundJoin));
     painter.drawPath(trail);
 
     const GamePoint centre = MazeGame::CellCentre(m_maze, m_game.Marker());
     const double radius = MazeGame::MarkerRadius(m_maze);
-    painter.setPen(QPen(toQColor(GamePens::MARKER_EDGE_COLOR), radius * 0.25));
-    painter.setBrush(toQColor(GamePens::MARKER_COLOR));
+    const COLORREF fill = ReadableOn(GamePens::MARKER_COLOR, ground);
+    painter.setPen(QPen(toQColor(MarkerEdgeColor(fill)), radius * 0.25));
+    painter.setBrush(toQColor(fill));
     painter.drawEllipse(QPointF(centre.x, centre.y), radius, radius);
     painter.restore();
 }

@@ -57,8 +57,9 @@ public:
     bool MouseMove(QMouseEvent* event);
     void MouseRelease(QMouseEvent* event);
 
-    // Paints the trail and the marker that reach into area, and the banner while it shows.
-    void Paint(QPainter& painter, const QRect& area);
+    // Paints the trail and the marker that reach into area, and the banner while it shows. The
+    // trail and the marker take colours that stand out from background, the view's colour.
+    void Paint(QPainter& painter, const QRect& area, const QColor& background);
 
 signals:
     // The game's status line changed; empty when no game is in play or solved.
@@ -75,7 +76,7 @@ private:
     QRectF SyncTrailLines();
     QRectF MarkerBox(GameCell cell) const;
     QRect ToWidgetRect(const QRectF& logicalBox) const;
-    void PaintTrail(QPainter& painter, const QRect& area);
+    void PaintTrail(QPainter& painter, const QRect& area, const QColor& background);
     QFont BannerFont() const;
     QRect BannerRect() const;
     void PaintBanner(QPainter& painter);

@@ -367,7 +367,7 @@ void CZelView::paintEvent(QPaintEvent* event) {
                         target.height() * ratio);
     painter.drawImage(QRectF(target), m_layers.Walls(), source);
     painter.drawImage(QRectF(target), m_layers.Path(), source);
-    m_pPlay->Paint(painter, target);
+    m_pPlay->Paint(painter, target, WindowColor());
 }
 
 void CZelView::resizeEvent(QResizeEvent* event) {

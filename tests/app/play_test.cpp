@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPalette>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -423,3 +425,103 @@ TEST(Play, TimesShowMinutesAndSecondsAndHoursPastTheHour) {
 }
 
 } // namespace
+
+namespace {
+
+// The view's palette of a dark desktop theme: a dark grey view, light text.
+QPalette DarkPalette(QColor base) {
+    QPalette palette;
+    palette.setColor(QPalette::Window, base.lighter(130));
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Text, Qt::white);
+    palette.setColor(QPalette::Button, base.lighter(130));
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    return palette;
+}
+
+COLORREF Colorref(QRgb rgb) {
+    return RGB(qRed(rgb), qGreen(rgb), qBlue(rgb));
+}
+
+// Among the pixels within two of p that the game changed, the one that stands out most from
+// background: the middle of the trail's line, whatever its antialiasing.
+double StrongestChange(const QImage& game, const QImage& bare, QPoint p, QRgb background) {
+    double best = 1;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint at = p + QPoint(dx, dy);
+            if (game.pixel(at) != bare.pixel(at))
+                best =
+                    std::max(best, ContrastRatio(Colorref(game.pixel(at)), Colorref(background)));
+        }
+    }
+    return best;
+}
+
+QPoint PixelAtPoint(const CZelView* view, GameCell cell) {
+    return WidgetPoint(view, MazeGame::CellCentre(view->m_maze, cell)).toPoint();
+}
+
+// The view's maze as painted without the game, in the view's palette and ink.
+QImage BarePaint(const CZelView* view) {
+    CZelView fresh;
+    fresh.setPalette(view->palette());
+    fresh.resize(view->size());
+    fresh.m_maze = view->m_maze;
+    fresh.m_display = view->m_display;
+    fresh.m_style = view->m_style;
+    return Rendered(&fresh);
+}
+
+} // namespace
+
+// The trail and the marker stand out from the view's background by 3:1 at least, in a light
+// and in a dark palette, with either ink, measured on the painted pixels.
+TEST(Play, TrailAndMarkerStandOutFromTheViewsBackground) {
+    WindowTestApp();
+    const ScratchSettings scratch;
+    const struct {
+        const char* name;
+        std::optional<QColor> base; // a dark palette's view colour; the default palette without
+        bool blackInk;
+    } cases[] = {
+        {"light", std::nullopt, false},
+        {"light, black ink", std::nullopt, true},
+        {"Adwaita dark", QColor(0x24, 0x24, 0x24), false},
+        {"Adwaita dark, black ink", QColor(0x24, 0x24, 0x24), true},
+        {"dark grey", QColor(0x35, 0x35, 0x35), false},
+        {"black", QColor(Qt::black), false},
+    };
+    for (const auto& c : cases) {
+        StartedWindow w(600, 600);
+        if (c.base)
+            w.view->setPalette(DarkPalette(*c.base));
+        if ((w.view->m_style.ink == Ink::Black) != c.blackInk)
+            w.Trigger(ID_VIEW_BLACK_AND_WHITE);
+        ASSERT_EQ(w.view->m_style.ink == Ink::Black, c.blackInk) << c.name;
+        w.Trigger(ID_MAZE_PLAY);
+        const std::vector<GameCell> path = SolutionCells(w.view);
+        for (int k = 1; k <= 3; ++k)
+            Press(w.view, KeyTo(w.view, path[k]));
+        ASSERT_EQ(w.view->Play().Game().Marker(), path[3]) << c.name;
+
+        const QImage game = Rendered(w.view);
+        const QImage bare = BarePaint(w.view);
+        // What the trail and the marker are seen against: the view's paint without them.
+        const QRgb ground = bare.pixel(PixelAtPoint(w.view, path[3]));
+        if (c.base && !c.blackInk) {
+            EXPECT_EQ(ground, c.base->rgb()) << c.name;
+        }
+        for (int k = 0; k < 2; ++k) {
+            const std::vector<GamePoint> line =
+                MazeGame::MoveLine(w.view->m_maze, path[k], path[k + 1]);
+            const QPoint middle = WidgetPoint(w.view, line[line.size() / 2]).toPoint();
+            EXPECT_GE(StrongestChange(game, bare, middle, bare.pixel(middle)), 3.0)
+                << c.name << ": the trail between cells " << k << " and " << k + 1;
+        }
+        const QRgb marker = PixelAt(game, w.view, path[3]);
+        EXPECT_GE(ContrastRatio(Colorref(marker), Colorref(ground)), 3.0)
+            << c.name << ": the marker, " << std::hex << marker << " on " << ground;
+    }
+}

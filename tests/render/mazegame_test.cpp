@@ -393,3 +393,40 @@ TEST(MazeGame, AHintShowsTheNextCellsOfTheWayOutAndIsCounted) {
         EXPECT_EQ(game.m_nHints, 0);
     });
 }
+
+TEST(GamePens, ContrastRatioRunsFromAlikeToBlackOnWhite) {
+    EXPECT_DOUBLE_EQ(ContrastRatio(RGB(0, 0, 0), RGB(255, 255, 255)), 21.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(RGB(90, 30, 200), RGB(90, 30, 200)), 1.0);
+    EXPECT_DOUBLE_EQ(ContrastRatio(RGB(64, 64, 255), RGB(45, 45, 45)),
+                     ContrastRatio(RGB(45, 45, 45), RGB(64, 64, 255)));
+    EXPECT_NEAR(ContrastRatio(RGB(64, 64, 255), RGB(255, 255, 255)), 6.18, 0.01);
+    EXPECT_NEAR(ContrastRatio(RGB(64, 64, 255), RGB(45, 45, 45)), 2.23, 0.01);
+}
+
+// The game's pens keep their colours where they read, and turn lighter or darker where the
+// view's background would swallow them.
+TEST(GamePens, TrailAndMarkerStandOutFromAnyBackground) {
+    const COLORREF colourTrail = TrailColor(MazeStyle{Ink::Colour, LineWeight::Normal});
+    const COLORREF blackTrail = TrailColor(MazeStyle{Ink::Black, LineWeight::Normal});
+    const COLORREF backgrounds[] = {RGB(255, 255, 255), RGB(45, 45, 45),    RGB(53, 53, 53),
+                                    RGB(0, 0, 0),       RGB(128, 128, 128), RGB(20, 20, 90),
+                                    RGB(64, 64, 255),   RGB(240, 240, 200)};
+    for (const COLORREF background : backgrounds) {
+        for (const COLORREF pen : {colourTrail, blackTrail, GamePens::MARKER_COLOR}) {
+            const COLORREF shown = ReadableOn(pen, background);
+            EXPECT_GE(ContrastRatio(shown, background), 3.0)
+                << std::hex << pen << " on " << background;
+            if (ContrastRatio(pen, background) >= 3.0) {
+                EXPECT_EQ(shown, pen);
+            }
+            EXPECT_GE(ContrastRatio(MarkerEdgeColor(shown), shown), 4.5);
+        }
+    }
+    EXPECT_EQ(ReadableOn(colourTrail, RGB(255, 255, 255)), RGB(64, 64, 255));
+    EXPECT_EQ(ReadableOn(GamePens::MARKER_COLOR, RGB(255, 255, 255)), GamePens::MARKER_COLOR);
+    EXPECT_EQ(MarkerEdgeColor(GamePens::MARKER_COLOR), GamePens::MARKER_EDGE_COLOR);
+    // On a dark grey the blue trail stays blue, only lighter.
+    const COLORREF onDark = ReadableOn(colourTrail, RGB(45, 45, 45));
+    EXPECT_GT(GetBValue(onDark), GetRValue(onDark));
+    EXPECT_GE(ContrastRatio(onDark, RGB(45, 45, 45)), 4.5);
+}
