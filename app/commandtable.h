@@ -53,8 +53,6 @@ public:
     void BindHandler(int id, std::function<void()> handler);
     void BindUpdateHandler(int id, std::function<void(CCmdUI*)> handler);
 
-    bool IsBound(int id) const { return m_handlers.count(id) != 0; }
-
     // Runs the handler of id, if any, then UpdateCommandUI. Returns whether a handler ran.
     bool Execute(int id);
     // Runs every command-update handler.

@@ -61,6 +61,11 @@ int CMainFrame::OnCreate() {
     connect(m_pView, &CZelView::displayStateChanged, m_pStatusBar,
             [this] { m_pStatusBar->SetMazeName(m_pView->MazeName()); });
     connect(m_pView, &CZelView::gameStatusChanged, m_pStatusBar, &CStatusBar::SetIdleText);
+    // Painted at once: the view goes on working without returning to the event loop.
+    connect(m_pView, &CZelView::statusMessage, m_pStatusBar, [this](const QString& text) {
+        m_pStatusBar->SetMessageText(text);
+        m_pStatusBar->repaint();
+    });
 
     // Bound in the framework's routing order: view, document, frame, application.
     m_pView->BindCommands(*m_pCommands);
@@ -113,10 +118,6 @@ void CMainFrame::OnUpdateViewStatusBar(CCmdUI* pCmdUI) {
 
 void CMainFrame::OnAppExit() {
     close();
-}
-
-void CMainFrame::SetMessageText(const QString& text) {
-    m_pStatusBar->SetMessageText(text);
 }
 
 bool CMainFrame::event(QEvent* event) {

@@ -8,8 +8,8 @@ class CZelView;
 class CommandTable;
 class QToolBar;
 
-// The main window: the menu bar, the toolbar, the status bar and the view. Its title is
-// "Gyrelith 2.13" at all times. It owns the command table through which every menu item,
+// The main window: the menu bar, the toolbar, the status bar and the view. Its title is the
+// program's name and version at all times. It owns the command table through which every menu item,
 // toolbar button and accelerator reaches its handler.
 class CMainFrame : public QMainWindow {
     Q_OBJECT
@@ -30,9 +30,6 @@ public:
     void OnUpdateViewToolbar(CCmdUI* pCmdUI);
     void OnUpdateViewStatusBar(CCmdUI* pCmdUI);
     void OnAppExit();
-
-    // The message pane's text; an empty text shows "Ready".
-    void SetMessageText(const QString& text);
 
     CommandTable& Commands() { return *m_pCommands; }
     CZelView* View() const { return m_pView; }

@@ -11,10 +11,8 @@ Translations::Translations(const QLocale& locale) {
     if (!languages.isEmpty() && QLocale(languages.front()).language() == QLocale::English)
         return;
     if (m_program.load(locale, QStringLiteral("gyrelith"), QStringLiteral("_"),
-                       QStringLiteral(":/i18n"))) {
+                       QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(&m_program);
-        m_bProgram = true;
-    }
     if (m_qt.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&m_qt);

@@ -14,11 +14,7 @@ public:
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-    // Whether the program's own texts are translated.
-    bool Translated() const { return m_bProgram; }
-
 private:
     QTranslator m_program;
     QTranslator m_qt;
-    bool m_bProgram = false;
 };

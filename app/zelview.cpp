@@ -6,7 +6,6 @@
 #include "customsizedialog.h"
 #include "export.h"
 #include "exportdialog.h"
-#include "mainframe.h"
 #include "mazedrawing.h"
 #include "mazename.h"
 #include "mazenumberdialog.h"
@@ -27,7 +26,6 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QStatusBar>
 #include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
@@ -64,26 +62,8 @@ CZelView::~CZelView() = default;
 void CZelView::BindCommands(CommandTable& table) {
     table.Bind(this, {
                          {ID_SOLVE, &CZelView::OnSolve},
-                         {ID_SIZE1 + 0, &CZelView::OnGenerateSize1},
-                         {ID_SIZE1 + 1, &CZelView::OnGenerateSize2},
-                         {ID_SIZE1 + 2, &CZelView::OnGenerateSize3},
-                         {ID_SIZE1 + 3, &CZelView::OnGenerateSize4},
-                         {ID_SIZE1 + 4, &CZelView::OnGenerateSize5},
-                         {ID_SIZE1 + 5, &CZelView::OnGenerateSize6},
-                         {ID_SIZE1 + 6, &CZelView::OnGenerateSize7},
-                         {ID_SIZE1 + 7, &CZelView::OnGenerateSize8},
-                         {ID_SIZE1 + 8, &CZelView::OnGenerateSize9},
                          {ID_CLEAR, &CZelView::OnMazeClear},
                          {ID_MAZE_SOLVE, &CZelView::OnSolve},
-                         {ID_GENERATE_SIZE1 + 0, &CZelView::OnGenerateSize1},
-                         {ID_GENERATE_SIZE1 + 1, &CZelView::OnGenerateSize2},
-                         {ID_GENERATE_SIZE1 + 2, &CZelView::OnGenerateSize3},
-                         {ID_GENERATE_SIZE1 + 3, &CZelView::OnGenerateSize4},
-                         {ID_GENERATE_SIZE1 + 4, &CZelView::OnGenerateSize5},
-                         {ID_GENERATE_SIZE1 + 5, &CZelView::OnGenerateSize6},
-                         {ID_GENERATE_SIZE1 + 6, &CZelView::OnGenerateSize7},
-                         {ID_GENERATE_SIZE1 + 7, &CZelView::OnGenerateSize8},
-                         {ID_GENERATE_SIZE1 + 8, &CZelView::OnGenerateSize9},
                          {ID_MAZE_CLEAR, &CZelView::OnMazeClear},
                          {ID_FILE_SAVE, &CZelView::OnFileSave},
                          {ID_FILE_EXPORT, &CZelView::OnFileExport},
@@ -93,7 +73,6 @@ void CZelView::BindCommands(CommandTable& table) {
                          {ID_GENERATE_BY_NUMBER, &CZelView::OnGenerateByNumber},
                          {ID_GENERATE_CUSTOM, &CZelView::OnGenerateCustom},
                          {ID_FILE_PRINT, &CZelView::OnFilePrint},
-                         {ID_FILE_PRINT_DIRECT, &CZelView::OnFilePrint},
                          {ID_FILE_PRINT_PREVIEW, &CZelView::OnFilePrintPreview},
                          {ID_MAZE_PLAY, &CZelView::OnPlay},
                      });
@@ -103,6 +82,11 @@ void CZelView::BindCommands(CommandTable& table) {
                                {ID_MAZE_PLAY, &CZelView::OnUpdatePlay},
                                {ID_VIEW_BLACK_AND_WHITE, &CZelView::OnUpdateViewBlackAndWhite},
                            });
+    for (int size = MIN_SIZE; size <= MAX_SIZE; ++size) {
+        const auto generate = [this, size] { OnGenerateSize(size); };
+        table.BindHandler(ID_SIZE1 + size - 1, generate);
+        table.BindHandler(ID_GENERATE_SIZE1 + size - 1, generate);
+    }
 }
 
 void CZelView::OnInitialUpdate() {
@@ -252,15 +236,6 @@ QTransform CZelView::ScreenTransform() const {
 
 namespace {
 
-// Shows a text in the frame's message pane at once; an empty text shows "Ready".
-void setMessageText(QWidget* window, const QString& text) {
-    if (auto* frame = qobject_cast<CMainFrame*>(window)) {
-        frame->SetMessageText(text);
-        if (QStatusBar* bar = frame->statusBar())
-            bar->repaint();
-    }
-}
-
 // The wait cursor, for as long as the object lives.
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -275,7 +250,9 @@ void CZelView::OnFileSave() {
     const QString path = AskSaveBitmapFileName(window());
     if (path.isEmpty())
         return;
-    setMessageText(window(), tr("Wait..."));
+    emit statusMessage(tr("Wait..."));
+    // Keeps "Wait..." in the status bar long enough to be read: the picture is drawn and
+    // written in a few milliseconds, and the message would otherwise only flicker.
     QThread::msleep(200);
 
     QString error;
@@ -289,7 +266,7 @@ void CZelView::OnFileSave() {
             saved = WriteBitmapFile(path, *m_pMemDC, error);
         }
     }
-    setMessageText(window(), QString());
+    emit statusMessage(QString());
     if (!saved) {
         QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)),
                         tr("The picture could not be saved to %1.\n\n%2")

@@ -58,15 +58,8 @@ public:
     // "Maze N-S" for the maze on show (FormatMazeName), or empty when none is.
     QString MazeName() const;
 
-    void OnGenerateSize1() { NewMaze(RingsOfSize(1)); }
-    void OnGenerateSize2() { NewMaze(RingsOfSize(2)); }
-    void OnGenerateSize3() { NewMaze(RingsOfSize(3)); }
-    void OnGenerateSize4() { NewMaze(RingsOfSize(4)); }
-    void OnGenerateSize5() { NewMaze(RingsOfSize(5)); }
-    void OnGenerateSize6() { NewMaze(RingsOfSize(6)); }
-    void OnGenerateSize7() { NewMaze(RingsOfSize(7)); }
-    void OnGenerateSize8() { NewMaze(RingsOfSize(8)); }
-    void OnGenerateSize9() { NewMaze(RingsOfSize(9)); }
+    // The toolbar's digits and Generate > size 1 .. size 9: a new maze of that size.
+    void OnGenerateSize(int size) { NewMaze(RingsOfSize(size)); }
     void OnMazeClear();
     void OnSolve();
     void OnUpdateSolveButton(CCmdUI* pCmdUI);
@@ -125,6 +118,8 @@ signals:
     void displayStateChanged();
     // The game's status line changed; empty when no game is in play or solved.
     void gameStatusChanged(const QString& text);
+    // A text for the frame's message pane, to be shown at once; empty for the idle text.
+    void statusMessage(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

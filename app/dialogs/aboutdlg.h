@@ -5,7 +5,5 @@
 // The About box: the application icon, the version line, a copyright line and OK.
 class CAboutDlg : public QDialog {
 public:
-    static constexpr int IDD_ABOUTBOX = 100;
-
     explicit CAboutDlg(QWidget* pParent = nullptr);
 };

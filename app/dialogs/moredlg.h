@@ -18,11 +18,6 @@ std::optional<QUrl> WebAddressToOpen(const QString& text);
 // and a contact address. Cancel is the default button; there is no OK.
 class CMoreDlg : public QDialog {
 public:
-    static constexpr int IDD_WEBPAGE = 130;
-    static constexpr int IDC_WEBPAGE_URL = 1062;
-    static constexpr int IDC_WEB_BROWSER = 1063;
-    static constexpr int IDC_EMAIL = 1066;
-
     explicit CMoreDlg(QWidget* pParent = nullptr);
 
     // Copied into the edit boxes when the dialog first shows; never read back from them.

@@ -148,7 +148,7 @@ TEST_F(SaveTest, WildcardNameFiltersTheListAndKeepsTheDialogOpen) {
 TEST_F(SaveTest, CancelWritesNothingAndLeavesTheStatusBar) {
     StartedWindow w;
     w.Trigger(ID_SIZE1);
-    w.frame->SetMessageText(QStringLiteral("Generate size 1 maze"));
+    w.frame->StatusBar()->SetMessageText(QStringLiteral("Generate size 1 maze"));
     WhenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     w.Trigger(ID_FILE_SAVE);
     EXPECT_EQ(w.frame->StatusBar()->MessageText(), "Generate size 1 maze");
