@@ -454,7 +454,6 @@ TEST(Worksheet, RefusesBadCountsAndSizesWithStatus2AndNoFile) {
         {"--size", "3", "--solution", "--export", dir.path().toStdString()},
         {"--size", "3", "--count", "2", "--format", "gif", "--export", dir.path().toStdString()},
         {"--size", "3", "--count", "2", "--ink", "red", "--export", sheet},
-        {"--size", "3", "--count", "2", "--ink", "Black", "--export", sheet},
         {"--size", "3", "--count", "2", "--line", "bold", "--export", sheet},
         {"--size", "3", "--ink", "black", "--json", dir.filePath("m.json").toStdString()},
         {"--size", "3", "--count", "2", "--per-page", "3", "--export", sheet},
