@@ -261,7 +261,7 @@ TEST(Window, MenusToolbarAndStatusBarHoldTheCommands) {
         file << (item->isSeparator() ? QString("-") : item->text());
     EXPECT_EQ(file,
               (QStringList{"&Save\tCtrl+S", "&Export...", "&Worksheet...", "-", "&Print...\tCtrl+P",
-                           "Print Pre&view", "P&rint Setup...", "-", "E&xit"}));
+                           "Print Pre&view", "P&rint Setup...", "Print P&oster...", "-", "E&xit"}));
     EXPECT_EQ(w.Action(ID_FILE_SAVE)->shortcut(), QKeySequence("Ctrl+S"));
     EXPECT_EQ(w.Action(ID_FILE_PRINT)->shortcut(), QKeySequence("Ctrl+P"));
 
