@@ -1,12 +1,14 @@
 #pragma once
 
+#include "mazesize.h"
+
 #include <optional>
 
 class QWidget;
 
-// The rings of cells that Generate > Custom Size offers.
-constexpr int MIN_CUSTOM_RINGS = 4;
-constexpr int MAX_CUSTOM_RINGS = 100;
+// The rings of cells that Generate > Custom Size offers: any the command line makes.
+constexpr int MIN_CUSTOM_RINGS = MIN_CELL_RINGS;
+constexpr int MAX_CUSTOM_RINGS = MAX_CELL_RINGS;
 
 // Asks for a number of rings of cells, MIN_CUSTOM_RINGS to MAX_CUSTOM_RINGS, starting from
 // initial; nothing when cancelled.

@@ -33,6 +33,8 @@ struct RingsAnswer {
                   return;
               }
               asked = dialog->intValue();
+              lowest = dialog->intMinimum();
+              highest = dialog->intMaximum();
               if (!rings) {
                   dialog->reject();
                   return;
@@ -42,6 +44,8 @@ struct RingsAnswer {
           }) {}
     std::optional<int> rings;
     int asked = 0;
+    int lowest = 0;
+    int highest = 0;
     ModalResponder responder;
 };
 
@@ -145,4 +149,27 @@ TEST(CustomSize, PrintingFitsALargeMazeToThePage) {
     // The outer wall is 62 of the square's 63 rings across, plus the wall's width.
     EXPECT_NEAR(ink.width(), 7.5 * 62 / 63 * 40, 4);
     EXPECT_NEAR(ink.center().x(), 4.25 * 40, 2);
+}
+
+// Any maze the command line makes: 1 to 1,000 rings of cells; more than that is not taken.
+TEST(CustomSize, TakesOneToAThousandRings) {
+    StartedWindow w;
+    {
+        const RingsAnswer answer(1000);
+        w.Trigger(ID_GENERATE_CUSTOM);
+        EXPECT_EQ(answer.lowest, 1);
+        EXPECT_EQ(answer.highest, 1000);
+    }
+    EXPECT_EQ(w.view->m_maze.m_nRings, 1003);
+    EXPECT_TRUE(w.frame->StatusBar()->MazeName().startsWith(QStringLiteral("Maze r1000-")));
+    {
+        const RingsAnswer answer(1001);
+        w.Trigger(ID_GENERATE_CUSTOM);
+    }
+    EXPECT_EQ(w.view->m_maze.m_nRings, 1003); // the dialog keeps to 1,000
+    {
+        const RingsAnswer answer(1);
+        w.Trigger(ID_GENERATE_CUSTOM);
+    }
+    EXPECT_EQ(w.view->m_maze.m_nRings, 4);
 }

@@ -1,3 +1,4 @@
+#include "mazenumberdialog.h"
 #include "modalwatch.h"
 #include "statusbar.h"
 #include "windowfixture.h"
@@ -63,7 +64,7 @@ TEST(MazeByNumber, AsksAgainAfterATextThatIsNoNumberAndCancelChangesNothing) {
     const QString shown = w.frame->StatusBar()->MazeName();
     EXPECT_TRUE(shown.startsWith(QStringLiteral("Maze 5-"))) << shown.toStdString();
     {
-        NumberAnswers answers({QStringLiteral("5-x"), QStringLiteral("r101-1")});
+        NumberAnswers answers({QStringLiteral("5-x"), QStringLiteral("r1001-1")});
         w.Trigger(ID_GENERATE_BY_NUMBER);
         EXPECT_EQ(answers.messages, 2);
         EXPECT_EQ(w.frame->StatusBar()->MazeName(), shown);
@@ -85,6 +86,17 @@ TEST(MazeByNumber, TheMessageShowsTheTextAsTyped) {
         EXPECT_TRUE(message.startsWith(
             QStringLiteral("\"%1\" is not a maze number").arg(QLatin1String(typed))))
             << message.toStdString();
-        EXPECT_TRUE(message.contains(QStringLiteral("(1 to 100)"))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("(1 to 1000)"))) << message.toStdString();
     }
+}
+
+TEST(MazeByNumber, TakesTheCommandLinesLargestMaze) {
+    StartedWindow w;
+    NumberAnswers answers({QStringLiteral("r1000-5")});
+    w.Trigger(ID_GENERATE_BY_NUMBER);
+    EXPECT_EQ(answers.messages, 0);
+    EXPECT_EQ(w.view->m_maze.m_nRings, 1003);
+    EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze r1000-5"));
+    EXPECT_EQ(ReadMazeNumber(QStringLiteral("r1001-5")), std::nullopt);
+    EXPECT_EQ(ReadMazeNumber(QStringLiteral("r1-5")), (MazeId{1, 5}));
 }
