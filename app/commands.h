@@ -32,6 +32,10 @@ constexpr int ID_VIEW_BLACK_AND_WHITE = 32840;
 constexpr int ID_FILE_EXPORT = 32841;
 constexpr int ID_FILE_WORKSHEET = 32842;
 constexpr int ID_FILE_PRINT_POSTER = 32843;
+constexpr int ID_VIEW_ZOOM_IN = 32846;
+constexpr int ID_VIEW_ZOOM_OUT = 32847;
+constexpr int ID_VIEW_FIT = 32848;
+constexpr int ID_MAZE_HINT = 32821; // menu Maze > Hint
 constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_PRINT_SETUP = 57606;
 constexpr int ID_FILE_PRINT = 57607;
@@ -91,11 +95,17 @@ inline constexpr StringEntry kStringTable[] = {
          "Commands", "Make a maze again from its number, as a worksheet names it\nMaze by Number")},
     {ID_GENERATE_CUSTOM,
      QT_TRANSLATE_NOOP("Commands",
-                       "Make a maze of any number of rings, from 4 to 100\nCustom Size")},
+                       "Make a maze of any number of rings, from 1 to 1,000\nCustom Size")},
     {ID_MAZE_PLAY,
      QT_TRANSLATE_NOOP("Commands",
                        "Walk the maze from the centre to the exit with the arrow keys or the "
                        "mouse\nPlay the maze")},
+    {ID_MAZE_HINT, QT_TRANSLATE_NOOP("Commands", "Show the next few cells of the way out for a "
+                                                 "moment\nHint")},
+    {ID_VIEW_ZOOM_IN,
+     QT_TRANSLATE_NOOP("Commands", "Look closer at the middle of the view\nZoom In")},
+    {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("Commands", "Look at more of the maze\nZoom Out")},
+    {ID_VIEW_FIT, QT_TRANSLATE_NOOP("Commands", "Show the whole maze in the window\nFit")},
     {ID_VIEW_BLACK_AND_WHITE,
      QT_TRANSLATE_NOOP("Commands", "Draw the maze in black, for black-and-white printers and "
                                    "photocopiers\nBlack and White")},
@@ -154,6 +164,10 @@ inline constexpr MenuItem kViewMenu[] = {
     {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Commands", "&Toolbar")},
     {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Commands", "&Status Bar")},
     {ID_VIEW_BLACK_AND_WHITE, QT_TRANSLATE_NOOP("Commands", "&Black and White")},
+    {ID_SEPARATOR, nullptr},
+    {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("Commands", "Zoom &In\tCtrl++")},
+    {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("Commands", "Zoom &Out\tCtrl+-")},
+    {ID_VIEW_FIT, QT_TRANSLATE_NOOP("Commands", "&Fit\tCtrl+0")},
 };
 inline constexpr MenuItem kGenerateMenu[] = {
     {32798, QT_TRANSLATE_NOOP("Commands", "size &1 maze")},
@@ -173,6 +187,7 @@ inline constexpr MenuItem kMazeMenu[] = {
     {ID_MAZE_CLEAR, QT_TRANSLATE_NOOP("Commands", "&Clear")},
     {ID_MAZE_SOLVE, QT_TRANSLATE_NOOP("Commands", "&Solve")},
     {ID_MAZE_PLAY, QT_TRANSLATE_NOOP("Commands", "&Play\tF5")},
+    {ID_MAZE_HINT, QT_TRANSLATE_NOOP("Commands", "&Hint\tH")},
 };
 inline constexpr MenuItem kHelpMenu[] = {
     {ID_HELP_INSTRUCTIONS, QT_TRANSLATE_NOOP("Commands", "&Instructions...")},

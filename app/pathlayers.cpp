@@ -6,6 +6,7 @@
 #include "mazestyle.h"
 #include "qtdc.h"
 #include "stepboundsdc.h"
+#include "viewport.h"
 
 #include <QPainter>
 
@@ -36,6 +37,11 @@ PathLayers::PathLayers(const CMaze& maze, const MazeDisplay& display, const Maze
     : m_maze(maze), m_display(display), m_style(style), m_mapping(std::move(mapping)) {}
 
 void PathLayers::Invalidate() {
+    InvalidateMapping();
+    m_tiles.Clear();
+}
+
+void PathLayers::InvalidateMapping() {
     m_bValid = false;
     m_stepBounds.clear();
 }
@@ -50,8 +56,11 @@ void PathLayers::Ensure(QSize size, const QColor& background) {
         2 * static_cast<std::size_t>(size.width()) * size.height() * 4 + kKeptLayerBytes)
         std::vector<uchar>().swap(m_scratchStore);
     m_walls = layerImage(m_wallsStore, size, QImage::Format_RGB32);
-    m_walls.fill(background);
-    {
+    if (m_pViewport && !m_pViewport->IsFit() && m_display.m_bShown) {
+        // A zoomed view shows a small part of the maze, and moves over it: from tiles.
+        m_tiles.Paint(m_walls, m_walls.rect(), *m_pViewport, m_maze, m_style, background);
+    } else {
+        m_walls.fill(background);
         QPainter painter(&m_walls);
         QtDC dc(&painter);
         m_mapping(&dc);
@@ -63,9 +72,13 @@ void PathLayers::Ensure(QSize size, const QColor& background) {
     m_path.fill(Qt::transparent);
     m_bValid = true;
     m_nLastStep = m_display.LastShownStep(m_maze.m_nPathLen);
+    // The steps that reach the layer; the others leave no pixel on it.
     std::vector<int> shown;
-    for (int k = 0; k <= m_nLastStep; ++k)
-        shown.push_back(k);
+    const QRect layer = m_path.rect();
+    for (int k = 0; k <= m_nLastStep; ++k) {
+        if (StepBounds(k).intersects(layer))
+            shown.push_back(k);
+    }
     DrawSteps(&m_path, shown);
 }
 
@@ -87,7 +100,10 @@ void PathLayers::DrawSteps(QImage* image, const std::vector<int>& steps) {
 QRect PathLayers::DrawStepsTo(int k) {
     QRect box;
     std::vector<int> steps;
+    const QRect layer = m_path.rect();
     for (int j = m_nLastStep + 1; j <= k; ++j) {
+        if (!StepBounds(j).intersects(layer))
+            continue;
         box |= StepBounds(j);
         steps.push_back(j);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "walltiles.h"
+
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -11,6 +13,7 @@
 class CDC;
 class CMaze;
 class MazeDisplay;
+class Viewport;
 struct MazeStyle;
 
 // The view's picture in two layers at device resolution: the background with the walls, and a
@@ -28,8 +31,14 @@ public:
     PathLayers(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style,
                Mapping mapping);
 
+    // The viewport whose zoomed views are drawn from tiles of the walls; at Fit, and without
+    // one, the walls are drawn whole. It outlives the layers.
+    void SetViewport(const Viewport* viewport) { m_pViewport = viewport; }
     // The maze, the display state or the pens changed: the next Ensure draws everything again.
     void Invalidate();
+    // Only the mapping moved: the next Ensure puts the layers together again, from the tiles
+    // of the walls it has kept.
+    void InvalidateMapping();
     // A new solution path: the boxes of its steps are measured again.
     void ForgetStepBounds() { m_stepBounds.clear(); }
     bool IsValid() const { return m_bValid; }
@@ -52,10 +61,11 @@ public:
     QRect StepBounds(int k) const;
     // The last path step that the path layer holds, as of the last Ensure or step.
     int LastStep() const { return m_nLastStep; }
-    // The bytes that the layers' pixel buffers hold.
+    // The bytes that the layers' pixel buffers and the kept tiles hold.
     std::size_t Bytes() const {
-        return m_wallsStore.size() + m_pathStore.size() + m_scratchStore.size();
+        return m_wallsStore.size() + m_pathStore.size() + m_scratchStore.size() + m_tiles.Bytes();
     }
+    const WallTiles& Tiles() const { return m_tiles; }
 
 private:
     // Draws the steps, in order, onto image, whose top-left pixel is the device pixel origin.
@@ -65,6 +75,8 @@ private:
     const MazeDisplay& m_display;
     const MazeStyle& m_style;
     Mapping m_mapping;
+    const Viewport* m_pViewport = nullptr;
+    WallTiles m_tiles;
 
     std::vector<uchar> m_wallsStore;
     std::vector<uchar> m_pathStore;

@@ -1,5 +1,6 @@
 #include "playoverlay.h"
 
+#include "besttimes.h"
 #include "dc.h"
 #include "maze.h"
 #include "mazedrawing.h"
@@ -19,6 +20,10 @@ namespace {
 
 constexpr int kTickMs = 1000;
 constexpr int kBannerMs = 5000;
+// The hint's line: light, dashed, a little wider than the trail, so that it reads as a
+// suggestion and never as the way walked.
+constexpr QRgb kHintColor = 0xFFFFB000;
+constexpr double kHintWidth = 1.5 * GamePens::TRAIL_WIDTH;
 
 QColor toQColor(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
@@ -45,7 +50,10 @@ PlayOverlay::PlayOverlay(QWidget* view, const CMaze& maze, const MazeStyle& styl
                          ScreenTransform screenTransform)
     : QObject(view), m_pView(view), m_maze(maze), m_style(style),
       m_screenTransform(std::move(screenTransform)), m_pTicker(new QTimer(this)),
-      m_pBannerTimer(new QTimer(this)) {
+      m_pBannerTimer(new QTimer(this)), m_pHintTimer(new QTimer(this)) {
+    m_pHintTimer->setSingleShot(true);
+    m_pHintTimer->setInterval(HINT_MS);
+    connect(m_pHintTimer, &QTimer::timeout, this, &PlayOverlay::HideHint);
     m_pTicker->setInterval(kTickMs);
     connect(m_pTicker, &QTimer::timeout, this, &PlayOverlay::UpdateStatus);
     m_pBannerTimer->setSingleShot(true);
@@ -53,8 +61,9 @@ PlayOverlay::PlayOverlay(QWidget* view, const CMaze& maze, const MazeStyle& styl
     connect(m_pBannerTimer, &QTimer::timeout, this, [this] { ShowBanner(false); });
 }
 
-void PlayOverlay::Start() {
+void PlayOverlay::Start(const QString& mazeName) {
     Stop();
+    m_mazeName = mazeName;
     m_game.Start(m_maze);
     SyncTrailLines();
     m_pView->update();
@@ -68,6 +77,8 @@ void PlayOverlay::Stop() {
     m_pTicker->stop();
     m_clock.invalidate();
     m_nSolvedMs = -1;
+    m_bestBefore.reset();
+    HideHint();
     ShowBanner(false);
     if (wasShown) {
         m_pView->update();
@@ -103,14 +114,73 @@ QString PlayOverlay::TimeText(qint64 milliseconds) {
 QString PlayOverlay::StatusText() const {
     const int moves = m_game.m_nMoves;
     const QString movesText = moves == 1 ? tr("1 move") : tr("%1 moves").arg(moves);
+    const int hints = m_game.m_nHints;
     switch (m_game.m_nState) {
     case MazeGame::GAME_PLAYING:
         return tr("Playing: %1, %2").arg(TimeText(Milliseconds()), movesText);
-    case MazeGame::GAME_SOLVED:
-        return tr("Solved in %1 with %2").arg(TimeText(Milliseconds()), movesText);
+    case MazeGame::GAME_SOLVED: {
+        const QString time = TimeText(Milliseconds());
+        const QString result =
+            hints == 0
+                ? tr("Solved in %1 with %2").arg(time, movesText)
+                : tr("Solved in %1 with %2 and %3")
+                      .arg(time, movesText, hints == 1 ? tr("1 hint") : tr("%1 hints").arg(hints));
+        if (m_mazeName.isEmpty())
+            return result;
+        const bool newBest = !m_bestBefore || Milliseconds() < *m_bestBefore;
+        return result + QStringLiteral(". ") +
+               (newBest ? tr("New best!") : tr("Best: %1").arg(TimeText(*m_bestBefore)));
+    }
     default:
         return QString();
     }
+}
+
+void PlayOverlay::Hint() {
+    if (!m_game.IsPlaying())
+        return;
+    HideHint();
+    const std::vector<GameCell> cells = m_game.Hint(m_maze);
+    GameCell from = m_game.Marker();
+    const double pad = kHintWidth * PenScale(m_maze);
+    for (const GameCell& cell : cells) {
+        const std::vector<GamePoint> line = MazeGame::MoveLine(m_maze, from, cell);
+        for (std::size_t i = m_hintLine.empty() ? 0 : 1; i < line.size(); ++i) {
+            m_hintLine.push_back(line[i]);
+            m_hintBox |= QRectF(line[i].x - pad, line[i].y - pad, 2 * pad, 2 * pad);
+        }
+        from = cell;
+    }
+    m_pHintTimer->start();
+    m_pView->update(HintRect());
+    UpdateStatus();
+}
+
+void PlayOverlay::HideHint() {
+    m_pHintTimer->stop();
+    if (m_hintLine.empty())
+        return;
+    m_pView->update(HintRect());
+    m_hintLine.clear();
+    m_hintBox = QRectF();
+}
+
+void PlayOverlay::PaintHint(QPainter& painter) {
+    if (m_hintLine.size() < 2)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setTransform(m_screenTransform());
+    QPainterPath path;
+    path.moveTo(m_hintLine.front().x, m_hintLine.front().y);
+    for (std::size_t i = 1; i < m_hintLine.size(); ++i)
+        path.lineTo(m_hintLine[i].x, m_hintLine[i].y);
+    painter.setBrush(Qt::NoBrush);
+    QPen pen(QColor::fromRgba(kHintColor), kHintWidth * PenScale(m_maze), Qt::DashLine,
+             Qt::RoundCap, Qt::RoundJoin);
+    painter.setPen(pen);
+    painter.drawPath(path);
+    painter.restore();
 }
 
 bool PlayOverlay::KeyPress(QKeyEvent* event) {
@@ -163,8 +233,11 @@ void PlayOverlay::OnMoved(GameCell markerBefore) {
         m_clock.start();
         m_pTicker->start();
     }
+    emit markerMoved();
     if (m_game.m_nState == MazeGame::GAME_SOLVED) {
         m_nSolvedMs = m_clock.isValid() ? m_clock.elapsed() : 0;
+        if (!m_mazeName.isEmpty())
+            m_bestBefore = BestTimes::Record(m_mazeName, m_nSolvedMs);
         m_pTicker->stop();
         ShowBanner(true);
         emit ended();
@@ -216,7 +289,10 @@ QRect PlayOverlay::ToWidgetRect(const QRectF& logicalBox) const {
 }
 
 void PlayOverlay::Paint(QPainter& painter, const QRect& area, const QColor& background) {
+    // The hint over the trail, where it may lead back along it, and the marker over both.
     PaintTrail(painter, area, background);
+    PaintHint(painter);
+    PaintMarker(painter, background);
     if (m_bBannerShown)
         PaintBanner(painter);
 }
@@ -246,7 +322,16 @@ void PlayOverlay::PaintTrail(QPainter& painter, const QRect& area, const QColor&
                         GamePens::TRAIL_WIDTH * PenScale(m_maze), Qt::SolidLine, Qt::RoundCap,
                         Qt::RoundJoin));
     painter.drawPath(trail);
+    painter.restore();
+}
 
+void PlayOverlay::PaintMarker(QPainter& painter, const QColor& background) {
+    if (!m_game.IsShown())
+        return;
+    const COLORREF ground = RGB(background.red(), background.green(), background.blue());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setTransform(m_screenTransform());
     const GamePoint centre = MazeGame::CellCentre(m_maze, m_game.Marker());
     const double radius = MazeGame::MarkerRadius(m_maze);
     const COLORREF fill = ReadableOn(GamePens::MARKER_COLOR, ground);

@@ -8,6 +8,7 @@
 #include <QTransform>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CMaze;
@@ -31,8 +32,9 @@ public:
     PlayOverlay(QWidget* view, const CMaze& maze, const MazeStyle& style,
                 ScreenTransform screenTransform);
 
-    // A new game on the maze: the marker at the start cell, the clock not yet running.
-    void Start();
+    // A new game on the maze: the marker at the start cell, the clock not yet running. The
+    // maze's name ("5-1234") keeps its best time.
+    void Start(const QString& mazeName = QString());
     // Ends any game and removes its marker, trail, banner and status line.
     void Stop();
     // Solve while playing: the game is given up, its marker and trail stay.
@@ -51,6 +53,14 @@ public:
     // solved, empty otherwise.
     QString StatusText() const;
 
+    // Maze > Hint: shows the next cells of the way out from the marker's cell for
+    // HINT_MS, as a light dashed line, and counts it. Does nothing unless a game is in play.
+    void Hint();
+    bool IsHintShown() const { return !m_hintLine.empty(); }
+    // The widget area of the hint's line.
+    QRect HintRect() const { return ToWidgetRect(m_hintBox); }
+    static constexpr int HINT_MS = 3000;
+
     // The view's input; each returns whether the game took the event.
     bool KeyPress(QKeyEvent* event);
     bool MousePress(QMouseEvent* event);
@@ -66,6 +76,8 @@ signals:
     void statusChanged(const QString& text);
     // The game ended by reaching the exit or by Escape.
     void ended();
+    // The marker moved to another cell.
+    void markerMoved();
 
 private:
     // After the game may have moved from the marker's cell before: repaints what changed and
@@ -77,6 +89,9 @@ private:
     QRectF MarkerBox(GameCell cell) const;
     QRect ToWidgetRect(const QRectF& logicalBox) const;
     void PaintTrail(QPainter& painter, const QRect& area, const QColor& background);
+    void PaintHint(QPainter& painter);
+    void PaintMarker(QPainter& painter, const QColor& background);
+    void HideHint();
     QFont BannerFont() const;
     QRect BannerRect() const;
     void PaintBanner(QPainter& painter);
@@ -98,4 +113,9 @@ private:
     QTimer* m_pBannerTimer;  // ends the banner
     bool m_bBannerShown = false;
     QRect m_lastUpdate;
+    QString m_mazeName;
+    std::optional<qint64> m_bestBefore; // of a solved game: the maze's best time before it
+    std::vector<GamePoint> m_hintLine;  // through the centres of the hint's cells
+    QRectF m_hintBox;
+    QTimer* m_pHintTimer; // ends the hint
 };

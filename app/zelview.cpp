@@ -18,6 +18,7 @@
 #include "settings.h"
 #include "stepboundsdc.h"
 #include "worksheetdialog.h"
+#include "zoompan.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,14 +40,16 @@ constexpr int kTimerPeriodMs = 15;
 constexpr int kBitmapSize = 700;
 // The view grows no larger than this, in pixels each way, so that its layers stay bounded.
 constexpr int kLargestViewSide = 8192;
-constexpr int kPlaySize = 5; // the size Play makes when none was chosen
+constexpr int kPlaySize = 5;       // the size Play makes when none was chosen
+constexpr int kWholeWayMs = 10000; // a long way is shown whole in about this time
 
 } // namespace
 
 CZelView::CZelView(QWidget* parent)
     : QWidget(parent),
       m_layers(m_maze, m_display, m_style, [this](CDC* pDC) { OnPrepareDC(pDC, false); }),
-      m_pPlay(new PlayOverlay(this, m_maze, m_style, [this] { return ScreenTransform(); })) {
+      m_pPlay(new PlayOverlay(this, m_maze, m_style, [this] { return ScreenTransform(); })),
+      m_pZoom(new ZoomPan(this)) {
     setObjectName(QStringLiteral("view"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
@@ -55,6 +58,14 @@ CZelView::CZelView(QWidget* parent)
     m_style.ink = InkSetting();
     connect(m_pPlay, &PlayOverlay::statusChanged, this, &CZelView::gameStatusChanged);
     connect(m_pPlay, &PlayOverlay::ended, this, &CZelView::displayStateChanged);
+    connect(m_pPlay, &PlayOverlay::markerMoved, this, &CZelView::FollowMarker);
+    m_layers.SetViewport(&m_pZoom->View());
+    connect(m_pZoom, &ZoomPan::changed, this, [this](bool scaled) {
+        m_layers.InvalidateMapping();
+        update();
+        if (scaled)
+            emit displayStateChanged();
+    });
 }
 
 CZelView::~CZelView() = default;
@@ -75,11 +86,19 @@ void CZelView::BindCommands(CommandTable& table) {
                          {ID_FILE_PRINT, &CZelView::OnFilePrint},
                          {ID_FILE_PRINT_PREVIEW, &CZelView::OnFilePrintPreview},
                          {ID_MAZE_PLAY, &CZelView::OnPlay},
+                         {ID_MAZE_HINT, &CZelView::OnMazeHint},
+                         {ID_VIEW_ZOOM_IN, &CZelView::OnViewZoomIn},
+                         {ID_VIEW_ZOOM_OUT, &CZelView::OnViewZoomOut},
+                         {ID_VIEW_FIT, &CZelView::OnViewFit},
                      });
     table.BindUpdate(this, {
                                {ID_SOLVE, &CZelView::OnUpdateSolveButton},
                                {ID_MAZE_SOLVE, &CZelView::OnUpdateSolveMenu},
                                {ID_MAZE_PLAY, &CZelView::OnUpdatePlay},
+                               {ID_MAZE_HINT, &CZelView::OnUpdateMazeHint},
+                               {ID_VIEW_ZOOM_IN, &CZelView::OnUpdateViewZoomIn},
+                               {ID_VIEW_ZOOM_OUT, &CZelView::OnUpdateViewZoomOut},
+                               {ID_VIEW_FIT, &CZelView::OnUpdateViewFit},
                                {ID_VIEW_BLACK_AND_WHITE, &CZelView::OnUpdateViewBlackAndWhite},
                            });
     for (int size = MIN_SIZE; size <= MAX_SIZE; ++size) {
@@ -118,14 +137,12 @@ void CZelView::OnPrepareDC(CDC* pDC, bool printing) const {
         SetPrintedPageMapping(pDC, m_maze, page.width(), page.height());
         return;
     }
+    // At Fit the 700 x 700 square (or a large maze's own) isotropically on the client area,
+    // centred; zoomed in, the viewport's scale and origin.
     const QSize client = DeviceClientSize();
-    const int w = client.width();
-    const int h = client.height();
-    pDC->SetMapMode(MM_ISOTROPIC);
-    const int side = MazeSide(m_maze);
-    pDC->SetWindowExt(side, side);
-    pDC->SetViewportExt(w, -h);
-    pDC->SetViewportOrg(w / 2, h / 2);
+    m_pZoom->SyncMaze(MazeSide(m_maze), ::RingWidth(m_maze));
+    m_pZoom->SyncClient(client.width(), client.height());
+    m_pZoom->View().Apply(pDC);
 }
 
 void CZelView::OnDraw(CDC* pDC) {
@@ -145,6 +162,7 @@ void CZelView::NewMaze(int mazeRings, std::optional<std::uint32_t> seed) {
     m_display.NewMaze();
     m_bSizeChosen = true;
     m_pPlay->Stop();
+    m_pZoom->SetMaze(MazeSide(m_maze), RingWidth(m_maze));
     InvalidateLayers();
     emit displayStateChanged();
 }
@@ -190,19 +208,71 @@ void CZelView::OnUpdateSolveMenu(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(m_display.SolveMenuChecked());
 }
 
+int CZelView::StepsPerTick() const {
+    // The nine sizes keep one step a tick; a longer way takes as many as show it whole in
+    // about ten seconds.
+    if (SizeOfRings(m_nMazeRings) != 0)
+        return 1;
+    return std::max(1, (m_maze.m_nPathLen * kTimerPeriodMs + kWholeWayMs - 1) / kWholeWayMs);
+}
+
 void CZelView::OnTimer() {
     const int stateBefore = m_display.m_nAnimState;
-    const std::optional<MazeDisplay::TickStep> step = m_display.Tick(m_maze.m_nPathLen);
-    if (step && m_layers.IsValid()) {
-        const QRect box =
-            step->erase ? m_layers.EraseStep(step->index) : m_layers.DrawStepsTo(step->index);
-        if (!box.isEmpty())
-            update(ToWidgetRect(box));
-    } else if (step) {
-        update();
+    QRect box;
+    bool all = false;
+    for (int i = StepsPerTick(); i > 0; --i) {
+        const std::optional<MazeDisplay::TickStep> step = m_display.Tick(m_maze.m_nPathLen);
+        if (!step)
+            break;
+        if (m_layers.IsValid())
+            box |=
+                step->erase ? m_layers.EraseStep(step->index) : m_layers.DrawStepsTo(step->index);
+        else
+            all = true;
     }
+    if (all)
+        update();
+    else if (!box.isEmpty())
+        update(ToWidgetRect(box));
     if (m_display.m_nAnimState != stateBefore)
         emit displayStateChanged();
+}
+
+void CZelView::FollowMarker() {
+    const GamePoint centre = MazeGame::CellCentre(m_maze, m_pPlay->Game().Marker());
+    m_pZoom->Follow(ScreenTransform().map(QPointF(centre.x, centre.y)) * devicePixelRatioF());
+}
+
+void CZelView::OnViewZoomIn() {
+    m_pZoom->ZoomIn();
+}
+
+void CZelView::OnViewZoomOut() {
+    m_pZoom->ZoomOut();
+}
+
+void CZelView::OnViewFit() {
+    m_pZoom->Fit();
+}
+
+void CZelView::OnUpdateViewZoomIn(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_display.m_bShown && m_pZoom->CanZoomIn());
+}
+
+void CZelView::OnUpdateViewZoomOut(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_display.m_bShown && m_pZoom->CanZoomOut());
+}
+
+void CZelView::OnUpdateViewFit(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_display.m_bShown && m_pZoom->CanZoomOut());
+}
+
+void CZelView::OnMazeHint() {
+    m_pPlay->Hint();
+}
+
+void CZelView::OnUpdateMazeHint(CCmdUI* pCmdUI) {
+    pCmdUI->Enable(m_pPlay->IsPlaying());
 }
 
 void CZelView::OnPlay() {
@@ -213,7 +283,7 @@ void CZelView::OnPlay() {
         m_display.HidePath();
         InvalidateLayers();
     }
-    m_pPlay->Start();
+    m_pPlay->Start(QString::fromStdString(FormatMazeName({m_nMazeRings, m_nSeed})));
     setFocus(Qt::OtherFocusReason);
     emit displayStateChanged();
 }
@@ -349,7 +419,11 @@ void CZelView::paintEvent(QPaintEvent* event) {
 
 void CZelView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    InvalidateLayers();
+    // The tiles of the walls stay good for any size at the same scale.
+    const QSize client = DeviceClientSize();
+    m_pZoom->SetClient(client.width(), client.height());
+    m_layers.InvalidateMapping();
+    update();
 }
 
 void CZelView::timerEvent(QTimerEvent* event) {
@@ -360,29 +434,52 @@ void CZelView::timerEvent(QTimerEvent* event) {
 }
 
 void CZelView::keyPressEvent(QKeyEvent* event) {
-    if (m_pPlay->KeyPress(event))
+    if (m_pPlay->KeyPress(event) || m_pZoom->KeyPress(event))
         event->accept();
     else
         QWidget::keyPressEvent(event);
 }
 
+void CZelView::keyReleaseEvent(QKeyEvent* event) {
+    if (m_pZoom->KeyRelease(event))
+        event->accept();
+    else
+        QWidget::keyReleaseEvent(event);
+}
+
 void CZelView::mousePressEvent(QMouseEvent* event) {
-    if (m_pPlay->MousePress(event))
+    // Left drags are the game's, unless Space is held; middle drags pan.
+    if (m_pZoom->MousePress(event) || m_pPlay->MousePress(event))
         event->accept();
     else
         QWidget::mousePressEvent(event);
 }
 
 void CZelView::mouseMoveEvent(QMouseEvent* event) {
-    if (m_pPlay->MouseMove(event))
+    if (m_pZoom->MouseMove(event) || m_pPlay->MouseMove(event))
         event->accept();
     else
         QWidget::mouseMoveEvent(event);
 }
 
 void CZelView::mouseReleaseEvent(QMouseEvent* event) {
-    m_pPlay->MouseRelease(event);
+    if (!m_pZoom->MouseRelease(event))
+        m_pPlay->MouseRelease(event);
     QWidget::mouseReleaseEvent(event);
+}
+
+void CZelView::wheelEvent(QWheelEvent* event) {
+    if (m_display.m_bShown && m_pZoom->Wheel(event))
+        event->accept();
+    else
+        QWidget::wheelEvent(event);
+}
+
+bool CZelView::event(QEvent* event) {
+    if (event->type() == QEvent::NativeGesture && m_display.m_bShown &&
+        m_pZoom->Gesture(static_cast<QNativeGestureEvent*>(event)))
+        return true;
+    return QWidget::event(event);
 }
 
 void CZelView::changeEvent(QEvent* event) {

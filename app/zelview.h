@@ -22,6 +22,7 @@ class PrintSession;
 class QtImageDC;
 struct WorksheetPlan;
 class QTimer;
+class ZoomPan;
 
 // The maze view: owns the maze and its display state, turns the size, Clear and Solve
 // commands into maze operations, maps the 700 x 700 logical square onto its client area and
@@ -64,13 +65,28 @@ public:
     void OnSolve();
     void OnUpdateSolveButton(CCmdUI* pCmdUI);
     void OnUpdateSolveMenu(CCmdUI* pCmdUI);
-    // One animation tick: draws or erases at most one path step.
+    // One animation tick: draws or erases StepsPerTick() path steps at most.
     void OnTimer();
 
     // Maze > Play: a new game on the maze shown; with none shown, first a new maze of the
     // size last chosen, size 5 when none was. Hides the solution and takes the keyboard focus.
     void OnPlay();
     void OnUpdatePlay(CCmdUI* pCmdUI);
+    // Maze > Hint: the next cells of the way out for a moment; only while a game is in play.
+    void OnMazeHint();
+    void OnUpdateMazeHint(CCmdUI* pCmdUI);
+    // View > Zoom In, Zoom Out (around the middle of the view) and Fit.
+    void OnViewZoomIn();
+    void OnViewZoomOut();
+    void OnViewFit();
+    void OnUpdateViewZoomIn(CCmdUI* pCmdUI);
+    void OnUpdateViewZoomOut(CCmdUI* pCmdUI);
+    void OnUpdateViewFit(CCmdUI* pCmdUI);
+    ZoomPan& Zoom() { return *m_pZoom; }
+    const ZoomPan& Zoom() const { return *m_pZoom; }
+    // Path steps a tick of the animation draws or erases: one for the nine sizes, more for a
+    // way too long to show in about ten seconds at one a tick.
+    int StepsPerTick() const;
     PlayOverlay& Play() { return *m_pPlay; }
     const PlayOverlay& Play() const { return *m_pPlay; }
     // The screen mapping of OnPrepareDC from logical units to widget coordinates.
@@ -127,12 +143,17 @@ protected:
     void timerEvent(QTimerEvent* event) override;
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool event(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void InvalidateLayers();
+    // Keeps the marker of a game in sight when zoomed in.
+    void FollowMarker();
     QRect ToWidgetRect(const QRect& deviceRect) const;
 
     int m_nTimerId = 0;
@@ -140,5 +161,6 @@ private:
     std::unique_ptr<PrintSession> m_pPrintSession;
     std::unique_ptr<WorksheetPlan> m_pWorksheet; // the worksheet dialog's last choices
     PlayOverlay* m_pPlay;
+    ZoomPan* m_pZoom;
     bool m_bSizeChosen = false;
 };

@@ -27,8 +27,16 @@ public:
     const Viewport& View() const { return m_viewport; }
     // A new maze: its logical square and ring width; back to Fit.
     void SetMaze(int side, int ringWidth);
+    // The same without telling, and only when they differ from the viewport's: for a mapping
+    // asked for of a maze that the view was handed without NewMaze.
+    void SyncMaze(int side, int ringWidth) {
+        if (side != m_viewport.Side() || ringWidth != m_viewport.RingWidth())
+            m_viewport.SetMaze(side, ringWidth);
+    }
     // The view's client area in device pixels.
     void SetClient(int width, int height);
+    // The same without telling: for a mapping asked for before the view had its resize event.
+    void SyncClient(int width, int height) { m_viewport.SetClient(width, height); }
 
     // Zoom one step around the middle of the view, and back to Fit.
     void ZoomIn();

@@ -53,6 +53,7 @@ public:
     int ClientWidth() const { return m_nWidth; }
     int ClientHeight() const { return m_nHeight; }
     int Side() const { return m_nSide; }
+    int RingWidth() const { return m_nRingWidth; }
 
     double ToDeviceX(double x) const;
     double ToDeviceY(double y) const;

@@ -392,12 +392,6 @@ Statusleiste umschalten</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Make a maze of any number of rings, from 4 to 100
-Custom Size</source>
-        <translation>Ein Labyrinth mit beliebig vielen Ringen erzeugen, von 4 bis 100
-Eigene Größe</translation>
-    </message>
-    <message>
         <source>&amp;Custom Size...</source>
         <translation>&amp;Eigene Größe...</translation>
     </message>
@@ -410,6 +404,52 @@ Eigene Größe</translation>
 Print Poster</source>
         <translation>Das Labyrinth als Poster über mehrere Blätter drucken
 Poster drucken</translation>
+    </message>
+    <message>
+        <source>Show the next few cells of the way out for a moment
+Hint</source>
+        <translation>Die nächsten Zellen des Wegs nach draußen kurz zeigen
+Tipp</translation>
+    </message>
+    <message>
+        <source>Look closer at the middle of the view
+Zoom In</source>
+        <translation>Die Mitte der Ansicht näher ansehen
+Vergrößern</translation>
+    </message>
+    <message>
+        <source>Look at more of the maze
+Zoom Out</source>
+        <translation>Mehr vom Labyrinth sehen
+Verkleinern</translation>
+    </message>
+    <message>
+        <source>Show the whole maze in the window
+Fit</source>
+        <translation>Das ganze Labyrinth im Fenster zeigen
+Einpassen</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>&amp;Vergrößern	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>Ver&amp;kleinern	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Fit	Ctrl+0</source>
+        <translation>&amp;Einpassen	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>&amp;Hint	H</source>
+        <translation>&amp;Tipp	H</translation>
+    </message>
+    <message>
+        <source>Make a maze of any number of rings, from 1 to 1,000
+Custom Size</source>
+        <translation>Ein Labyrinth mit beliebig vielen Ringen erzeugen, von 1 bis 1.000
+Eigene Größe</translation>
     </message>
 </context>
 <context>
@@ -605,6 +645,26 @@ Nur Adressen, die mit http:// oder https:// beginnen, werden geöffnet.</transla
     <message>
         <source>Solved in %1 with %2</source>
         <translation>Gelöst in %1 mit %2</translation>
+    </message>
+    <message>
+        <source>Solved in %1 with %2 and %3</source>
+        <translation>Gelöst in %1 mit %2 und %3</translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <translation>1 Tipp</translation>
+    </message>
+    <message>
+        <source>%1 hints</source>
+        <translation>%1 Tipps</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Neue Bestzeit!</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Bestzeit: %1</translation>
     </message>
 </context>
 <context>

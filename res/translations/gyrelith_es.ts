@@ -392,12 +392,6 @@ Barra de estado</translation>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <source>Make a maze of any number of rings, from 4 to 100
-Custom Size</source>
-        <translation>Crear un laberinto con cualquier número de anillos, de 4 a 100
-Tamaño personalizado</translation>
-    </message>
-    <message>
         <source>&amp;Custom Size...</source>
         <translation>Tamaño &amp;personalizado...</translation>
     </message>
@@ -410,6 +404,52 @@ Tamaño personalizado</translation>
 Print Poster</source>
         <translation>Imprimir el laberinto como póster en varias hojas
 Imprimir póster</translation>
+    </message>
+    <message>
+        <source>Show the next few cells of the way out for a moment
+Hint</source>
+        <translation>Mostrar un momento las próximas casillas del camino de salida
+Pista</translation>
+    </message>
+    <message>
+        <source>Look closer at the middle of the view
+Zoom In</source>
+        <translation>Mirar de cerca el centro de la vista
+Acercar</translation>
+    </message>
+    <message>
+        <source>Look at more of the maze
+Zoom Out</source>
+        <translation>Ver más del laberinto
+Alejar</translation>
+    </message>
+    <message>
+        <source>Show the whole maze in the window
+Fit</source>
+        <translation>Mostrar todo el laberinto en la ventana
+Ajustar</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>&amp;Acercar	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>A&amp;lejar	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Fit	Ctrl+0</source>
+        <translation>Aj&amp;ustar	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>&amp;Hint	H</source>
+        <translation>&amp;Pista	H</translation>
+    </message>
+    <message>
+        <source>Make a maze of any number of rings, from 1 to 1,000
+Custom Size</source>
+        <translation>Crear un laberinto con cualquier número de anillos, de 1 a 1.000
+Tamaño personalizado</translation>
     </message>
 </context>
 <context>
@@ -605,6 +645,26 @@ Solo se abren las direcciones que empiezan por http:// o https://.</translation>
     <message>
         <source>Solved in %1 with %2</source>
         <translation>Resuelto en %1 con %2</translation>
+    </message>
+    <message>
+        <source>Solved in %1 with %2 and %3</source>
+        <translation>Resuelto en %1 con %2 y %3</translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <translation>1 pista</translation>
+    </message>
+    <message>
+        <source>%1 hints</source>
+        <translation>%1 pistas</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>¡Nuevo récord!</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Mejor tiempo: %1</translation>
     </message>
 </context>
 <context>

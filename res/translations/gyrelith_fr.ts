@@ -392,12 +392,6 @@ Barre d&apos;état</translation>
         <translation>Ai&amp;de</translation>
     </message>
     <message>
-        <source>Make a maze of any number of rings, from 4 to 100
-Custom Size</source>
-        <translation>Créer un labyrinthe d&apos;un nombre quelconque d&apos;anneaux, de 4 à 100
-Taille personnalisée</translation>
-    </message>
-    <message>
         <source>&amp;Custom Size...</source>
         <translation>Taille &amp;personnalisée...</translation>
     </message>
@@ -410,6 +404,52 @@ Taille personnalisée</translation>
 Print Poster</source>
         <translation>Imprimer le labyrinthe en poster sur plusieurs feuilles
 Imprimer un poster</translation>
+    </message>
+    <message>
+        <source>Show the next few cells of the way out for a moment
+Hint</source>
+        <translation>Montrer un instant les prochaines cases du chemin de sortie
+Indice</translation>
+    </message>
+    <message>
+        <source>Look closer at the middle of the view
+Zoom In</source>
+        <translation>Regarder de plus près le milieu de la vue
+Zoom avant</translation>
+    </message>
+    <message>
+        <source>Look at more of the maze
+Zoom Out</source>
+        <translation>Voir une plus grande partie du labyrinthe
+Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Show the whole maze in the window
+Fit</source>
+        <translation>Montrer tout le labyrinthe dans la fenêtre
+Ajuster</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In	Ctrl++</source>
+        <translation>Zoom &amp;avant	Ctrl++</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out	Ctrl+-</source>
+        <translation>Zoom a&amp;rrière	Ctrl+-</translation>
+    </message>
+    <message>
+        <source>&amp;Fit	Ctrl+0</source>
+        <translation>A&amp;juster	Ctrl+0</translation>
+    </message>
+    <message>
+        <source>&amp;Hint	H</source>
+        <translation>&amp;Indice	H</translation>
+    </message>
+    <message>
+        <source>Make a maze of any number of rings, from 1 to 1,000
+Custom Size</source>
+        <translation>Créer un labyrinthe d&apos;un nombre quelconque d&apos;anneaux, de 1 à 1 000
+Taille personnalisée</translation>
     </message>
 </context>
 <context>
@@ -605,6 +645,26 @@ Seules les adresses commençant par http:// ou https:// sont ouvertes.</translat
     <message>
         <source>Solved in %1 with %2</source>
         <translation>Résolu en %1 avec %2</translation>
+    </message>
+    <message>
+        <source>Solved in %1 with %2 and %3</source>
+        <translation>Résolu en %1 avec %2 et %3</translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <translation>1 indice</translation>
+    </message>
+    <message>
+        <source>%1 hints</source>
+        <translation>%1 indices</translation>
+    </message>
+    <message>
+        <source>New best!</source>
+        <translation>Nouveau record !</translation>
+    </message>
+    <message>
+        <source>Best: %1</source>
+        <translation>Meilleur temps : %1</translation>
     </message>
 </context>
 <context>

@@ -195,7 +195,9 @@ TEST(Play, ArrowKeysWalkTheSolutionToTheExitAndShowTheResult) {
     const int moves = static_cast<int>(path.size()) - 1 + 2;
     EXPECT_EQ(w.view->Play().Game().m_nState, MazeGame::GAME_SOLVED);
     EXPECT_EQ(w.view->Play().Game().m_nMoves, moves);
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^Solved in 0:0\\d with %1 moves$").arg(moves))
+    EXPECT_TRUE(QRegularExpression(
+                    QStringLiteral("^Solved in 0:0\\d with %1 moves\\. (New best!|Best: 0:0\\d)$")
+                        .arg(moves))
                     .match(Message(w))
                     .hasMatch())
         << Message(w).toStdString();

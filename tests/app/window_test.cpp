@@ -1,3 +1,4 @@
+#include "settings.h"
 #include "windowfixture.h"
 
 #include "dc.h"
@@ -291,6 +292,9 @@ TEST(Window, MenusToolbarAndStatusBarHoldTheCommands) {
 }
 
 TEST(Window, StoresNothingInTheSettings) {
+    // Games that other tests solved leave their best times in the test's settings.
+    WindowTestApp();
+    ProgramSettings().remove(QStringLiteral("BestTimes"));
     {
         StartedWindow w;
         w.Trigger(ID_SIZE1);

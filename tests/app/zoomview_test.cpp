@@ -1,0 +1,265 @@
+#include "windowfixture.h"
+
+#include "besttimes.h"
+#include "mazedrawing.h"
+#include "mazesize.h"
+#include "qtdc.h"
+#include "statusbar.h"
+#include "viewport.h"
+#include "zoompan.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+void press(QWidget* widget, int key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &up);
+}
+
+void zoomIn(StartedWindow& w, int steps) {
+    for (int i = 0; i < steps; ++i)
+        w.Trigger(ID_VIEW_ZOOM_IN);
+}
+
+// Waits, processing events, until done() or five seconds have passed.
+template <class F> bool waitFor(F done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return done();
+}
+
+// The view's picture drawn whole, its two layers on one large picture that holds the view's
+// part with a margin of 150 pixels all round, and that part cut out of it.
+QImage cutFromWholeDrawing(const CZelView* view) {
+    const Viewport& viewport = view->Zoom().View();
+    const int margin = 150;
+    const QSize size(viewport.ClientWidth() + 2 * margin, viewport.ClientHeight() + 2 * margin);
+    const CPoint origin{viewport.Origin().x + margin, viewport.Origin().y + margin};
+    QImage walls(size, QImage::Format_RGB32);
+    walls.fill(view->WindowColor());
+    {
+        QPainter painter(&walls);
+        QtDC dc(&painter);
+        viewport.ApplyAt(&dc, origin);
+        MazeDisplay wallsOnly = view->m_display;
+        wallsOnly.m_nAnimState = MazeDisplay::ANIM_HIDDEN;
+        DrawMaze(&dc, view->m_maze, wallsOnly, 0, 0, view->m_style);
+    }
+    QImage path(size, QImage::Format_ARGB32_Premultiplied);
+    path.fill(Qt::transparent);
+    {
+        QPainter painter(&path);
+        QtDC dc(&painter);
+        viewport.ApplyAt(&dc, origin);
+        const int width = view->m_style.PathWidth() * PenScale(view->m_maze);
+        CPen a(PS_SOLID, width, view->m_style.PathAColor());
+        CPen b(PS_SOLID, width, view->m_style.PathBColor());
+        for (int k = 0; k <= view->m_display.LastShownStep(view->m_maze.m_nPathLen); ++k)
+            DrawStep(view->m_maze, k, &dc, RingWidth(view->m_maze), UnitAngle(view->m_maze), &a, &b,
+                     0, 0);
+    }
+    QPainter painter(&walls);
+    painter.drawImage(0, 0, path);
+    painter.end();
+    return walls.copy(margin, margin, viewport.ClientWidth(), viewport.ClientHeight())
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The view's own picture, without the scroll bars over its edges.
+QImage rendered(CZelView* view) {
+    QImage image(view->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    view->render(&painter, QPoint(), QRegion(view->rect()), QWidget::DrawWindowBackground);
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+// The culled drawing equals a full drawing: a zoomed view, walls and whole path, has the pixels
+// of the same area cut from one drawing of the whole maze.
+TEST(ZoomedView, ShowsThePixelsOfTheWholeDrawing) {
+    const struct {
+        int rings;
+        int level;
+        QPoint pan;
+    } cases[] = {{RingsOfSize(9), 2, {40, -25}},
+                 {RingsOfSize(5), 4, {-300, 200}},
+                 {60, 3, {0, 0}},
+                 {60, 6, {500, 120}},
+                 {200, 8, {-900, 400}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rings << " rings, level " << c.level);
+        StartedWindow w(640, 480);
+        w.view->NewMaze(c.rings, 77);
+        w.Trigger(ID_SOLVE);
+        w.TickUntilRest();
+        zoomIn(w, c.level);
+        ASSERT_EQ(w.view->Zoom().View().Level(), c.level);
+        QWheelEvent wheel(QPointF(300, 200), QPointF(300, 200), c.pan, QPoint(), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(w.view, &wheel);
+        EXPECT_TRUE(rendered(w.view) == cutFromWholeDrawing(w.view));
+    }
+}
+
+// At Fit the view draws as it always has: a fresh view of the same maze, and back at Fit after
+// zooming, give the same pixels.
+TEST(ZoomedView, FitDrawsAsBefore) {
+    StartedWindow w(611, 587);
+    w.view->NewMaze(RingsOfSize(9), 3);
+    const QImage fit = Rendered(w.view);
+    EXPECT_EQ(fit, FreshPaint(w.view));
+    zoomIn(w, 3);
+    EXPECT_NE(Rendered(w.view), fit);
+    w.Trigger(ID_VIEW_FIT);
+    EXPECT_TRUE(w.view->Zoom().View().IsFit());
+    EXPECT_EQ(Rendered(w.view), fit);
+    EXPECT_FALSE(w.Action(ID_VIEW_FIT)->isEnabled());
+    EXPECT_FALSE(w.Action(ID_VIEW_ZOOM_OUT)->isEnabled());
+    EXPECT_TRUE(w.Action(ID_VIEW_ZOOM_IN)->isEnabled());
+}
+
+// Erasing the solution where cells are large leaves nothing behind, step by step and at the end.
+TEST(ZoomedView, ErasingLeavesNoTraceWhenCellsAreLarge) {
+    StartedWindow w(600, 450);
+    w.view->NewMaze(RingsOfSize(4), 12);
+    zoomIn(w, 20);
+    ASSERT_FALSE(w.Action(ID_VIEW_ZOOM_IN)->isEnabled());
+    const QImage unsolved = rendered(w.view);
+    w.Trigger(ID_SOLVE);
+    w.TickUntilRest();
+    const QImage solved = rendered(w.view);
+    EXPECT_NE(solved, unsolved);
+    EXPECT_TRUE(solved == cutFromWholeDrawing(w.view));
+    w.Trigger(ID_SOLVE);
+    int ticks = 0;
+    while (w.view->m_display.m_nAnimState == MazeDisplay::ANIM_ERASING) {
+        w.view->OnTimer();
+        if (++ticks % 5 == 0) {
+            ASSERT_TRUE(rendered(w.view) == cutFromWholeDrawing(w.view)) << "tick " << ticks;
+        }
+    }
+    EXPECT_TRUE(rendered(w.view) == unsolved);
+}
+
+// Zoomed in, the view scrolls after the marker so that it stays in the middle 60 %.
+TEST(ZoomedView, PlayFollowsTheMarker) {
+    StartedWindow w(640, 480);
+    w.view->NewMaze(60, 5);
+    w.Trigger(ID_MAZE_PLAY);
+    zoomIn(w, 8);
+    CMaze solved = w.view->m_maze;
+    solved.Solve();
+    int scrolls = 0;
+    for (int k = 1; k < std::min(solved.m_nPathLen - 1, 120); ++k) {
+        const GameCell next{solved.m_path[k].pos, solved.m_path[k].ring};
+        ASSERT_TRUE(w.view->Play().Game().IsPlaying());
+        int key = 0;
+        for (const auto& [game, qt] : {std::pair{MazeGame::Key::Up, Qt::Key_Up},
+                                       std::pair{MazeGame::Key::Down, Qt::Key_Down},
+                                       std::pair{MazeGame::Key::Left, Qt::Key_Left},
+                                       std::pair{MazeGame::Key::Right, Qt::Key_Right}}) {
+            if (w.view->Play().Game().KeyTarget(w.view->m_maze, game) == next)
+                key = qt;
+        }
+        ASSERT_NE(key, 0);
+        press(w.view, key);
+        scrolls += w.view->Zoom().IsScrolling();
+        ASSERT_TRUE(waitFor([&] { return !w.view->Zoom().IsScrolling(); }));
+        const GamePoint centre = MazeGame::CellCentre(w.view->m_maze, next);
+        const QPointF p = w.view->ScreenTransform().map(QPointF(centre.x, centre.y));
+        // In the middle 60 %, unless the view stands at an edge of the maze's square.
+        const Viewport& view = w.view->Zoom().View();
+        int low = 0, high = 0;
+        Viewport::OriginRange(view.ClientWidth(), view.Extent(), low, high);
+        const bool edgeX = view.Origin().x == low || view.Origin().x == high;
+        Viewport::OriginRange(view.ClientHeight(), view.Extent(), low, high);
+        const bool edgeY = view.Origin().y == low || view.Origin().y == high;
+        const double width = w.view->width(), height = w.view->height();
+        ASSERT_TRUE(edgeX || (p.x() >= width * 0.2 - 1 && p.x() <= width * 0.8 + 1)) << k;
+        ASSERT_TRUE(edgeY || (p.y() >= height * 0.2 - 1 && p.y() <= height * 0.8 + 1)) << k;
+    }
+    EXPECT_GT(scrolls, 2);
+}
+
+// A hint shows for three seconds, is counted in the result, and is gone afterwards.
+TEST(ZoomedView, AHintIsShownCountedAndRemoved) {
+    StartedWindow w(640, 480);
+    w.view->NewMaze(RingsOfSize(3), 41);
+    w.frame->Commands().UpdateCommandUI();
+    EXPECT_FALSE(w.Action(ID_MAZE_HINT)->isEnabled());
+    EXPECT_EQ(w.Action(ID_MAZE_HINT)->shortcut(), QKeySequence(Qt::Key_H));
+    w.Trigger(ID_MAZE_PLAY);
+    EXPECT_TRUE(w.Action(ID_MAZE_HINT)->isEnabled());
+    const QImage before = Rendered(w.view);
+    w.Trigger(ID_MAZE_HINT);
+    EXPECT_TRUE(w.view->Play().IsHintShown());
+    EXPECT_EQ(w.view->Play().Game().m_nHints, 1);
+    const QImage hinted = Rendered(w.view);
+    EXPECT_NE(hinted, before);
+    // The light dashed line runs where the way goes: some of its pixels are nearly its colour.
+    int light = 0;
+    for (int y = 0; y < hinted.height(); ++y) {
+        for (int x = 0; x < hinted.width(); ++x) {
+            const QRgb p = hinted.pixel(x, y);
+            light += qRed(p) > 235 && qGreen(p) > 150 && qGreen(p) < 200 && qBlue(p) < 40;
+        }
+    }
+    EXPECT_GT(light, 20);
+    ASSERT_TRUE(waitFor([&] { return !w.view->Play().IsHintShown(); }));
+    EXPECT_EQ(Rendered(w.view), before);
+
+    // Walk out: the result counts the hint.
+    CMaze solved = w.view->m_maze;
+    solved.Solve();
+    for (int k = 1; k < solved.m_nPathLen; ++k) {
+        GameCell next{solved.m_path[k].pos, solved.m_path[k].ring};
+        if (k == solved.m_nPathLen - 1)
+            next = MazeGame::ExitCell(solved);
+        for (const auto& [game, qt] : {std::pair{MazeGame::Key::Up, Qt::Key_Up},
+                                       std::pair{MazeGame::Key::Down, Qt::Key_Down},
+                                       std::pair{MazeGame::Key::Left, Qt::Key_Left},
+                                       std::pair{MazeGame::Key::Right, Qt::Key_Right}}) {
+            if (w.view->Play().Game().KeyTarget(w.view->m_maze, game) == next) {
+                press(w.view, qt);
+                break;
+            }
+        }
+    }
+    ASSERT_EQ(w.view->Play().Game().m_nState, MazeGame::GAME_SOLVED);
+    EXPECT_TRUE(w.view->Play().StatusText().contains(" and 1 hint. "))
+        << w.view->Play().StatusText().toStdString();
+    EXPECT_FALSE(w.Action(ID_MAZE_HINT)->isEnabled());
+}
+
+// Beyond the nine sizes, the animation draws several steps a tick so that the whole way shows in
+// about ten seconds; the nine sizes keep one a tick.
+TEST(ZoomedView, LongWaysShowWholeInAboutTenSeconds) {
+    StartedWindow w(640, 480);
+    for (const int rings : {RingsOfSize(1), RingsOfSize(9), 30, 300}) {
+        SCOPED_TRACE(rings);
+        w.view->NewMaze(rings, 9);
+        w.Trigger(ID_SOLVE);
+        const int ticks = w.TickUntilRest();
+        const int length = w.view->m_maze.m_nPathLen;
+        if (SizeOfRings(rings) != 0 || length * 15 <= 10000) {
+            EXPECT_EQ(ticks, length);
+        } else {
+            EXPECT_LE(ticks * 15, 10000 + 15);
+            EXPECT_GE(ticks * 15, 9000);
+        }
+    }
+}
