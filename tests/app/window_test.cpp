@@ -1,4 +1,3 @@
-#include "settings.h"
 #include "windowfixture.h"
 
 #include "dc.h"
@@ -292,9 +291,6 @@ TEST(Window, MenusToolbarAndStatusBarHoldTheCommands) {
 }
 
 TEST(Window, StoresNothingInTheSettings) {
-    // Games that other tests solved leave their best times in the test's settings.
-    WindowTestApp();
-    ProgramSettings().remove(QStringLiteral("BestTimes"));
     {
         StartedWindow w;
         w.Trigger(ID_SIZE1);
@@ -306,7 +302,10 @@ TEST(Window, StoresNothingInTheSettings) {
     QSettings settings;
     EXPECT_EQ(settings.organizationName(), "Quillfern");
     EXPECT_EQ(settings.applicationName(), "Zel213");
-    EXPECT_TRUE(settings.allKeys().isEmpty()) << settings.allKeys().join(", ").toStdString();
+    // Games that other tests solve, perhaps at the same time, keep their best times there.
+    QStringList keys = settings.allKeys();
+    keys.removeIf([](const QString& key) { return key.startsWith(QStringLiteral("BestTimes/")); });
+    EXPECT_TRUE(keys.isEmpty()) << keys.join(", ").toStdString();
 }
 
 TEST(Window, AReadableFileOpensTheUsualEmptyWindow) {
