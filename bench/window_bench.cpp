@@ -1,4 +1,5 @@
 #include "zelview.h"
+#include "zoompan.h"
 
 #include "mazesize.h"
 
@@ -7,17 +8,21 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <utility>
 #include <vector>
 
 // The view at a 1920 x 1080 client area with a size-9 maze (20 rings of cells) or one of 100
-// rings. Runs on Qt's offscreen platform.
+// or 1,000 rings. Runs on Qt's offscreen platform. Times are the median wall time of an
+// iteration (median_ms, median_us) and, as the machine may be shared, the median processor time
+// of the benchmark's thread (cpu_ms, cpu_us).
 
 namespace {
 
@@ -52,6 +57,12 @@ double Median(std::vector<double> values) {
 }
 
 using Clock = std::chrono::steady_clock;
+
+double ThreadMilliseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
 
 // One animation tick that draws or erases a step, and the paint of the area it changed.
 void BM_Tick(benchmark::State& state) {
@@ -92,16 +103,19 @@ BENCHMARK(BM_FullRepaint)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 void BM_FullRepaintAfterResize(benchmark::State& state) {
     auto view = SolvedView(static_cast<int>(state.range(0)));
     QImage target(view->size(), QImage::Format_RGB32);
-    std::vector<double> millis;
+    std::vector<double> millis, cpu;
     int height = 1080;
     for (auto _ : state) {
         height = height == 1080 ? 1079 : 1080;
         view->resize(1920, height);
         const auto start = Clock::now();
+        const double startCpu = ThreadMilliseconds();
         view->render(&target);
+        cpu.push_back(ThreadMilliseconds() - startCpu);
         millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     state.counters["median_ms"] = Median(millis);
+    state.counters["cpu_ms"] = Median(cpu);
 }
 BENCHMARK(BM_FullRepaintAfterResize)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -122,7 +136,7 @@ void BM_PlayMove(benchmark::State& state) {
     App();
     CZelView view;
     view.resize(1920, 1080);
-    view.NewMaze(RingsOfSize(9));
+    view.NewMaze(static_cast<int>(state.range(0)));
     CMaze solved = view.m_maze;
     solved.Solve();
     view.OnPlay();
@@ -137,20 +151,80 @@ void BM_PlayMove(benchmark::State& state) {
     for (int k = 1; k <= half; ++k)
         press(KeyTo(view, cell(k)));
     view.render(&target);
-    std::vector<double> micros;
+    std::vector<double> micros, cpu;
     int next = half - 1;
     for (auto _ : state) {
         const int key = KeyTo(view, cell(next));
         const auto start = Clock::now();
+        const double startCpu = ThreadMilliseconds();
         press(key);
         const QRect area = view.Play().LastUpdate();
         view.render(&target, area.topLeft(), QRegion(area));
+        cpu.push_back((ThreadMilliseconds() - startCpu) * 1000);
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
         next = next == half - 1 ? half : half - 1;
     }
     state.counters["median_us"] = Median(micros);
+    state.counters["cpu_us"] = Median(cpu);
     state.counters["trail_cells"] = static_cast<double>(view.Play().Game().m_trail.size());
 }
-BENCHMARK(BM_PlayMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PlayMove)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// One frame of a zoomed view, walls only, at three levels below the closest (a ring some 35 to 50
+// pixels wide): range(1) 0 pans by 40 pixels back and forth over tiles already drawn, 1 zooms a
+// step in and out again over tiles already drawn, 2 jumps to a new part of the maze each frame,
+// whose tiles are all drawn anew.
+void BM_ZoomedFrame(benchmark::State& state) {
+    App();
+    CZelView view;
+    view.resize(1920, 1080);
+    view.NewMaze(static_cast<int>(state.range(0)), 7);
+    QImage target(view.size(), QImage::Format_RGB32);
+    view.render(&target);
+    ZoomPan& zoom = view.Zoom();
+    const int level = zoom.View().MaxLevel() - 3;
+    for (int i = 0; i < level; ++i)
+        zoom.ZoomIn();
+    const int mode = static_cast<int>(state.range(1));
+    view.render(&target);
+    if (mode == 1) {
+        zoom.ZoomIn();
+        view.render(&target);
+        zoom.ZoomOut();
+        view.render(&target);
+    }
+    std::vector<double> millis, cpu;
+    int frame = 0;
+    for (auto _ : state) {
+        ++frame;
+        const auto start = Clock::now();
+        const double startCpu = ThreadMilliseconds();
+        if (mode == 0) {
+            QWheelEvent wheel(QPointF(960, 540), QPointF(960, 540), QPoint(frame % 2 ? 40 : -40, 0),
+                              QPoint(), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&view, &wheel);
+        } else if (mode == 1) {
+            frame % 2 ? zoom.ZoomIn() : zoom.ZoomOut();
+        } else {
+            // Far enough each time that no tile of the frame before is seen again.
+            QWheelEvent wheel(QPointF(960, 540), QPointF(960, 540), QPoint(0, 0),
+                              QPoint(0, frame % 8 < 4 ? -2400 : 2400), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&view, &wheel);
+            QWheelEvent across(QPointF(960, 540), QPointF(960, 540), QPoint(0, 0),
+                               QPoint(frame % 16 < 8 ? -3600 : 3600, 0), Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+            QCoreApplication::sendEvent(&view, &across);
+        }
+        view.render(&target);
+        cpu.push_back(ThreadMilliseconds() - startCpu);
+        millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+    }
+    state.counters["median_ms"] = Median(millis);
+    state.counters["cpu_ms"] = Median(cpu);
+    state.counters["level"] = level;
+    state.counters["tiles_MB"] = view.Layers().Tiles().Bytes() / 1048576.0;
+}
+BENCHMARK(BM_ZoomedFrame)->ArgsProduct({{100, 1000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
 
 } // namespace
