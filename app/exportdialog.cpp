@@ -37,8 +37,9 @@ QString ExportPicture(QWidget* parent, const CMaze& maze, const MazeDisplay& dis
 
     QString error;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool written = WritePictureFile(FilePath(path), kTypes[type].format, maze, display, paper,
-                                          title, error, style);
+    const bool written =
+        WritePictureFile(FilePath(path), MazePicture(maze, display, title),
+                         {.format = kTypes[type].format, .paper = paper, .style = style}, error);
     QApplication::restoreOverrideCursor();
     if (!written) {
         QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)),

@@ -94,7 +94,7 @@ void PathLayers::DrawSteps(QImage* image, const std::vector<int>& steps) {
     const double ringWidth = RingWidth(m_maze);
     const double unitAngle = UnitAngle(m_maze);
     for (const int k : steps)
-        DrawStep(m_maze, k, &dc, ringWidth, unitAngle, &penA, &penB, 0, 0);
+        DrawStep(m_maze, k, &dc, ringWidth, unitAngle, &penA, &penB);
 }
 
 QRect PathLayers::DrawStepsTo(int k) {
@@ -150,7 +150,7 @@ QRect PathLayers::StepBounds(int k) const {
         for (int j = 0; j < m_maze.m_nPathLen; ++j) {
             StepBoundsDC dc;
             m_mapping(&dc);
-            DrawStep(m_maze, j, &dc, ringWidth, unitAngle, &pen, &pen, 0, 0);
+            DrawStep(m_maze, j, &dc, ringWidth, unitAngle, &pen, &pen);
             m_stepBounds[j] = dc.Bounds();
         }
     }

@@ -100,7 +100,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetPlan& initial, QWidget* parent)
                     QVariant::fromValue(int(Ink::Colour)));
     m_pInk->addItem(QCoreApplication::translate("WorksheetDialog", "Black"),
                     QVariant::fromValue(int(Ink::Black)));
-    selectData(m_pInk, int(initial.style.ink));
+    selectData(m_pInk, int(initial.output.style.ink));
 
     m_pLine = new QComboBox(this);
     m_pLine->addItem(QCoreApplication::translate("WorksheetDialog", "Thin"),
@@ -109,17 +109,18 @@ WorksheetDialog::WorksheetDialog(const WorksheetPlan& initial, QWidget* parent)
                      QVariant::fromValue(int(LineWeight::Normal)));
     m_pLine->addItem(QCoreApplication::translate("WorksheetDialog", "Thick"),
                      QVariant::fromValue(int(LineWeight::Thick)));
-    selectData(m_pLine, int(initial.style.line));
+    selectData(m_pLine, int(initial.output.style.line));
 
     m_pPaper = new QComboBox(this);
     m_pPaper->addItem(QCoreApplication::translate("WorksheetDialog", "A4"),
                       QVariant::fromValue(int(QPageSize::A4)));
     m_pPaper->addItem(QCoreApplication::translate("WorksheetDialog", "Letter"),
                       QVariant::fromValue(int(QPageSize::Letter)));
-    if (initial.paper.id() != QPageSize::A4 && initial.paper.id() != QPageSize::Letter &&
-        initial.paper.isValid())
-        m_pPaper->addItem(initial.paper.name(), QVariant::fromValue(int(initial.paper.id())));
-    selectData(m_pPaper, int(initial.paper.id()));
+    if (initial.output.paper.id() != QPageSize::A4 &&
+        initial.output.paper.id() != QPageSize::Letter && initial.output.paper.isValid())
+        m_pPaper->addItem(initial.output.paper.name(),
+                          QVariant::fromValue(int(initial.output.paper.id())));
+    selectData(m_pPaper, int(initial.output.paper.id()));
 
     auto* form = new QFormLayout;
     form->addRow(QCoreApplication::translate("WorksheetDialog", "Maze &size:"), m_pSize);
@@ -169,9 +170,10 @@ WorksheetPlan WorksheetDialog::Plan() const {
     plan.perPage = m_pPerPage->currentData().toInt();
     plan.title = m_pTitle->text().trimmed();
     plan.nameLine = m_pNameLine->isChecked();
-    plan.style.ink = static_cast<Ink>(m_pInk->currentData().toInt());
-    plan.style.line = static_cast<LineWeight>(m_pLine->currentData().toInt());
-    plan.paper = QPageSize(static_cast<QPageSize::PageSizeId>(m_pPaper->currentData().toInt()));
+    plan.output.style.ink = static_cast<Ink>(m_pInk->currentData().toInt());
+    plan.output.style.line = static_cast<LineWeight>(m_pLine->currentData().toInt());
+    plan.output.paper =
+        QPageSize(static_cast<QPageSize::PageSizeId>(m_pPaper->currentData().toInt()));
     return plan;
 }
 

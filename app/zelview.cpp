@@ -366,9 +366,9 @@ void CZelView::OnFileWorksheet() {
         m_pWorksheet->rings = m_nMazeRings;
         m_pWorksheet->count = 10;
         m_pWorksheet->answers = true;
-        m_pWorksheet->paper = LocalePaperSize();
+        m_pWorksheet->output.paper = LocalePaperSize();
     }
-    m_pWorksheet->style.ink = m_style.ink;
+    m_pWorksheet->output.style.ink = m_style.ink;
     MakeWorksheet(window(), *m_pWorksheet);
 }
 

@@ -79,7 +79,7 @@ BENCHMARK(BM_DrawMazeWithQPainter)->Unit(benchmark::kMillisecond);
 static void BM_BitmapFileBytes(benchmark::State& state) {
     const SolvedMaze m;
     for (auto _ : state)
-        benchmark::DoNotOptimize(BitmapFileBytes(*m.maze, m.display));
+        benchmark::DoNotOptimize(PictureFileBytes(MazePicture(*m.maze, m.display), {}));
 }
 BENCHMARK(BM_BitmapFileBytes)->Unit(benchmark::kMillisecond);
 
@@ -89,9 +89,12 @@ static void BM_PdfPage(benchmark::State& state) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    PrintedPages pages(&buffer, QPageSize(QPageSize::A4), QStringLiteral("bench"));
+    PictureOutput output;
+    output.paper = QPageSize(QPageSize::A4);
+    PrintedPages pages(&buffer, QStringLiteral("bench"), output);
+    const MazePicture picture(*m.maze, m.display);
     for (auto _ : state)
-        pages.AddPage(*m.maze, m.display);
+        pages.AddPage(picture);
     pages.Finish();
     state.counters["bytes_per_page"] = static_cast<double>(bytes.size()) / state.iterations();
 }

@@ -82,16 +82,16 @@ long fewestStrokes(const CMaze& maze) {
 void BM_PlotterSvg(benchmark::State& state) {
     const int rings = static_cast<int>(state.range(0));
     const auto maze = makeMaze(rings);
-    MazeDisplay display;
-    display.NewMaze();
+    const MazePicture picture(*maze, false);
+    PictureOutput a4;
+    a4.paper = QPageSize(QPageSize::A4);
     PlotterFigures figures;
     for (auto _ : state) {
-        const QByteArray bytes =
-            PlotterSvgBytes(*maze, display, QPageSize(QPageSize::A4), QString(), {}, &figures);
+        const QByteArray bytes = PlotterSvgBytes(picture, a4, &figures);
         benchmark::DoNotOptimize(bytes.data());
     }
     WallCountingDC counting;
-    DrawMaze(&counting, *maze, display, 0, 0);
+    DrawMaze(&counting, *maze, picture.display, 0, 0);
     state.counters["strokes"] = figures.strokes;
     state.counters["fewest"] = static_cast<double>(fewestStrokes(*maze));
     state.counters["svg_pieces"] = static_cast<double>(counting.pieces);

@@ -4,7 +4,6 @@
 #include "gyrelith_version.h"
 #include "headlessapp.h"
 #include "maze.h"
-#include "mazedisplay.h"
 #include "mazejson.h"
 #include "mazename.h"
 #include "plottersvg.h"
@@ -98,13 +97,18 @@ QString decoded(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
 
-// The paper of PDF pages; the locale is read only when it is needed.
-QPageSize paperSize(const CommandLineOptions& options, PictureFormat format) {
-    if (format != PictureFormat::Pdf && !options.plotter)
-        return QPageSize();
-    if (!options.page.empty())
-        return PaperNamed(QString::fromStdString(options.page)).value_or(QPageSize());
-    return LocalePaperSize();
+// How the pictures are written in format: the paper of PDF pages and of the plotter drawing
+// (the locale is read only when it is needed), the pixels of BMP and PNG pictures, and the pens.
+PictureOutput pictureOutput(const CommandLineOptions& options, PictureFormat format) {
+    PictureOutput output;
+    output.format = format;
+    if (format == PictureFormat::Pdf || options.plotter)
+        output.paper = options.page.empty()
+                           ? LocalePaperSize()
+                           : PaperNamed(QString::fromStdString(options.page)).value_or(QPageSize());
+    output.pixels = options.Pixels();
+    output.style = options.Style();
+    return output;
 }
 
 int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze& maze,
@@ -115,22 +119,20 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
     std::optional<FontsForHeadlessRun> fonts;
     if (format == PictureFormat::Pdf)
         fonts.emplace();
-    MazeDisplay display;
-    display.NewMaze();
-    if (options.solution)
-        display.ShowWholePath(maze.m_nPathLen);
     QString error;
+    const MazePicture picture(maze, options.solution, MazeTitle(options.Rings(), seed));
+    const PictureOutput output = pictureOutput(options, format);
     if (!options.poster.empty()) {
-        const auto plan = PlanPoster(maze, *PaperNamed(QString::fromStdString(options.poster)),
-                                     paperSize(options, format),
-                                     options.overlap.value_or(PosterPlan::DEFAULT_OVERLAP), error);
+        const auto plan =
+            PlanPoster(maze, *PaperNamed(QString::fromStdString(options.poster)), output.paper,
+                       options.overlap.value_or(PosterPlan::DEFAULT_OVERLAP), error);
         if (!plan) {
             err << "gyrelith: " << error.toStdString() << '\n';
             return ExitUsage;
         }
         const QByteArray bytes =
-            PosterPdfBytes(*plan, maze, display, MazeName(options.Rings(), seed),
-                           MazeTitle(options.Rings(), seed), options.Style());
+            PosterPdfBytes(*plan, maze, picture.display, MazeName(options.Rings(), seed),
+                           picture.title, output.style);
         if (bytes.isEmpty())
             error = QStringLiteral("the PDF poster could not be made");
         if (bytes.isEmpty() || !WriteFileAtomically(path, bytes, error)) {
@@ -140,17 +142,13 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
         return ExitOk;
     }
     if (options.plotter) {
-        const QByteArray bytes = PlotterSvgBytes(maze, display, paperSize(options, format),
-                                                 MazeTitle(options.Rings(), seed), options.Style());
-        if (!WriteFileAtomically(path, bytes, error)) {
+        if (!WriteFileAtomically(path, PlotterSvgBytes(picture, output), error)) {
             reportWriteError(path, error, err);
             return ExitFailure;
         }
         return ExitOk;
     }
-    if (!WritePictureFile(path, format, maze, display, paperSize(options, format),
-                          MazeTitle(options.Rings(), seed), error, options.Style(),
-                          options.Pixels())) {
+    if (!WritePictureFile(path, picture, output, error)) {
         reportWriteError(path, error, err);
         return ExitFailure;
     }
@@ -161,15 +159,13 @@ WorksheetPlan worksheetPlan(const CommandLineOptions& options, std::uint32_t see
                             PictureFormat format) {
     WorksheetPlan plan;
     plan.rings = options.Rings();
-    plan.pixels = options.Pixels();
     plan.firstSeed = seed;
     plan.count = options.count > 0 ? options.count : 1;
     plan.answers = options.answers;
-    plan.paper = paperSize(options, format);
+    plan.output = pictureOutput(options, format);
     plan.perPage = options.perPage > 0 ? options.perPage : 1;
     plan.title = QString::fromLocal8Bit(options.title.value_or(std::string()));
     plan.nameLine = !options.noNameLine;
-    plan.style = options.Style();
     return plan;
 }
 
@@ -202,7 +198,7 @@ int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std
     if (format == PictureFormat::Pdf)
         fonts.emplace();
     ProgressLine progress(err, "file", plan.answers ? 2 * plan.count : plan.count);
-    return finish(WriteMazeFiles(nativePath(options.exportPath), format, plan,
+    return finish(WriteMazeFiles(nativePath(options.exportPath), plan,
                                  [&progress](int done, int) {
                                      progress.Update(done);
                                      return true;

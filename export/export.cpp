@@ -88,10 +88,10 @@ void DrawPicture(RasterDC& surface, const CMaze& maze, const MazeDisplay& displa
 namespace {
 
 // The memory surface of the export, side x side pixels, with the picture drawn on it.
-std::unique_ptr<RasterDC> MemoryBitmap(const CMaze& maze, const MazeDisplay& display,
-                                       const MazeStyle& style, int side) {
+std::unique_ptr<RasterDC> memoryBitmap(const MazePicture& picture, const PictureOutput& output) {
+    const int side = output.pixels;
     auto dc = std::make_unique<RasterDC>(side, side, kWhite);
-    DrawPicture(*dc, maze, display, style);
+    DrawPicture(*dc, picture.maze, picture.display, output.style);
     return dc;
 }
 
@@ -104,12 +104,11 @@ template <class Sink> bool streamBitmap(const RasterDC& surface, Sink&& sink) {
         sink);
 }
 
-} // namespace
-
-QImage PictureImage(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style,
-                    int pixels) {
-    const auto memory = MemoryBitmap(maze, display, style, pixels);
-    QImage image(pixels, pixels, QImage::Format_RGB32);
+// The picture the way up the window shows it: drawn on the memory surface with y downward, so
+// upside down there, and turned over as the bitmap file turns it.
+QImage pictureImage(const MazePicture& picture, const PictureOutput& output) {
+    const auto memory = memoryBitmap(picture, output);
+    QImage image(output.pixels, output.pixels, QImage::Format_RGB32);
     // 96 dots an inch, as the SVG has; left alone it would be the screen's, or a guess.
     image.setDotsPerMeterX(kDotsPerMeter);
     image.setDotsPerMeterY(kDotsPerMeter);
@@ -117,11 +116,10 @@ QImage PictureImage(const CMaze& maze, const MazeDisplay& display, const MazeSty
     return image;
 }
 
-QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style,
-                           int side) {
-    const auto memory = MemoryBitmap(maze, display, style, side);
+QByteArray bitmapFileBytes(const MazePicture& picture, const PictureOutput& output) {
+    const auto memory = memoryBitmap(picture, output);
     QByteArray bytes;
-    bytes.reserve(static_cast<qsizetype>(BitmapFile::FileSize(side)));
+    bytes.reserve(static_cast<qsizetype>(BitmapFile::FileSize(output.pixels)));
     streamBitmap(*memory, [&bytes](const std::uint8_t* data, std::size_t count) {
         bytes.append(reinterpret_cast<const char*>(data), static_cast<qsizetype>(count));
         return true;
@@ -129,21 +127,19 @@ QByteArray BitmapFileBytes(const CMaze& maze, const MazeDisplay& display, const 
     return bytes;
 }
 
-QByteArray PngFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title,
-                        const MazeStyle& style, int pixels) {
+QByteArray pngFileBytes(const MazePicture& picture, const PictureOutput& output) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!title.isEmpty())
-        writer.setText(QStringLiteral("Title"), title);
-    if (!writer.write(PictureImage(maze, display, style, pixels)))
+    if (!picture.title.isEmpty())
+        writer.setText(QStringLiteral("Title"), picture.title);
+    if (!writer.write(pictureImage(picture, output)))
         return {};
     return bytes;
 }
 
-QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QString& title,
-                        const MazeStyle& style) {
+QByteArray svgFileBytes(const MazePicture& picture, const PictureOutput& output) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -152,9 +148,9 @@ QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QSt
     generator.setSize(QSize(kSide, kSide));
     generator.setResolution(96); // 700 CSS pixels across
     // The maze's own square: 700 units, or more for a large maze.
-    const int side = MazeSide(maze);
+    const int side = MazeSide(picture.maze);
     generator.setViewBox(QRect(0, 0, side, side));
-    generator.setTitle(title);
+    generator.setTitle(picture.title);
     generator.setDescription(QStringLiteral("A round maze drawn by Gyrelith"));
     QPainter painter;
     if (!painter.begin(&generator))
@@ -173,55 +169,52 @@ QByteArray SvgFileBytes(const CMaze& maze, const MazeDisplay& display, const QSt
         dc.SetViewportExt(side, -side);
         dc.SetViewportOrg(side / 2, side / 2);
         dc.FillSolidRect(-side / 2, -side / 2, side, side, kWhite);
-        DrawMaze(&dc, maze, display, 0, 0, style);
+        DrawMaze(&dc, picture.maze, picture.display, 0, 0, output.style);
     }
     if (!painter.end())
         return {};
     return bytes;
 }
 
-QByteArray PdfFileBytes(const CMaze& maze, const MazeDisplay& display, const QPageSize& paper,
-                        const QString& title, const MazeStyle& style) {
+QByteArray pdfFileBytes(const MazePicture& picture, const PictureOutput& output) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    PrintedPages pages(&buffer, paper, title, style);
-    pages.AddPage(maze, display, title);
+    PrintedPages pages(&buffer, picture.title, output);
+    pages.AddPage(picture);
     if (!pages.Finish())
         return {};
     return bytes;
 }
 
-QByteArray PictureFileBytes(PictureFormat format, const CMaze& maze, const MazeDisplay& display,
-                            const QPageSize& paper, const QString& title, const MazeStyle& style,
-                            int pixels) {
-    switch (format) {
+} // namespace
+
+QByteArray PictureFileBytes(const MazePicture& picture, const PictureOutput& output) {
+    switch (output.format) {
     case PictureFormat::Bmp:
-        return BitmapFileBytes(maze, display, style, pixels);
+        return bitmapFileBytes(picture, output);
     case PictureFormat::Png:
-        return PngFileBytes(maze, display, title, style, pixels);
+        return pngFileBytes(picture, output);
     case PictureFormat::Svg:
-        return SvgFileBytes(maze, display, title, style);
+        return svgFileBytes(picture, output);
     case PictureFormat::Pdf:
-        return PdfFileBytes(maze, display, paper, title, style);
+        return pdfFileBytes(picture, output);
     }
     return {};
 }
 
-bool WritePictureFile(const FilePath& path, PictureFormat format, const CMaze& maze,
-                      const MazeDisplay& display, const QPageSize& paper, const QString& title,
-                      QString& error, const MazeStyle& style, int pixels) {
-    if (format != PictureFormat::Bmp) {
-        const QByteArray bytes =
-            PictureFileBytes(format, maze, display, paper, title, style, pixels);
+bool WritePictureFile(const FilePath& path, const MazePicture& picture, const PictureOutput& output,
+                      QString& error) {
+    if (output.format != PictureFormat::Bmp) {
+        const QByteArray bytes = PictureFileBytes(picture, output);
         if (bytes.isEmpty()) {
             error = QStringLiteral("the %1 picture could not be made")
-                        .arg(PictureFormatExtension(format).toUpper());
+                        .arg(PictureFormatExtension(output.format).toUpper());
             return false;
         }
         return WriteFileAtomically(path, bytes, error);
     }
-    return WriteBitmapFile(path, *MemoryBitmap(maze, display, style, pixels), error);
+    return WriteBitmapFile(path, *memoryBitmap(picture, output), error);
 }
 
 bool WriteBitmapFile(const FilePath& path, const RasterDC& surface, QString& error) {
@@ -338,11 +331,10 @@ void PrintedPages::Impl::DrawText(const QString& text, const QFont& font, QPoint
     painter.drawText(QPointF(at.x() - (centred ? width / 2 : 0), at.y()), text);
 }
 
-PrintedPages::PrintedPages(QIODevice* device, const QPageSize& paper, const QString& title,
-                           const MazeStyle& style)
-    : m_impl(std::make_unique<Impl>(device, style)) {
+PrintedPages::PrintedPages(QIODevice* device, const QString& title, const PictureOutput& output)
+    : m_impl(std::make_unique<Impl>(device, output.style)) {
     const double margin = kPrintableMarginInches;
-    m_impl->writer.setPageLayout(QPageLayout(paper, QPageLayout::Portrait,
+    m_impl->writer.setPageLayout(QPageLayout(output.paper, QPageLayout::Portrait,
                                              QMarginsF(margin, margin, margin, margin),
                                              QPageLayout::Inch));
     m_impl->writer.setResolution(kPdfResolution);
@@ -354,20 +346,22 @@ PrintedPages::~PrintedPages() {
     Finish();
 }
 
-void PrintedPages::AddPage(const CMaze& maze, const MazeDisplay& display, const QString& caption) {
+void PrintedPages::AddPage(const MazePicture& picture) {
     if (!m_impl->NewPage())
         return;
+    const CMaze& maze = picture.maze;
     QPointF captionAt;
     {
         const QSizeF printable = m_impl->writer.pageLayout().paintRect(QPageLayout::Inch).size();
         QtDC dc(&m_impl->painter, true);
         const int baseline =
             SetPrintedPageMapping(&dc, maze, printable.width(), printable.height());
-        DrawMazeOnPdfPage(dc, maze, display, m_impl->style);
+        DrawMazeOnPdfPage(dc, maze, picture.display, m_impl->style);
         captionAt = QPointF(dc.LogicalToDeviceX(0), dc.LogicalToDeviceY(baseline));
     }
-    if (!caption.isEmpty())
-        m_impl->DrawText(caption, SansSerif(SheetLayout::CAPTION_POINT_SIZE), captionAt, true);
+    if (!picture.title.isEmpty())
+        m_impl->DrawText(picture.title, SansSerif(SheetLayout::CAPTION_POINT_SIZE), captionAt,
+                         true);
 }
 
 QSizeF PrintedPages::PrintableSize() const {
@@ -393,15 +387,14 @@ void PrintedPages::AddSheetPage(const SheetLayout& layout, const QString& headin
             QPointF(layout.nameLine.left(), layout.nameLine.bottom() - 5) * scale, false);
 }
 
-void PrintedPages::DrawInCell(const SheetLayout::Cell& cell, const CMaze& maze,
-                              const MazeDisplay& display, const QString& caption) {
+void PrintedPages::DrawInCell(const SheetLayout::Cell& cell, const MazePicture& picture) {
     if (!m_impl->painter.isActive())
         return;
     const double scale = m_impl->Scale();
     {
         // The maze's logical square on the cell's square, y upward, in whole device units, so
         // that a maze in the printed page's place is drawn exactly as printing draws it.
-        const int logical = MazeSide(maze);
+        const int logical = MazeSide(picture.maze);
         const int side = qRound(cell.maze.width() * scale);
         QtDC dc(&m_impl->painter, true);
         dc.SetMapMode(MM_ISOTROPIC);
@@ -409,10 +402,10 @@ void PrintedPages::DrawInCell(const SheetLayout::Cell& cell, const CMaze& maze,
         dc.SetViewportExt(side, -side);
         dc.SetViewportOrg(qRound(cell.maze.center().x() * scale),
                           qRound(cell.maze.center().y() * scale));
-        DrawMazeOnPdfPage(dc, maze, display, m_impl->style);
+        DrawMazeOnPdfPage(dc, picture.maze, picture.display, m_impl->style);
     }
-    if (!caption.isEmpty())
-        m_impl->DrawText(caption, SansSerif(SheetLayout::CAPTION_POINT_SIZE),
+    if (!picture.title.isEmpty())
+        m_impl->DrawText(picture.title, SansSerif(SheetLayout::CAPTION_POINT_SIZE),
                          cell.captionCentre * scale, true);
 }
 

@@ -85,6 +85,6 @@ void DrawMazeOnPdfPage(QtDC& dc, const CMaze& maze, const MazeDisplay& display,
     CPen penB(PS_SOLID, style.PathWidth() * PenScale(maze), style.PathBColor());
     CPen* previous = dc.SelectObject(&penA);
     for (int k = 0; k <= last; ++k)
-        DrawStep(maze, k, &dc, RingWidth(maze), UnitAngle(maze), &penA, &penB, 0, 0);
+        DrawStep(maze, k, &dc, RingWidth(maze), UnitAngle(maze), &penA, &penB);
     dc.SelectObject(previous);
 }

@@ -114,9 +114,12 @@ private:
 
 } // namespace
 
-QByteArray PlotterSvgBytes(const CMaze& maze, const MazeDisplay& display, const QPageSize& paper,
-                           const QString& title, const MazeStyle& style, PlotterFigures* figures) {
-    const QSizeF page = paper.size(QPageSize::Millimeter);
+QByteArray PlotterSvgBytes(const MazePicture& picture, const PictureOutput& output,
+                           PlotterFigures* figures) {
+    const CMaze& maze = picture.maze;
+    const MazeDisplay& display = picture.display;
+    const MazeStyle& style = output.style;
+    const QSizeF page = output.paper.size(QPageSize::Millimeter);
     const Placement place = placementOn(maze, page);
     const StrokeGeometry geometry = GeometryOf(maze);
     const double penScale = PenScale(maze) * place.scale;
@@ -128,7 +131,7 @@ QByteArray PlotterSvgBytes(const CMaze& maze, const MazeDisplay& display, const 
            "     version=\"1.1\" width=\"" +
            number(page.width()) + "mm\" height=\"" + number(page.height()) + "mm\" viewBox=\"0 0 " +
            number(page.width()) + ' ' + number(page.height()) + "\">\n";
-    svg += "<title>" + escaped(title) + "</title>\n";
+    svg += "<title>" + escaped(picture.title) + "</title>\n";
     svg += "<desc>A round maze drawn by Gyrelith for a pen plotter or cutter, in "
            "millimetres</desc>\n";
     if (!display.m_bShown)
@@ -162,7 +165,7 @@ QByteArray PlotterSvgBytes(const CMaze& maze, const MazeDisplay& display, const 
         CentreLine line(&place);
         CPen pen(PS_SOLID, 1, 0);
         for (int k = 0; k <= last; ++k)
-            DrawStep(maze, k, &line, RingWidth(maze), UnitAngle(maze), &pen, &pen, 0, 0);
+            DrawStep(maze, k, &line, RingWidth(maze), UnitAngle(maze), &pen, &pen);
         svg += "<g id=\"solution\" inkscape:groupmode=\"layer\" inkscape:label=\"Solution\" "
                "fill=\"none\" stroke=\"" +
                colour(style.PathAColor()) + "\" stroke-width=\"" +

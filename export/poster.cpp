@@ -108,7 +108,7 @@ void drawMazeIn(QPainter& painter, const QRectF& square, const CMaze& maze,
     CPen penB(PS_SOLID, style.PathWidth() * PenScale(maze), style.PathBColor());
     CPen* previous = dc.SelectObject(&penA);
     for (int k = 0; k <= last; ++k)
-        DrawStep(maze, k, &dc, RingWidth(maze), UnitAngle(maze), &penA, &penB, 0, 0);
+        DrawStep(maze, k, &dc, RingWidth(maze), UnitAngle(maze), &penA, &penB);
     dc.SelectObject(previous);
 }
 

@@ -1,7 +1,6 @@
 #include "worksheet.h"
 
 #include "maze.h"
-#include "mazedisplay.h"
 #include "mazename.h"
 #include "mazesize.h"
 #include "savefile.h"
@@ -10,14 +9,6 @@
 #include <memory>
 
 namespace {
-
-MazeDisplay pictureDisplay(const CMaze& maze, bool solution) {
-    MazeDisplay display;
-    display.NewMaze();
-    if (solution)
-        display.ShowWholePath(maze.m_nPathLen);
-    return display;
-}
 
 // "size N" for a maze of one of the nine sizes, "R rings" for any other.
 QString SizeText(int rings) {
@@ -72,7 +63,7 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
                                                 .arg(plan.count)
                                                 .arg(SizeText(plan.rings))
                                           : plan.title;
-        PrintedPages document(&file, plan.paper, documentTitle, plan.style);
+        PrintedPages document(&file, documentTitle, plan.output);
         const SheetLayout layout =
             LayOutSheet(document.PrintableSize(), perPage, !plan.title.isEmpty(), plan.nameLine);
         int page = 0;
@@ -87,8 +78,8 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
                     QString caption = MazeTitle(plan.rings, seed);
                     if (solution)
                         caption += QStringLiteral(" (solution)");
-                    document.DrawInCell(layout.cells[i - first], *maze,
-                                        pictureDisplay(*maze, solution), caption);
+                    document.DrawInCell(layout.cells[i - first],
+                                        MazePicture(*maze, solution, caption));
                 }
                 if (!report(progress, ++page, pages)) {
                     result.cancelled = true;
@@ -108,10 +99,10 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
     return result;
 }
 
-ExportResult WriteMazeFiles(const FilePath& directory, PictureFormat format,
-                            const WorksheetPlan& plan, const ExportProgress& progress) {
+ExportResult WriteMazeFiles(const FilePath& directory, const WorksheetPlan& plan,
+                            const ExportProgress& progress) {
     ExportResult result;
-    const QString extension = PictureFormatExtension(format);
+    const QString extension = PictureFormatExtension(plan.output.format);
     auto maze = std::make_unique<CMaze>();
     const int total = plan.answers ? 2 * plan.count : plan.count;
     int done = 0;
@@ -125,9 +116,9 @@ ExportResult WriteMazeFiles(const FilePath& directory, PictureFormat format,
                 QStringLiteral("gyrelith-%1%2.%3")
                     .arg(MazeName(plan.rings, seed),
                          solution ? QStringLiteral("-solution") : QString(), extension));
-            if (!WritePictureFile(result.path, format, *maze, pictureDisplay(*maze, solution),
-                                  plan.paper, MazeTitle(plan.rings, seed), result.error, plan.style,
-                                  plan.pixels))
+            if (!WritePictureFile(result.path,
+                                  MazePicture(*maze, solution, MazeTitle(plan.rings, seed)),
+                                  plan.output, result.error))
                 return result;
             if (!report(progress, ++done, total)) {
                 result.cancelled = true;

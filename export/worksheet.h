@@ -13,15 +13,15 @@
 // at 2^32), optionally followed by their solutions; and how they are drawn and laid out.
 struct WorksheetPlan {
     int rings = RingsOfSize(1); // rings of cells of every maze
-    int pixels = 700;           // side of bitmap and PNG files
     std::uint32_t firstSeed = 0;
     int count = 1;
     bool answers = false;
-    QPageSize paper;      // of PDF pages
+    // How every picture is written: the paper of the PDF pages, the format and pixels of the
+    // files in a directory, and the pens of them all.
+    PictureOutput output;
     int perPage = 1;      // mazes a PDF page: 1, 2, 4 or 6
     QString title;        // the heading of every PDF page; none when empty
     bool nameLine = true; // SheetLayout::NAME_LINE at the top of the maze pages
-    MazeStyle style;
 };
 
 // The pages of the worksheet: its maze pages, and as many answer pages with answers.
@@ -56,7 +56,7 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
                             const ExportProgress& progress = {});
 
 // One picture file a maze in directory, gyrelith-N-S.EXT, and with answers also
-// gyrelith-N-S-solution.EXT, in the pens of plan.style. Stops at the first file that cannot be
-// written; the files written before it stay.
-ExportResult WriteMazeFiles(const FilePath& directory, PictureFormat format,
-                            const WorksheetPlan& plan, const ExportProgress& progress = {});
+// gyrelith-N-S-solution.EXT, written as plan.output says. Stops at the first file that cannot
+// be written; the files written before it stay.
+ExportResult WriteMazeFiles(const FilePath& directory, const WorksheetPlan& plan,
+                            const ExportProgress& progress = {});

@@ -16,9 +16,9 @@ double Pi() {
 }
 
 // static_cast truncates toward zero, as every point must: -0.0000001 gives 0, -55.56 gives -55.
-CPoint PolarPoint(double radius, double angle, int x0, int y0) {
-    return CPoint{x0 + static_cast<int>(radius * std::sin(angle)),
-                  y0 + static_cast<int>(radius * std::cos(angle))};
+CPoint PolarPoint(double radius, double angle) {
+    return CPoint{static_cast<int>(radius * std::sin(angle)),
+                  static_cast<int>(radius * std::cos(angle))};
 }
 
 void DrawSegment(CDC* pDC, CPoint from, CPoint to) {
@@ -94,7 +94,7 @@ const Passage* FindPassage(const Passage (&table)[N], int entrySide, int exitDir
 // a ring width wherever the span allows, and a cell's inner wall (which holds whole chords,
 // since the cell's span is at least that half span) is walled on all its units or on none.
 // Radial walls stand only on a cell's first unit. All of them go to the surface as one path.
-void DrawLargeMazeWalls(CDC* pDC, const CMaze& maze, int w, int x0, int y0) {
+void DrawLargeMazeWalls(CDC* pDC, const CMaze& maze, int w) {
     pDC->BeginPath();
     const int units = maze.m_nUnits;
     const double unitAngle = 2.0 * Pi() / units;
@@ -108,18 +108,18 @@ void DrawLargeMazeWalls(CDC* pDC, const CMaze& maze, int w, int x0, int y0) {
                 continue;
             }
             if (!inRun) {
-                const CPoint from = PolarPoint(inner, j * unitAngle, x0, y0);
+                const CPoint from = PolarPoint(inner, j * unitAngle);
                 pDC->MoveTo(from.x, from.y);
                 inRun = true;
             }
-            const CPoint to = PolarPoint(inner, (j + step) * unitAngle, x0, y0);
+            const CPoint to = PolarPoint(inner, (j + step) * unitAngle);
             pDC->LineTo(to.x, to.y);
         }
         const double outer = static_cast<double>((r + 1) * w);
         for (int j = 0; j < units; j += maze.m_nSpan[r]) {
             if (maze.HasWallCCW(j, r))
-                DrawSegment(pDC, PolarPoint(inner, j * unitAngle, x0, y0),
-                            PolarPoint(outer, j * unitAngle, x0, y0));
+                DrawSegment(pDC, PolarPoint(inner, j * unitAngle),
+                            PolarPoint(outer, j * unitAngle));
         }
     }
     pDC->EndPath();
@@ -183,6 +183,10 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, i
     CPen penA(PS_SOLID, style.PathWidth() * penScale, style.PathAColor());
     CPen penB(PS_SOLID, style.PathWidth() * penScale, style.PathBColor());
 
+    // Everything is drawn around the logical origin; another centre moves the window origin
+    // for the call, which puts every point where adding x0 and y0 to it would.
+    const CPoint windowOrg = pDC->GetWindowOrg();
+    pDC->SetWindowOrg(windowOrg.x - x0, windowOrg.y - y0);
     CPen* previousPen = pDC->SelectObject(&wallPen);
     if (display.m_bShown) {
         const int units = maze.m_nUnits;
@@ -195,36 +199,36 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, i
                 const double outer = static_cast<double>((r + 1) * w);
                 for (int j = 0; j < units; ++j) {
                     if (maze.HasWallIn(j, r))
-                        DrawSegment(pDC, PolarPoint(inner, unitAngle(j), x0, y0),
-                                    PolarPoint(inner, unitAngle(j + 1), x0, y0));
+                        DrawSegment(pDC, PolarPoint(inner, unitAngle(j)),
+                                    PolarPoint(inner, unitAngle(j + 1)));
                     if (maze.HasWallCCW(j, r))
-                        DrawSegment(pDC, PolarPoint(inner, unitAngle(j), x0, y0),
-                                    PolarPoint(outer, unitAngle(j), x0, y0));
+                        DrawSegment(pDC, PolarPoint(inner, unitAngle(j)),
+                                    PolarPoint(outer, unitAngle(j)));
                 }
             }
         } else {
-            DrawLargeMazeWalls(pDC, maze, w, x0, y0);
+            DrawLargeMazeWalls(pDC, maze, w);
         }
 
         const int exitSpan = maze.m_nSpan[rings - 1];
         const double boundary = static_cast<double>((rings - 1) * w);
         const double jambEnd = w * ((rings - 1) + 0.5);
         for (const int j : {units, units + exitSpan}) {
-            DrawSegment(pDC, PolarPoint(boundary, unitAngle(j), x0, y0),
-                        PolarPoint(jambEnd, unitAngle(j), x0, y0));
+            DrawSegment(pDC, PolarPoint(boundary, unitAngle(j)), PolarPoint(jambEnd, unitAngle(j)));
         }
 
         const int last = display.LastShownStep(maze.m_nPathLen);
         const double ringWidth = static_cast<double>(w);
         const double unit = (pi + pi) / units;
         for (int k = 0; k <= last; ++k)
-            DrawStep(maze, k, pDC, ringWidth, unit, &penA, &penB, x0, y0);
+            DrawStep(maze, k, pDC, ringWidth, unit, &penA, &penB);
     }
     pDC->SelectObject(previousPen);
+    pDC->SetWindowOrg(windowOrg.x, windowOrg.y);
 }
 
 void DrawStep(const CMaze& maze, int k, CDC* pDC, double ringWidth, double unitAngle, CPen* penA,
-              CPen* penB, int x0, int y0) {
+              CPen* penB) {
     const PathStep& step = maze.m_path[k];
     const int pos = step.pos;
     const int ring = step.ring;
@@ -235,7 +239,7 @@ void DrawStep(const CMaze& maze, int k, CDC* pDC, double ringWidth, double unitA
     const auto cellPoint = [&](CellPoint p) {
         const double radius = (ring + p.r) * ringWidth;
         const double angle = (pos + p.t * span) * unitAngle;
-        return PolarPoint(radius, angle, x0, y0);
+        return PolarPoint(radius, angle);
     };
 
     if (ring == maze.m_nRings - 1) {

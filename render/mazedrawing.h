@@ -45,7 +45,8 @@ int SetPrintedPageMapping(CDC* pDC, const CMaze& maze, double widthInches, doubl
 void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0,
               const MazeStyle& style = {});
 
-// Draws path step k with penA and penB alternating; leaves the last pen it used selected.
+// Draws path step k with penA and penB alternating, with the maze centre at the logical origin
+// of pDC's current mapping; leaves the last pen it used selected.
 // Precondition: 0 <= k < maze.m_nPathLen and the path belongs to the maze.
 void DrawStep(const CMaze& maze, int k, CDC* pDC, double ringWidth, double unitAngle, CPen* penA,
-              CPen* penB, int x0, int y0);
+              CPen* penB);

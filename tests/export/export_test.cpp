@@ -136,7 +136,7 @@ TEST(Export, BitmapOfNoMazeOnShowIsWhite) {
     const auto maze = makeMaze(4, 1);
     MazeDisplay display = completed(*maze);
     display.Clear();
-    const QByteArray bytes = BitmapFileBytes(*maze, display);
+    const QByteArray bytes = PictureFileBytes(MazePicture(*maze, display), {});
     ASSERT_EQ(bytes.size(), 1470054);
     EXPECT_EQ(bytes.mid(54), QByteArray(700 * 700 * 3, '\xFF'));
 }
@@ -337,9 +337,7 @@ TEST(Export, ReplacesAnExistingFileWithTheWholeNewOne) {
     writeFile(path, QByteArray(3000000, 'o'));
     ASSERT_EQ(run({"--size", "4", "--seed", "9", "--export", path.toStdString()}).status, ExitOk);
     const auto maze = makeMaze(4, 9);
-    MazeDisplay display;
-    display.NewMaze();
-    EXPECT_EQ(readAll(path), BitmapFileBytes(*maze, display));
+    EXPECT_EQ(readAll(path), PictureFileBytes(MazePicture(*maze, false), {}));
 }
 
 TEST(Worksheet, HasKMazePagesThenKAnswerPagesEachAsASingleExport) {
@@ -418,12 +416,10 @@ TEST(Worksheet, DirectoryGetsOneFileEachNamedBySizeAndSeed) {
               (QStringList{"gyrelith-2-70-solution.bmp", "gyrelith-2-70.bmp",
                            "gyrelith-2-71-solution.bmp", "gyrelith-2-71.bmp"}));
     const auto maze = makeMaze(2, 71);
-    MazeDisplay shown;
-    shown.NewMaze();
     EXPECT_EQ(readAll(dir.filePath(QStringLiteral("gyrelith-2-71.bmp"))),
-              BitmapFileBytes(*maze, shown));
+              PictureFileBytes(MazePicture(*maze, false), {}));
     EXPECT_EQ(readAll(dir.filePath(QStringLiteral("gyrelith-2-71-solution.bmp"))),
-              BitmapFileBytes(*maze, completed(*maze)));
+              PictureFileBytes(MazePicture(*maze, true), {}));
 
     QTemporaryDir svgDir;
     ASSERT_EQ(run({"--size", "1", "--seed", "5", "--count", "3", "--format", "svg", "--export",

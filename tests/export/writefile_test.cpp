@@ -427,7 +427,7 @@ TEST(WriteFile, WorksheetPagesReachTheFileAsTheyAreMade) {
     plan.rings = 20;
     plan.count = 6;
     plan.answers = true;
-    plan.paper = QPageSize(QPageSize::A4);
+    plan.output.paper = QPageSize(QPageSize::A4);
     std::vector<qint64> written; // the temporary file's size after each page
     const ExportResult result = WriteWorksheet(FilePath(path), plan, [&](int, int) {
         qint64 size = -1;

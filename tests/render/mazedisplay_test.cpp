@@ -177,7 +177,7 @@ TEST(MazeDisplay, FullDrawingShowsTheStepsOfTheRule) {
     CPen a(PS_SOLID, 3, RGB(64, 255, 64));
     CPen b(PS_SOLID, 3, RGB(64, 64, 255));
     for (int k = 0; k <= 3; ++k)
-        DrawStep(*maze, k, &steps, RingWidth(*maze), UnitAngle(*maze), &a, &b, 0, 0);
+        DrawStep(*maze, k, &steps, RingWidth(*maze), UnitAngle(*maze), &a, &b);
     RecordingDC full;
     DrawMaze(&full, *maze, Display(1, 1, E, 3), 0, 0);
     const std::size_t wallCount = walls.lines.size();

@@ -55,7 +55,7 @@ RecordingDC DrawOneStep(CMaze& maze, PathStep step, StepPens& pens, double ringW
     maze.m_nPathLen = 1;
     RecordingDC dc;
     dc.SelectObject(&pens.before);
-    DrawStep(maze, 0, &dc, ringWidth, unitAngle, &pens.a, &pens.b, 0, 0);
+    DrawStep(maze, 0, &dc, ringWidth, unitAngle, &pens.a, &pens.b);
     return dc;
 }
 
@@ -237,7 +237,7 @@ TEST(DrawStep, ConsecutiveStepsMeetInSolvedMazesOfEverySize) {
             std::optional<CPoint> previousEnd;
             for (int k = 0; k < maze->m_nPathLen; ++k) {
                 RecordingDC dc;
-                DrawStep(*maze, k, &dc, w, u, &pens.a, &pens.b, 0, 0);
+                DrawStep(*maze, k, &dc, w, u, &pens.a, &pens.b);
                 ASSERT_FALSE(dc.lines.empty()) << "step " << k;
                 if (previousEnd) {
                     ASSERT_EQ(dc.lines.front().from, *previousEnd) << "step " << k;

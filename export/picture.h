@@ -1,0 +1,35 @@
+#pragma once
+
+#include "bitmapfile.h"
+#include "mazedisplay.h"
+#include "mazestyle.h"
+
+#include <QPageSize>
+#include <QString>
+
+class CMaze;
+
+// The picture formats a maze can be exported in.
+enum class PictureFormat { Bmp, Png, Svg, Pdf };
+
+// What a picture shows: the maze, the steps of its solution path that display selects, and the
+// title that names the maze in the files that can carry one (none when empty).
+struct MazePicture {
+    // The maze on show, with its whole solution path when solution is true (the maze solved).
+    MazePicture(const CMaze& maze, bool solution, QString title = {});
+    // The maze as display shows it, the path as far as the animation has got.
+    MazePicture(const CMaze& maze, const MazeDisplay& display, QString title = {});
+
+    const CMaze& maze;
+    MazeDisplay display;
+    QString title;
+};
+
+// How a picture is written: the format, the paper of a PDF page, the side of a BMP or PNG
+// picture in pixels, and the ink and line weight of its pens.
+struct PictureOutput {
+    PictureFormat format = PictureFormat::Bmp;
+    QPageSize paper;
+    int pixels = BitmapFile::SIDE;
+    MazeStyle style;
+};
