@@ -67,8 +67,8 @@ QImage cutFromWholeDrawing(const CZelView* view) {
         CPen a(PS_SOLID, width, view->m_style.PathAColor());
         CPen b(PS_SOLID, width, view->m_style.PathBColor());
         for (int k = 0; k <= view->m_display.LastShownStep(view->m_maze.m_nPathLen); ++k)
-            DrawStep(view->m_maze, k, &dc, RingWidth(view->m_maze), UnitAngle(view->m_maze), &a, &b,
-                     0, 0);
+            DrawStep(view->m_maze, k, &dc, RingWidth(view->m_maze), UnitAngle(view->m_maze), &a,
+                     &b);
     }
     QPainter painter(&walls);
     painter.drawImage(0, 0, path);
