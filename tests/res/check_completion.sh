@@ -64,8 +64,8 @@ for entry in "${cases[@]}"; do
             source "$1"
             shift
             __load_completion gyrelith || { echo "no completion found"; exit; }
-            spec=$(complete -p gyrelith)
-            [[ $spec == *"-F _gyrelith"* ]] || { echo "not a function: $spec"; exit; }
+            registered=$(complete -p gyrelith)
+            [[ $registered == *"-F _gyrelith"* ]] || { echo "not a function: $registered"; exit; }
             # The line as readline splits it: an "=" after an option is a word of its own.
             line="$1 $2"
             read -ra COMP_WORDS <<<"$1"
