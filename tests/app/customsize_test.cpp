@@ -65,7 +65,9 @@ TEST(CustomSize, SixtyRingsSolveDrawAndEraseWithNoTrace) {
     const QImage unsolved = Rendered(w.view);
     EXPECT_EQ(unsolved, FreshPaint(w.view));
     w.Trigger(ID_SOLVE);
-    EXPECT_EQ(w.TickUntilRest(), w.view->m_maze.m_nPathLen);
+    // The seed is random, so the way may be long enough to take two steps a tick.
+    const int steps = w.view->StepsPerTick();
+    EXPECT_EQ(w.TickUntilRest(), (w.view->m_maze.m_nPathLen + steps - 1) / steps);
     const QImage solved = Rendered(w.view);
     EXPECT_NE(solved, unsolved);
     EXPECT_EQ(solved, FreshPaint(w.view));
