@@ -19,7 +19,7 @@ std::optional<MazeId> ReadMazeNumber(const QString& text) {
     if (!word.isEmpty() && name.startsWith(word + QLatin1Char(' '), Qt::CaseInsensitive))
         name = name.mid(word.size()).trimmed();
     const std::optional<MazeId> id = ParseMazeName(name.toStdString());
-    if (!id || id->rings > MAX_WINDOW_RINGS)
+    if (!id || id->rings > MAX_CELL_RINGS)
         return std::nullopt;
     return id;
 }
@@ -44,7 +44,7 @@ std::optional<MazeId> AskMazeNumber(QWidget* parent) {
                             "\"%1\" is not a maze number. Give the size, a dash and the seed, "
                             "such as 5-1234, or r and the rings of cells (1 to %2), a dash and the "
                             "seed, such as r30-77.")
-                            .arg(text.trimmed(), QString::number(MAX_WINDOW_RINGS)),
+                            .arg(text.trimmed(), QString::number(MAX_CELL_RINGS)),
                         QMessageBox::Ok, parent);
         box.setTextFormat(Qt::PlainText);
         box.exec();

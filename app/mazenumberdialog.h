@@ -8,9 +8,6 @@
 class QString;
 class QWidget;
 
-// The largest maze, in rings of cells, that the window makes: the command line's largest.
-constexpr int MAX_WINDOW_RINGS = MAX_CELL_RINGS;
-
 // Asks for a maze's number as captions and the status bar write it: "5-1234" (size 5, seed
 // 1234) or "r30-77" (30 rings of cells), with or without "Gyrelith maze" or "Maze" before it,
 // or the status bar's word for "Maze" in the window's language.

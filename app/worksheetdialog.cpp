@@ -5,6 +5,7 @@
 #include "mazename.h"
 #include "mazesize.h"
 #include "savedialog.h"
+#include "sheetlayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,9 +23,6 @@
 #include <QUrl>
 
 namespace {
-
-constexpr int kMaxCount = 500;
-const int kPerPage[] = {1, 2, 4, 6};
 
 template <class T> void selectData(QComboBox* box, const T& value) {
     const int index = box->findData(QVariant::fromValue(value));
@@ -59,16 +57,16 @@ WorksheetDialog::WorksheetDialog(const WorksheetPlan& initial, QWidget* parent)
     selectData(m_pSize, SizeOfRings(initial.rings));
 
     m_pRings = new QSpinBox(this);
-    m_pRings->setRange(MIN_CUSTOM_RINGS, MAX_CUSTOM_RINGS);
+    m_pRings->setRange(MIN_CELL_RINGS, MAX_CELL_RINGS);
     m_pRings->setSuffix(QCoreApplication::translate("WorksheetDialog", " rings"));
-    m_pRings->setValue(qBound(MIN_CUSTOM_RINGS, initial.rings, MAX_CUSTOM_RINGS));
+    m_pRings->setValue(qBound(MIN_CELL_RINGS, initial.rings, MAX_CELL_RINGS));
     m_pRings->setEnabled(m_pSize->currentData().toInt() == 0);
     connect(m_pSize, &QComboBox::currentIndexChanged, this,
             [this] { m_pRings->setEnabled(m_pSize->currentData().toInt() == 0); });
 
     m_pCount = new QSpinBox(this);
-    m_pCount->setRange(1, kMaxCount);
-    m_pCount->setValue(qBound(1, initial.count, kMaxCount));
+    m_pCount->setRange(1, MAX_WORKSHEET_MAZES);
+    m_pCount->setValue(qBound(1, initial.count, MAX_WORKSHEET_MAZES));
 
     m_pFirstNumber = new QLineEdit(this);
     m_pFirstNumber->setPlaceholderText(QCoreApplication::translate("WorksheetDialog", "random"));
@@ -84,7 +82,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetPlan& initial, QWidget* parent)
     m_pAnswers->setChecked(initial.answers);
 
     m_pPerPage = new QComboBox(this);
-    for (const int perPage : kPerPage)
+    for (const int perPage : MAZES_PER_PAGE)
         m_pPerPage->addItem(QString::number(perPage), perPage);
     selectData(m_pPerPage, initial.perPage);
 
@@ -92,7 +90,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetPlan& initial, QWidget* parent)
     m_pTitle->setPlaceholderText(QCoreApplication::translate("WorksheetDialog", "none"));
 
     m_pNameLine = new QCheckBox(
-        QCoreApplication::translate("WorksheetDialog", "\"Name: ________  Date: ________\""), this);
+        QLatin1Char('"') + QLatin1String(SheetLayout::NAME_LINE) + QLatin1Char('"'), this);
     m_pNameLine->setChecked(initial.nameLine);
 
     m_pInk = new QComboBox(this);

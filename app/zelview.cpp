@@ -38,7 +38,6 @@
 namespace {
 
 constexpr int kTimerPeriodMs = 15;
-constexpr int kBitmapSize = 700;
 // The view grows no larger than this, in pixels each way, so that its layers stay bounded.
 constexpr int kLargestViewSide = 8192;
 constexpr int kPlaySize = 5;       // the size Play makes when none was chosen
@@ -120,7 +119,7 @@ void CZelView::BindCommands(CommandTable& table) {
 void CZelView::OnInitialUpdate() {
     update();
     m_nTimerId = startTimer(kTimerPeriodMs, Qt::PreciseTimer);
-    m_pBitmap = std::make_unique<QImage>(kBitmapSize, kBitmapSize, QImage::Format_RGB32);
+    m_pBitmap = std::make_unique<QImage>(CLASSIC_SIDE, CLASSIC_SIDE, QImage::Format_RGB32);
     m_pMemDC = std::make_unique<QtImageDC>(m_pBitmap.get());
 }
 

@@ -54,7 +54,7 @@ public:
     void NewMaze(int mazeRings, std::optional<std::uint32_t> seed = std::nullopt);
     // Generate > Maze by Number: asks for a maze's name ("5-1234", "r30-77") and makes it.
     void OnGenerateByNumber();
-    // Generate > Custom Size: asks for the rings of cells (4 to 100) and makes that maze.
+    // Generate > Custom Size: asks for the rings of cells and makes that maze.
     void OnGenerateCustom();
     // "Maze N-S" for the maze on show (FormatMazeName), or empty when none is.
     QString MazeName() const;

@@ -2,6 +2,8 @@
 
 #include "export.h"
 #include "quoted.h"
+#include "sheetlayout.h"
+#include "worksheet.h"
 
 #include <QString>
 
@@ -11,10 +13,8 @@
 
 namespace {
 
-constexpr int kMaxSize = 9;
 constexpr int kMinPixels = 16;
 constexpr int kMaxPixels = 10000;
-constexpr int kMaxCount = 500;
 
 bool parseNumber(const std::string& text, std::uint64_t max, std::uint64_t& value) {
     if (text.empty() || text.front() == '+' || text.front() == '-')
@@ -87,7 +87,7 @@ const std::vector<OptionRule>& optionTable() {
         flag("--help", &CommandLineOptions::help),
         flag("-h", &CommandLineOptions::help),
         flag("--version", &CommandLineOptions::version),
-        wholeNumber("--size", "size", 1, kMaxSize, &CommandLineOptions::size),
+        wholeNumber("--size", "size", MIN_SIZE, MAX_SIZE, &CommandLineOptions::size),
         wholeNumber("--rings", "rings", MIN_CELL_RINGS, MAX_CELL_RINGS, &CommandLineOptions::rings),
         wholeNumber("--pixels", "pixels", kMinPixels, kMaxPixels, &CommandLineOptions::pixels),
         wholeNumber("--seed", "seed", 0, 0xFFFFFFFFull, &CommandLineOptions::seed),
@@ -106,7 +106,7 @@ const std::vector<OptionRule>& optionTable() {
              o.page = page;
              return std::string();
          }},
-        wholeNumber("--count", "count", 1, kMaxCount, &CommandLineOptions::count),
+        wholeNumber("--count", "count", 1, MAX_WORKSHEET_MAZES, &CommandLineOptions::count),
         flag("--answers", &CommandLineOptions::answers),
         {"--format", true,
          [](CommandLineOptions& o, const std::string& v) {
@@ -120,7 +120,7 @@ const std::vector<OptionRule>& optionTable() {
               &CommandLineOptions::line),
         {"--per-page", true,
          [](CommandLineOptions& o, const std::string& v) {
-             if (v != "1" && v != "2" && v != "4" && v != "6")
+             if (v.size() != 1 || !IsMazesPerPage(v.front() - '0'))
                  return "invalid per-page " + Quoted(v) + ": give 1, 2, 4 or 6";
              o.perPage = v.front() - '0';
              return std::string();

@@ -16,7 +16,7 @@ constexpr double kCellPadding = 9;
 } // namespace
 
 bool IsMazesPerPage(int perPage) {
-    return perPage == 1 || perPage == 2 || perPage == 4 || perPage == 6;
+    return std::ranges::find(MAZES_PER_PAGE, perPage) != MAZES_PER_PAGE.end();
 }
 
 SheetLayout LayOutSheet(QSizeF printable, int perPage, bool heading, bool nameLine) {

@@ -3,6 +3,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <array>
 #include <vector>
 
 // Where the parts of a worksheet page go, in points (1/72 inch) from the top-left corner of
@@ -34,5 +35,7 @@ struct SheetLayout {
 // heading and the name line when the pages have them.
 SheetLayout LayOutSheet(QSizeF printable, int perPage, bool heading, bool nameLine);
 
-// The mazes a page takes: 1, 2, 4 or 6.
+// The numbers of mazes a page takes, smallest first.
+constexpr std::array<int, 4> MAZES_PER_PAGE = {1, 2, 4, 6};
+// True when perPage is one of MAZES_PER_PAGE.
 bool IsMazesPerPage(int perPage);

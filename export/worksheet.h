@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <functional>
 
+// The most mazes one worksheet or directory export makes: the largest WorksheetPlan::count.
+constexpr int MAX_WORKSHEET_MAZES = 500;
+
 // Several mazes of one size with consecutive seeds: firstSeed, firstSeed + 1, ... (wrapping
 // at 2^32), optionally followed by their solutions; and how they are drawn and laid out.
 struct WorksheetPlan {

@@ -909,10 +909,6 @@ Möchten Sie die Datei ersetzen?</translation>
         <translation>Es fand sich kein Programm, das %1 öffnen kann.</translation>
     </message>
     <message>
-        <source>&quot;Name: ________  Date: ________&quot;</source>
-        <translation>&quot;Name: ________  Date: ________&quot;</translation>
-    </message>
-    <message>
         <source>Number of ma&amp;zes:</source>
         <translation>&amp;Anzahl Labyrinthe:</translation>
     </message>

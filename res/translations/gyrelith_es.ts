@@ -909,10 +909,6 @@ Do you want to replace it?</source>
         <translation>No se encontró ningún programa para abrir %1.</translation>
     </message>
     <message>
-        <source>&quot;Name: ________  Date: ________&quot;</source>
-        <translation>&quot;Name: ________  Date: ________&quot;</translation>
-    </message>
-    <message>
         <source>Number of ma&amp;zes:</source>
         <translation>&amp;Número de laberintos:</translation>
     </message>

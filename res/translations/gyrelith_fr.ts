@@ -909,10 +909,6 @@ Voulez-vous le remplacer ?</translation>
         <translation>Aucun programme n&apos;a été trouvé pour ouvrir %1.</translation>
     </message>
     <message>
-        <source>&quot;Name: ________  Date: ________&quot;</source>
-        <translation>&quot;Name: ________  Date: ________&quot;</translation>
-    </message>
-    <message>
         <source>Number of ma&amp;zes:</source>
         <translation>&amp;Nombre de labyrinthes :</translation>
     </message>

@@ -26,7 +26,7 @@ void checkId(const MazeId& id, int maxRings) {
     const std::string name = FormatMazeName(id);
     require(ParseMazeName(name) == id, "a name reads back as its maze");
     require(ReadMazeNumber(QString::fromStdString("Gyrelith maze " + name)) ==
-                (id.rings <= MAX_WINDOW_RINGS ? std::optional<MazeId>(id) : std::nullopt),
+                (id.rings <= MAX_CELL_RINGS ? std::optional<MazeId>(id) : std::nullopt),
             "a caption reads as its maze");
 }
 
@@ -37,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const auto id = ParseMazeName(text))
         checkId(*id, MAX_CELL_RINGS);
     if (const auto id = ReadMazeNumber(QString::fromUtf8(text.data(), qsizetype(text.size()))))
-        checkId(*id, MAX_WINDOW_RINGS);
+        checkId(*id, MAX_CELL_RINGS);
     return 0;
 }
