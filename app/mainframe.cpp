@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "commandtable.h"
 #include "helpcommands.h"
+#include "settings.h"
 #include "statusbar.h"
 #include "zelview.h"
 
@@ -66,6 +67,14 @@ int CMainFrame::OnCreate() {
         m_pStatusBar->SetMessageText(text);
         m_pStatusBar->repaint();
     });
+
+    connect(&SettingsSaveReport::Instance(), &SettingsSaveReport::failed, this,
+            [this](const QString& text) {
+                if (m_bSettingsFailureShown)
+                    return;
+                m_bSettingsFailureShown = true;
+                m_pStatusBar->SetMessageText(text);
+            });
 
     // Bound in the framework's routing order: view, document, frame, application.
     m_pView->BindCommands(*m_pCommands);

@@ -44,4 +44,5 @@ private:
     CStatusBar* m_pStatusBar = nullptr;
     QToolBar* m_pToolBar = nullptr;
     CZelView* m_pView = nullptr;
+    bool m_bSettingsFailureShown = false; // told once a run, not at every write
 };

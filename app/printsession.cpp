@@ -18,11 +18,9 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
-#include <QSettings>
 
 namespace {
 
-const char kPreviewPagesKey[] = "Settings/PreviewPages";
 const char kDocumentName[] = "Gyrelith";
 const char kNoPrinter[] =
     QT_TRANSLATE_NOOP("PrintSession", "There is no printer to print on.\n\n"
@@ -58,12 +56,12 @@ void suggestFileName(QPrintDialog& dialog) {
 } // namespace
 
 PrintSession::PrintSession() {
-    m_nNumPreviewPages = ProgramSettings().value(QLatin1String(kPreviewPagesKey), 0).toInt();
+    m_nNumPreviewPages = PreviewPagesSetting();
 }
 
 PrintSession::~PrintSession() {
     if (m_nNumPreviewPages != 0)
-        ProgramSettings().setValue(QLatin1String(kPreviewPagesKey), m_nNumPreviewPages);
+        SetPreviewPagesSetting(m_nNumPreviewPages);
 }
 
 QPrinter* PrintSession::Printer() {

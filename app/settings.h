@@ -2,10 +2,17 @@
 
 #include "mazestyle.h"
 
+#include <QList>
+#include <QObject>
 #include <QSettings>
+#include <QString>
+
+#include <utility>
 
 // The program's settings, in the user's configuration folder under the organization
-// "Quillfern" and the application "Zel213" (Quillfern/Zel213.conf).
+// "Quillfern" and the application "Zel213" (Quillfern/Zel213.conf). Every key the program
+// reads or writes is named here, and every write goes through this file, so that a file that
+// cannot be saved is reported (see SettingsSaveReport).
 QSettings ProgramSettings();
 
 // Gives the application object the same two names, so that a default-constructed QSettings
@@ -16,3 +23,32 @@ void ApplySettingsIdentity();
 // otherwise colour.
 Ink InkSetting();
 void SetInkSetting(Ink ink);
+
+// The pages Print Preview last showed side by side, "Settings/PreviewPages"; 0 when not set.
+int PreviewPagesSetting();
+void SetPreviewPagesSetting(int pages);
+
+// The two settings the Web Page dialog shows ("Settings/WebPageUrl" and
+// "Settings/ContactEmail"), with defaults when they are not set. The program never writes them.
+QString WebPageAddressSetting();
+QString ContactAddressSetting();
+
+// The best times of solved games, the most recent first: the maze's name and milliseconds,
+// an array "BestTimes" of "maze" and "ms". Entries that do not read as a name and a time are
+// left out.
+using BestTimeList = QList<std::pair<QString, qint64>>;
+BestTimeList BestTimesSetting();
+void SetBestTimesSetting(const BestTimeList& times);
+
+// Tells when a write of the settings did not reach the file: a folder where the file should
+// be, a file that cannot be read or written, a configuration folder that takes no new file.
+// The values stay in effect for the run; the next start finds the file as it was.
+class SettingsSaveReport : public QObject {
+    Q_OBJECT
+public:
+    static SettingsSaveReport& Instance();
+
+signals:
+    // "Settings could not be saved to FILE: REASON", with the system's reason.
+    void failed(const QString& message);
+};

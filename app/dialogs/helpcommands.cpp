@@ -6,17 +6,8 @@
 #include "settings.h"
 
 #include <QMessageBox>
-#include <QSettings>
 
 namespace {
-
-const char kDefaultWebPage[] = "https://gyrelith.example.org/";
-const char kDefaultContact[] = "gyrelith@example.org";
-
-QString readSetting(const char* key, const char* fallback) {
-    const QSettings settings = ProgramSettings();
-    return settings.value(QLatin1String(key), QString::fromUtf8(fallback)).toString();
-}
 
 void showInformation(QWidget* parent, const char* title, const char* text) {
     QMessageBox box(QMessageBox::Information, HelpTexts::Text(title), HelpTexts::Text(text),
@@ -26,14 +17,6 @@ void showInformation(QWidget* parent, const char* title, const char* text) {
 }
 
 } // namespace
-
-QString WebPageAddressSetting() {
-    return readSetting("Settings/WebPageUrl", kDefaultWebPage);
-}
-
-QString ContactAddressSetting() {
-    return readSetting("Settings/ContactEmail", kDefaultContact);
-}
 
 void ShowInstructions(QWidget* parent) {
     showInformation(parent, HelpTexts::INSTRUCTIONS_TITLE, HelpTexts::INSTRUCTIONS);

@@ -2,6 +2,7 @@
 #include "helpcommands.h"
 #include "modalwatch.h"
 #include "moredlg.h"
+#include "settings.h"
 #include "windowfixture.h"
 
 #include <QDesktopServices>
