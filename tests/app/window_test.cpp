@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QStatusTipEvent>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QToolBar>
@@ -291,6 +292,9 @@ TEST(Window, MenusToolbarAndStatusBarHoldTheCommands) {
 }
 
 TEST(Window, StoresNothingInTheSettings) {
+    // A settings folder of its own: tests running at the same time keep theirs elsewhere.
+    const QTemporaryDir folder;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder.path());
     {
         StartedWindow w;
         w.Trigger(ID_SIZE1);
@@ -302,10 +306,9 @@ TEST(Window, StoresNothingInTheSettings) {
     QSettings settings;
     EXPECT_EQ(settings.organizationName(), "Quillfern");
     EXPECT_EQ(settings.applicationName(), "Zel213");
-    // Games that other tests solve, perhaps at the same time, keep their best times there.
-    QStringList keys = settings.allKeys();
-    keys.removeIf([](const QString& key) { return key.startsWith(QStringLiteral("BestTimes/")); });
-    EXPECT_TRUE(keys.isEmpty()) << keys.join(", ").toStdString();
+    EXPECT_TRUE(settings.allKeys().isEmpty()) << settings.allKeys().join(", ").toStdString();
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
 }
 
 TEST(Window, AReadableFileOpensTheUsualEmptyWindow) {
