@@ -72,7 +72,7 @@ void CZelApp::OnAppAbout() {
 
 void CZelApp::OnFilePrintSetup() {
     if (m_pMainFrame)
-        m_pMainFrame->View()->Printing().Setup(m_pMainFrame.get());
+        m_pMainFrame->View()->Files().OnFilePrintSetup();
 }
 
 int CZelApp::Run(int& argc, char** argv, const QString& fileName) {

@@ -4,31 +4,19 @@
 #include "commands.h"
 #include "commandtable.h"
 #include "customsizedialog.h"
-#include "export.h"
-#include "exportdialog.h"
 #include "mazedrawing.h"
 #include "mazename.h"
 #include "mazenumberdialog.h"
 #include "mazesize.h"
-#include "posterdialog.h"
-#include "printsession.h"
 #include "qtdc.h"
-#include "savedialog.h"
-#include "savefile.h"
 #include "settings.h"
 #include "stepboundsdc.h"
-#include "worksheetdialog.h"
+#include "worksheet.h"
 #include "zoompan.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QDir>
-#include <QMessageBox>
-#include <QPageLayout>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPrinter>
-#include <QThread>
 #include <QTimer>
 #include <QTimerEvent>
 
@@ -49,7 +37,7 @@ CZelView::CZelView(QWidget* parent)
     : QWidget(parent),
       m_layers(m_maze, m_display, m_style, [this](CDC* pDC) { OnPrepareDC(pDC, false); }),
       m_pPlay(new PlayOverlay(this, m_maze, m_style, [this] { return ScreenTransform(); })),
-      m_pZoom(new ZoomPan(this)) {
+      m_pZoom(new ZoomPan(this)), m_pFiles(new FileCommands(this)) {
     setObjectName(QStringLiteral("view"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
@@ -59,6 +47,7 @@ CZelView::CZelView(QWidget* parent)
     connect(m_pPlay, &PlayOverlay::statusChanged, this, &CZelView::gameStatusChanged);
     connect(m_pPlay, &PlayOverlay::ended, this, &CZelView::displayStateChanged);
     connect(m_pPlay, &PlayOverlay::markerMoved, this, &CZelView::FollowMarker);
+    connect(m_pFiles, &FileCommands::statusMessage, this, &CZelView::statusMessage);
     m_layers.SetViewport(&m_pZoom->View());
     connect(m_pZoom, &ZoomPan::changed, this, [this](bool scaled) {
         m_layers.InvalidateMapping();
@@ -138,10 +127,7 @@ QColor CZelView::WindowColor() const {
 void CZelView::OnPrepareDC(CDC* pDC, bool printing) const {
     if (printing) {
         // A large maze fills the printable area of the session's paper.
-        const QSizeF page =
-            m_pPrintSession
-                ? m_pPrintSession->Printer()->pageLayout().paintRect(QPageLayout::Inch).size()
-                : QSizeF(7.5, 10);
+        const QSizeF page = m_pFiles->PrintableInches();
         SetPrintedPageMapping(pDC, m_maze, page.width(), page.height());
         return;
     }
@@ -208,14 +194,6 @@ void CZelView::OnSolve() {
     emit displayStateChanged();
 }
 
-void CZelView::OnUpdateSolveButton(CCmdUI* pCmdUI) {
-    pCmdUI->SetCheck(m_display.SolveButtonState());
-}
-
-void CZelView::OnUpdateSolveMenu(CCmdUI* pCmdUI) {
-    pCmdUI->SetCheck(m_display.SolveMenuChecked());
-}
-
 int CZelView::StepsPerTick() const {
     // The nine sizes keep one step a tick; a longer way takes as many as show it whole in
     // about ten seconds.
@@ -275,14 +253,6 @@ void CZelView::OnUpdateViewFit(CCmdUI* pCmdUI) {
     pCmdUI->Enable(m_display.m_bShown && m_pZoom->CanZoomOut());
 }
 
-void CZelView::OnMazeHint() {
-    m_pPlay->Hint();
-}
-
-void CZelView::OnUpdateMazeHint(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_pPlay->IsPlaying());
-}
-
 void CZelView::OnPlay() {
     if (!m_display.m_bShown)
         NewMaze(m_bSizeChosen ? m_nMazeRings : RingsOfSize(kPlaySize));
@@ -294,10 +264,6 @@ void CZelView::OnPlay() {
     m_pPlay->Start(QString::fromStdString(FormatMazeName({m_nMazeRings, m_nSeed})));
     setFocus(Qt::OtherFocusReason);
     emit displayStateChanged();
-}
-
-void CZelView::OnUpdatePlay(CCmdUI* pCmdUI) {
-    pCmdUI->SetCheck(m_pPlay->IsPlaying() ? 1 : 0);
 }
 
 QTransform CZelView::ScreenTransform() const {
@@ -312,71 +278,6 @@ QTransform CZelView::ScreenTransform() const {
                       (viewportOrg.y - windowOrg.y * sy) / ratio);
 }
 
-namespace {
-
-// The wait cursor, for as long as the object lives.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
-} // namespace
-
-void CZelView::OnFileSave() {
-    const QString path = AskSaveBitmapFileName(window());
-    if (path.isEmpty())
-        return;
-    emit statusMessage(tr("Wait..."));
-    // Keeps "Wait..." in the status bar long enough to be read: the picture is drawn and
-    // written in a few milliseconds, and the message would otherwise only flicker.
-    QThread::msleep(200);
-
-    QString error;
-    bool saved = false;
-    {
-        const WaitCursor wait;
-        if (!m_pMemDC) {
-            error = tr("There is no memory for the picture.");
-        } else {
-            DrawPicture(*m_pMemDC, m_maze, m_display, m_style);
-            saved = WriteBitmapFile(path, *m_pMemDC, error);
-        }
-    }
-    emit statusMessage(QString());
-    if (!saved) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)),
-                        tr("The picture could not be saved to %1.\n\n%2")
-                            .arg(QDir::toNativeSeparators(path), error),
-                        QMessageBox::Ok, window());
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
-    }
-}
-
-void CZelView::OnFileExport() {
-    ExportPicture(window(), m_maze, m_display, m_style, LocalePaperSize(), MazeTitleText());
-}
-
-void CZelView::OnFileWorksheet() {
-    if (!m_pWorksheet) {
-        m_pWorksheet = std::make_unique<WorksheetPlan>();
-        m_pWorksheet->rings = m_nMazeRings;
-        m_pWorksheet->count = 10;
-        m_pWorksheet->answers = true;
-        m_pWorksheet->output.paper = LocalePaperSize();
-    }
-    m_pWorksheet->output.style.ink = m_style.ink;
-    MakeWorksheet(window(), *m_pWorksheet);
-}
-
-void CZelView::OnFilePrintPoster() {
-    PrintPoster(window(), Printing().Printer(), m_maze, m_display,
-                QString::fromStdString(FormatMazeName({m_nMazeRings, m_nSeed})), MazeTitleText(),
-                m_style);
-}
-
 void CZelView::OnViewBlackAndWhite() {
     m_style.ink = m_style.ink == Ink::Black ? Ink::Colour : Ink::Black;
     SetInkSetting(m_style.ink);
@@ -387,28 +288,12 @@ void CZelView::OnUpdateViewBlackAndWhite(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(m_style.ink == Ink::Black);
 }
 
+QtImageDC* CZelView::MemDC() const {
+    return m_pMemDC.get();
+}
+
 QString CZelView::MazeTitleText() const {
     return MazeTitle(m_nMazeRings, m_nSeed);
-}
-
-PrintSession& CZelView::Printing() {
-    if (!m_pPrintSession)
-        m_pPrintSession = std::make_unique<PrintSession>();
-    return *m_pPrintSession;
-}
-
-void CZelView::OnFilePrint() {
-    Printing().Print(window(), [this](CDC* pDC) {
-        OnPrepareDC(pDC, true);
-        OnDraw(pDC);
-    });
-}
-
-void CZelView::OnFilePrintPreview() {
-    Printing().Preview(window(), [this](CDC* pDC) {
-        OnPrepareDC(pDC, true);
-        OnDraw(pDC);
-    });
 }
 
 void CZelView::paintEvent(QPaintEvent* event) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "cmdui.h"
+#include "filecommands.h"
 #include "maze.h"
 #include "mazedisplay.h"
 #include "mazesize.h"
@@ -15,12 +17,10 @@
 #include <optional>
 #include <vector>
 
-class CCmdUI;
 class CDC;
 class CommandTable;
-class PrintSession;
+class FileCommands;
 class QtImageDC;
-struct WorksheetPlan;
 class QTimer;
 class ZoomPan;
 
@@ -63,18 +63,18 @@ public:
     void OnGenerateSize(int size) { NewMaze(RingsOfSize(size)); }
     void OnMazeClear();
     void OnSolve();
-    void OnUpdateSolveButton(CCmdUI* pCmdUI);
-    void OnUpdateSolveMenu(CCmdUI* pCmdUI);
+    void OnUpdateSolveButton(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_display.SolveButtonState()); }
+    void OnUpdateSolveMenu(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_display.SolveMenuChecked()); }
     // One animation tick: draws or erases StepsPerTick() path steps at most.
     void OnTimer();
 
     // Maze > Play: a new game on the maze shown; with none shown, first a new maze of the
     // size last chosen, size 5 when none was. Hides the solution and takes the keyboard focus.
     void OnPlay();
-    void OnUpdatePlay(CCmdUI* pCmdUI);
+    void OnUpdatePlay(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_pPlay->IsPlaying() ? 1 : 0); }
     // Maze > Hint: the next cells of the way out for a moment; only while a game is in play.
-    void OnMazeHint();
-    void OnUpdateMazeHint(CCmdUI* pCmdUI);
+    void OnMazeHint() { m_pPlay->Hint(); }
+    void OnUpdateMazeHint(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pPlay->IsPlaying()); }
     // View > Zoom In, Zoom Out (around the middle of the view) and Fit.
     void OnViewZoomIn();
     void OnViewZoomOut();
@@ -92,13 +92,14 @@ public:
     // The screen mapping of OnPrepareDC from logical units to widget coordinates.
     QTransform ScreenTransform() const;
 
-    // File > Save: the picture as a 700 x 700 BMP file, written whole or not at all.
-    void OnFileSave();
-    // File > Export: the picture as shown as a PNG, SVG or PDF file, as --export writes it.
-    void OnFileExport();
-    // File > Worksheet: a PDF of several mazes to print, made as --count makes it.
-    void OnFileWorksheet();
-    void OnFilePrintPoster();
+    // The File menu's commands: Save, Export, Worksheet, Print, Print Preview, Print Poster.
+    void OnFileSave() { m_pFiles->OnFileSave(); }
+    void OnFileExport() { m_pFiles->OnFileExport(); }
+    void OnFileWorksheet() { m_pFiles->OnFileWorksheet(); }
+    void OnFilePrint() { m_pFiles->OnFilePrint(); }
+    void OnFilePrintPreview() { m_pFiles->OnFilePrintPreview(); }
+    void OnFilePrintPoster() { m_pFiles->OnFilePrintPoster(); }
+    FileCommands& Files() { return *m_pFiles; }
     // View > Black and White: black ink on the screen, in print, in Save and in every export;
     // remembered in the settings.
     void OnViewBlackAndWhite();
@@ -106,12 +107,6 @@ public:
     // "Gyrelith maze N-S" (or "rR-S" for other rings), the title of the maze on show in exported
     // files.
     QString MazeTitleText() const;
-    // File > Print and Print Preview: one page, drawn in the print mapping.
-    void OnFilePrint();
-    void OnFilePrintPreview();
-    // The printer and paper that printing, preview and Print Setup share.
-    PrintSession& Printing();
-
     // The client area's size in device pixels, which the screen mapping fills.
     QSize DeviceClientSize() const;
     // The colour the background is painted in and the path is erased to.
@@ -119,6 +114,15 @@ public:
     QColor WindowColor() const;
     int TimerId() const { return m_nTimerId; }
     const PathLayers& Layers() const { return m_layers; }
+    // The maze on show and how it shows, for the commands and tests that read them.
+    const CMaze& Maze() const { return m_maze; }
+    const MazeDisplay& Display() const { return m_display; }
+    const MazeStyle& Style() const { return m_style; }
+    int MazeRings() const { return m_nMazeRings; }
+    std::uint32_t Seed() const { return m_nSeed; }
+    // The off-screen 700 x 700 bitmap that File > Save draws on; none before OnInitialUpdate.
+    const QImage* Bitmap() const { return m_pBitmap.get(); }
+    QtImageDC* MemDC() const;
 
     int m_nMazeRings = 4;
     std::uint32_t m_nSeed = 0; // of the maze generated last
@@ -158,9 +162,8 @@ private:
 
     int m_nTimerId = 0;
     PathLayers m_layers;
-    std::unique_ptr<PrintSession> m_pPrintSession;
-    std::unique_ptr<WorksheetPlan> m_pWorksheet; // the worksheet dialog's last choices
     PlayOverlay* m_pPlay;
     ZoomPan* m_pZoom;
+    FileCommands* m_pFiles;
     bool m_bSizeChosen = false;
 };

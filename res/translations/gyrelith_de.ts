@@ -30,22 +30,6 @@
         <source>Maze %1</source>
         <translation>Labyrinth %1</translation>
     </message>
-    <message>
-        <source>Wait...</source>
-        <translation>Bitte warten...</translation>
-    </message>
-    <message>
-        <source>There is no memory for the picture.</source>
-        <translation>Für das Bild ist nicht genug Speicher frei.</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved to %1.
-
-%2</source>
-        <translation>Das Bild ließ sich nicht in %1 speichern.
-
-%2</translation>
-    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -464,7 +448,7 @@ Eigene Größe</translation>
     </message>
 </context>
 <context>
-    <name>ExportDialog</name>
+    <name>FileCommands</name>
     <message>
         <source>PNG picture (*.png)</source>
         <translation>PNG-Bild (*.png)</translation>
@@ -486,6 +470,22 @@ Eigene Größe</translation>
 
 %2</source>
         <translation>Das Bild ließ sich nicht nach %1 exportieren.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation>Bitte warten...</translation>
+    </message>
+    <message>
+        <source>There is no memory for the picture.</source>
+        <translation>Für das Bild ist nicht genug Speicher frei.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.
+
+%2</source>
+        <translation>Das Bild ließ sich nicht in %1 speichern.
 
 %2</translation>
     </message>

@@ -30,22 +30,6 @@
         <source>Maze %1</source>
         <translation>Laberinto %1</translation>
     </message>
-    <message>
-        <source>Wait...</source>
-        <translation>Espere...</translation>
-    </message>
-    <message>
-        <source>There is no memory for the picture.</source>
-        <translation>No hay memoria suficiente para la imagen.</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved to %1.
-
-%2</source>
-        <translation>No se pudo guardar la imagen en %1.
-
-%2</translation>
-    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -464,7 +448,7 @@ Tamaño personalizado</translation>
     </message>
 </context>
 <context>
-    <name>ExportDialog</name>
+    <name>FileCommands</name>
     <message>
         <source>PNG picture (*.png)</source>
         <translation>Imagen PNG (*.png)</translation>
@@ -486,6 +470,22 @@ Tamaño personalizado</translation>
 
 %2</source>
         <translation>No se pudo exportar la imagen a %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation>Espere...</translation>
+    </message>
+    <message>
+        <source>There is no memory for the picture.</source>
+        <translation>No hay memoria suficiente para la imagen.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.
+
+%2</source>
+        <translation>No se pudo guardar la imagen en %1.
 
 %2</translation>
     </message>

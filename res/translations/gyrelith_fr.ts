@@ -30,22 +30,6 @@
         <source>Maze %1</source>
         <translation>Labyrinthe %1</translation>
     </message>
-    <message>
-        <source>Wait...</source>
-        <translation>Patientez...</translation>
-    </message>
-    <message>
-        <source>There is no memory for the picture.</source>
-        <translation>Il n&apos;y a pas assez de mémoire pour l&apos;image.</translation>
-    </message>
-    <message>
-        <source>The picture could not be saved to %1.
-
-%2</source>
-        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1.
-
-%2</translation>
-    </message>
 </context>
 <context>
     <name>Commands</name>
@@ -464,7 +448,7 @@ Taille personnalisée</translation>
     </message>
 </context>
 <context>
-    <name>ExportDialog</name>
+    <name>FileCommands</name>
     <message>
         <source>PNG picture (*.png)</source>
         <translation>Image PNG (*.png)</translation>
@@ -486,6 +470,22 @@ Taille personnalisée</translation>
 
 %2</source>
         <translation>L&apos;image n&apos;a pas pu être exportée vers %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>Wait...</source>
+        <translation>Patientez...</translation>
+    </message>
+    <message>
+        <source>There is no memory for the picture.</source>
+        <translation>Il n&apos;y a pas assez de mémoire pour l&apos;image.</translation>
+    </message>
+    <message>
+        <source>The picture could not be saved to %1.
+
+%2</source>
+        <translation>L&apos;image n&apos;a pas pu être enregistrée dans %1.
 
 %2</translation>
     </message>

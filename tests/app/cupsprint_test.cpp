@@ -53,7 +53,7 @@ TEST(CupsPrint, PagePrintedThroughCupsHasOnePageWithTheMazeAtTheFixedPlace) {
     const QString job = QStringLiteral("gyrelith-print-test-%1-%2")
                             .arg(QCoreApplication::applicationPid())
                             .arg(QDateTime::currentMSecsSinceEpoch());
-    w.view->Printing().Printer()->setDocName(job);
+    w.view->Files().Printing().Printer()->setDocName(job);
     QString chosen;
     WhenModal<QPrintDialog>([&chosen](QPrintDialog* dialog) {
         chosen = dialog->printer()->printerName();
@@ -61,7 +61,7 @@ TEST(CupsPrint, PagePrintedThroughCupsHasOnePageWithTheMazeAtTheFixedPlace) {
     });
     w.Trigger(ID_FILE_PRINT);
     ASSERT_EQ(chosen, QLatin1String(kQueue));
-    QPrinter* printer = w.view->Printing().Printer();
+    QPrinter* printer = w.view->Files().Printing().Printer();
     const QRectF printable = printer->pageLayout().paintRect(QPageLayout::Inch);
 
     // The job passes pdftopdf, pdftops and Ghostscript before cups-pdf writes the file.

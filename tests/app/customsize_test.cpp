@@ -137,7 +137,7 @@ TEST(CustomSize, PrintingFitsALargeMazeToThePage) {
     const RingsAnswer answer(60);
     w.Trigger(ID_GENERATE_CUSTOM);
     const QString pdf = dir.filePath(QStringLiteral("large.pdf"));
-    QPrinter* printer = w.view->Printing().Printer();
+    QPrinter* printer = w.view->Files().Printing().Printer();
     printer->setOutputFormat(QPrinter::PdfFormat);
     printer->setOutputFileName(pdf);
     printer->setPageSize(QPageSize(QPageSize::Letter));

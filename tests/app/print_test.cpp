@@ -37,7 +37,7 @@ protected:
 
     // Points the view's printer at a PDF file on Letter paper.
     static QPrinter* printToFile(CZelView* view, const QString& path) {
-        QPrinter* printer = view->Printing().Printer();
+        QPrinter* printer = view->Files().Printing().Printer();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(path);
         printer->setPageSize(QPageSize(QPageSize::Letter));
@@ -109,7 +109,7 @@ TEST_F(PrintTest, CancelledPrintDialogPrintsNothing) {
 TEST_F(PrintTest, WithNoPrinterPrintOffersPrintingToAPdfFile) {
     StartedWindow w;
     w.Trigger(ID_SIZE1 + 2);
-    ASSERT_TRUE(PrintSession::IsMissingPrinter(w.view->Printing().Printer()));
+    ASSERT_TRUE(PrintSession::IsMissingPrinter(w.view->Files().Printing().Printer()));
     const QString pdf = m_dir.filePath(QStringLiteral("no printer.pdf"));
     QString printerChosen;
     QString fileOffered;

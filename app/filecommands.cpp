@@ -1,0 +1,156 @@
+#include "filecommands.h"
+
+#include "commands.h"
+#include "export.h"
+#include "mazename.h"
+#include "posterdialog.h"
+#include "printsession.h"
+#include "qtdc.h"
+#include "savedialog.h"
+#include "savefile.h"
+#include "worksheetdialog.h"
+#include "zelview.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QThread>
+
+namespace {
+
+struct ExportType {
+    PictureFormat format;
+    const char* filter;
+};
+constexpr ExportType kExportTypes[] = {
+    {PictureFormat::Png, QT_TRANSLATE_NOOP("FileCommands", "PNG picture (*.png)")},
+    {PictureFormat::Svg, QT_TRANSLATE_NOOP("FileCommands", "SVG drawing (*.svg)")},
+    {PictureFormat::Pdf, QT_TRANSLATE_NOOP("FileCommands", "PDF document (*.pdf)")},
+};
+
+// The wait cursor, for as long as the object lives.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+FileCommands::FileCommands(CZelView* view) : QObject(view), m_pView(view) {}
+
+FileCommands::~FileCommands() = default;
+
+void FileCommands::OnFileSave() {
+    const QString path = AskSaveBitmapFileName(m_pView->window());
+    if (path.isEmpty())
+        return;
+    emit statusMessage(tr("Wait..."));
+    // Keeps "Wait..." in the status bar long enough to be read: the picture is drawn and
+    // written in a few milliseconds, and the message would otherwise only flicker.
+    QThread::msleep(200);
+
+    QString error;
+    bool saved = false;
+    {
+        const WaitCursor wait;
+        if (QtImageDC* memory = m_pView->MemDC(); !memory) {
+            error = tr("There is no memory for the picture.");
+        } else {
+            DrawPicture(*memory, m_pView->Maze(), m_pView->Display(), m_pView->Style());
+            saved = WriteBitmapFile(path, *memory, error);
+        }
+    }
+    emit statusMessage(QString());
+    if (!saved) {
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)),
+                        tr("The picture could not be saved to %1.\n\n%2")
+                            .arg(QDir::toNativeSeparators(path), error),
+                        QMessageBox::Ok, m_pView->window());
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}
+
+void FileCommands::OnFileExport() {
+    std::vector<SaveFileType> types;
+    for (const ExportType& type : kExportTypes)
+        types.push_back({tr(type.filter), PictureFormatExtension(type.format)});
+    int type = 0;
+    QWidget* parent = m_pView->window();
+    const QString path = AskSaveFileName(parent, tr("Export"), types, type);
+    if (path.isEmpty())
+        return;
+
+    QString error;
+    bool written = false;
+    {
+        const WaitCursor wait;
+        written = WritePictureFile(
+            FilePath(path),
+            MazePicture(m_pView->Maze(), m_pView->Display(), m_pView->MazeTitleText()),
+            {.format = kExportTypes[type].format,
+             .paper = LocalePaperSize(),
+             .style = m_pView->Style()},
+            error);
+    }
+    if (!written) {
+        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)),
+                        tr("The picture could not be exported to %1.\n\n%2")
+                            .arg(QDir::toNativeSeparators(path), error),
+                        QMessageBox::Ok, parent);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
+}
+
+void FileCommands::OnFileWorksheet() {
+    if (!m_pWorksheet) {
+        m_pWorksheet = std::make_unique<WorksheetPlan>();
+        m_pWorksheet->rings = m_pView->MazeRings();
+        m_pWorksheet->count = 10;
+        m_pWorksheet->answers = true;
+        m_pWorksheet->output.paper = LocalePaperSize();
+    }
+    m_pWorksheet->output.style.ink = m_pView->Style().ink;
+    MakeWorksheet(m_pView->window(), *m_pWorksheet);
+}
+
+void FileCommands::OnFilePrint() {
+    Printing().Print(m_pView->window(), [this](CDC* pDC) {
+        m_pView->OnPrepareDC(pDC, true);
+        m_pView->OnDraw(pDC);
+    });
+}
+
+void FileCommands::OnFilePrintPreview() {
+    Printing().Preview(m_pView->window(), [this](CDC* pDC) {
+        m_pView->OnPrepareDC(pDC, true);
+        m_pView->OnDraw(pDC);
+    });
+}
+
+void FileCommands::OnFilePrintSetup() {
+    Printing().Setup(m_pView->window());
+}
+
+void FileCommands::OnFilePrintPoster() {
+    PrintPoster(m_pView->window(), Printing().Printer(), m_pView->Maze(), m_pView->Display(),
+                QString::fromStdString(FormatMazeName({m_pView->MazeRings(), m_pView->Seed()})),
+                m_pView->MazeTitleText(), m_pView->Style());
+}
+
+PrintSession& FileCommands::Printing() {
+    if (!m_pPrintSession)
+        m_pPrintSession = std::make_unique<PrintSession>();
+    return *m_pPrintSession;
+}
+
+QSizeF FileCommands::PrintableInches() const {
+    if (!m_pPrintSession)
+        return QSizeF(7.5, 10);
+    return m_pPrintSession->Printer()->pageLayout().paintRect(QPageLayout::Inch).size();
+}

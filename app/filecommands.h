@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QObject>
+#include <QSizeF>
+
+#include <memory>
+
+class CZelView;
+class PrintSession;
+struct WorksheetPlan;
+
+// The File menu's commands on the maze that the view shows: Save, Export, Worksheet, Print,
+// Print Preview, Print Setup and Print Poster. They ask and report over the view's window.
+// Keeps what lasts from one command to the next: the printer with its paper, and the
+// worksheet dialog's last choices.
+class FileCommands : public QObject {
+    Q_OBJECT
+public:
+    explicit FileCommands(CZelView* view);
+    ~FileCommands() override;
+
+    // File > Save: the picture as a 700 x 700 BMP file, written whole or not at all.
+    void OnFileSave();
+    // File > Export: asks for a file name and type, PNG, SVG or PDF, then writes the picture
+    // as shown, as --export writes it, with PDF pages on the locale's paper and the maze's
+    // title in the file's description. A failure is shown with the file's name and the reason.
+    void OnFileExport();
+    // File > Worksheet: a PDF of several mazes to print, made as --count makes it.
+    void OnFileWorksheet();
+    // File > Print and Print Preview: one page, drawn in the print mapping.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    // File > Print Setup: the printer and paper that printing and preview use.
+    void OnFilePrintSetup();
+    // File > Print Poster: the maze over several sheets of the printer's paper.
+    void OnFilePrintPoster();
+
+    // The printer and paper that printing, preview and Print Setup share, made on first use.
+    PrintSession& Printing();
+    // The printable area of the printer's paper in inches; 7.5 x 10 until anything printed.
+    QSizeF PrintableInches() const;
+
+signals:
+    // A text for the frame's message pane, to be shown at once; empty for the idle text.
+    void statusMessage(const QString& text);
+
+private:
+    CZelView* m_pView;
+    std::unique_ptr<PrintSession> m_pPrintSession;
+    std::unique_ptr<WorksheetPlan> m_pWorksheet; // the worksheet dialog's last choices
+};
