@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -27,7 +28,7 @@ QPointF whole(double x, double y) {
 // circle, which on the outer rings of a large maze is nearly everywhere and costs a third of a
 // curve, and otherwise in cubic pieces of at most a quarter turn.
 void appendArc(QPainterPath& path, double radius, double from, double to) {
-    const double quarter = 2 * std::atan(1.0);
+    const double quarter = std::numbers::pi / 2;
     const double turn = std::abs(to - from);
     const int curves = std::max(1, static_cast<int>(std::ceil(turn / quarter - 1e-9)));
     constexpr double kTolerance = kStep / 2.0;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <ctime>
 #include <initializer_list>
+#include <numbers>
 
 // Starts where the system's entropy says, so that two processes started in the same second
 // count from different places and make different mazes.
@@ -36,7 +37,7 @@ CMaze::CMaze()
 }
 
 int CMaze::SpanExponent(int units, int ring) {
-    const double pi = 4.0 * std::atan(1.0);
+    const double pi = std::numbers::pi;
     const double c = units / (pi * 2.0 * (ring + 1));
     if (c <= 1.0)
         return 0;
@@ -44,7 +45,7 @@ int CMaze::SpanExponent(int units, int ring) {
 }
 
 int CMaze::UnitsForRings(int rings) {
-    const double pi = 4.0 * std::atan(1.0);
+    const double pi = std::numbers::pi;
     const int outermost = rings - 1;
     int units = 128;
     while ((1 << SpanExponent(units, outermost)) * 2.0 * pi * (outermost + 1) / units > 2.0)

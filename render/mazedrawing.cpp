@@ -8,12 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <numbers>
 
 namespace {
-
-double Pi() {
-    return 4.0 * std::atan(1.0);
-}
 
 // static_cast truncates toward zero, as every point must: -0.0000001 gives 0, -55.56 gives -55.
 CPoint PolarPoint(double radius, double angle) {
@@ -97,7 +94,7 @@ const Passage* FindPassage(const Passage (&table)[N], int entrySide, int exitDir
 void DrawLargeMazeWalls(CDC* pDC, const CMaze& maze, int w) {
     pDC->BeginPath();
     const int units = maze.m_nUnits;
-    const double unitAngle = 2.0 * Pi() / units;
+    const double unitAngle = 2.0 * std::numbers::pi / units;
     for (int r = 1; r < maze.m_nRings; ++r) {
         const double inner = static_cast<double>(r * w);
         const int step = std::max(1, maze.m_nSpan[r - 1] / 2);
@@ -145,7 +142,7 @@ int PenScale(const CMaze& maze) {
 }
 
 double UnitAngle(const CMaze& maze) {
-    const double pi = Pi();
+    const double pi = std::numbers::pi;
     return (pi + pi) / maze.m_nUnits;
 }
 
@@ -176,7 +173,7 @@ int SetPrintedPageMapping(CDC* pDC, const CMaze& maze, double widthInches, doubl
 
 void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0,
               const MazeStyle& style) {
-    const double pi = Pi();
+    const double pi = std::numbers::pi;
     const int w = RingWidth(maze);
     const int penScale = PenScale(maze);
     CPen wallPen(PS_SOLID, style.WallWidth() * penScale, style.WallColor());

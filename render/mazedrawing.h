@@ -24,7 +24,8 @@ int MazeSide(const CMaze& maze);
 int RingWidth(const CMaze& maze);
 // What the style's pen widths are multiplied by: 1, or 4 for a large maze.
 int PenScale(const CMaze& maze);
-// One angular unit in radians: 2 pi / m_nUnits, with pi = 4 atan(1).
+// One angular unit in radians: 2 pi / m_nUnits, with pi = std::numbers::pi, which is the
+// double 4 atan(1) gives.
 double UnitAngle(const CMaze& maze);
 
 // The printed page's mapping: 0.01 inch a unit, y up, the maze centre 4.00 in right of and

@@ -8,10 +8,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // The arrow keys' directions in the order of MazeGame::Key, y upward as on the screen.
 constexpr int kKeys = 4;
@@ -25,10 +24,10 @@ constexpr double kShareCosine = 1e-9;
 
 // The angle, in radians, that lies within half a turn of near and names the same direction.
 double Unwrapped(double angle, double near) {
-    while (angle - near > kPi)
-        angle -= 2 * kPi;
-    while (near - angle > kPi)
-        angle += 2 * kPi;
+    while (angle - near > std::numbers::pi)
+        angle -= 2 * std::numbers::pi;
+    while (near - angle > std::numbers::pi)
+        angle += 2 * std::numbers::pi;
     return angle;
 }
 
@@ -283,7 +282,7 @@ std::optional<GameCell> MazeGame::CellAt(const CMaze& maze, GamePoint p) {
         return std::nullopt;
     double angle = std::atan2(p.x, p.y);
     if (angle < 0)
-        angle += 2 * kPi;
+        angle += 2 * std::numbers::pi;
     const int unit =
         std::clamp(static_cast<int>(std::floor(angle / UnitAngle(maze))), 0, maze.m_nUnits - 1);
     const GameCell cell{unit - unit % maze.m_nSpan[ring], ring};

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
+#include <numbers>
 #include <utility>
 
 namespace {
@@ -149,8 +150,7 @@ private:
 } // namespace
 
 double StrokeGeometry::Angle(int unit) const {
-    const double pi = 4.0 * std::atan(1.0);
-    return static_cast<double>(2 * unit) * pi / units;
+    return static_cast<double>(2 * unit) * std::numbers::pi / units;
 }
 
 double StrokeGeometry::X(GridPoint p) const {

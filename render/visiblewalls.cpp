@@ -6,12 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
-
-double pi() {
-    return 4.0 * std::atan(1.0);
-}
 
 // As the full drawing computes its points: truncated toward zero.
 CPoint polarPoint(double radius, double angle) {
@@ -22,7 +19,7 @@ CPoint polarPoint(double radius, double angle) {
 // The angle of the logical point (x, y) clockwise from the top, 0 .. 2 pi.
 double angleOf(double x, double y) {
     const double angle = std::atan2(x, y);
-    return angle < 0 ? angle + 2 * pi() : angle;
+    return angle < 0 ? angle + 2 * std::numbers::pi : angle;
 }
 
 // Logical coordinates of a device point under the mapping.
@@ -107,7 +104,7 @@ VisibleCells::VisibleCells(const CMaze& maze, const CDC& mapping, DeviceRect are
     std::sort(std::begin(angles), std::end(angles));
     // The arc that holds the four corners is the turn less the widest gap between them.
     int widest = 3;
-    double gap = angles[0] + 2 * pi() - angles[3];
+    double gap = angles[0] + 2 * std::numbers::pi - angles[3];
     for (int i = 0; i < 3; ++i) {
         if (angles[i + 1] - angles[i] > gap) {
             gap = angles[i + 1] - angles[i];
@@ -118,7 +115,7 @@ VisibleCells::VisibleCells(const CMaze& maze, const CDC& mapping, DeviceRect are
         m_angleFrom = angles[0];
         m_angleTo = angles[3];
     } else {
-        m_angleFrom = angles[widest + 1] - 2 * pi();
+        m_angleFrom = angles[widest + 1] - 2 * std::numbers::pi;
         m_angleTo = angles[widest];
     }
     // Truncating a point to whole units moves it by up to a unit either way, which the nearest
@@ -126,7 +123,7 @@ VisibleCells::VisibleCells(const CMaze& maze, const CDC& mapping, DeviceRect are
     const double slack = 2.0 / nearest;
     m_angleFrom -= slack;
     m_angleTo += slack;
-    m_bAllAround = m_angleTo - m_angleFrom >= pi();
+    m_bAllAround = m_angleTo - m_angleFrom >= std::numbers::pi;
 }
 
 std::vector<std::pair<int, int>> VisibleCells::UnitRanges(int r, int step) const {
@@ -134,7 +131,7 @@ std::vector<std::pair<int, int>> VisibleCells::UnitRanges(int r, int step) const
     const int units = m_maze.m_nUnits;
     if (m_bAllAround)
         return {{0, units}};
-    const double unitAngle = 2 * pi() / units;
+    const double unitAngle = 2 * std::numbers::pi / units;
     // A wall starting at unit j reaches to j + step; one more step either way for the sag.
     int first = static_cast<int>(std::floor(m_angleFrom / unitAngle)) - 2 * step;
     int last = static_cast<int>(std::ceil(m_angleTo / unitAngle)) + 2 * step;
@@ -176,7 +173,7 @@ class LargeWalls {
 public:
     LargeWalls(CDC* pDC, const CMaze& maze, const Reach& reach)
         : m_pDC(pDC), m_maze(maze), m_reach(reach), m_w(RingWidth(maze)),
-          m_unitAngle(2.0 * pi() / maze.m_nUnits) {}
+          m_unitAngle(2.0 * std::numbers::pi / maze.m_nUnits) {}
 
     void Draw(const VisibleCells& cells) {
         m_pDC->BeginPath();
@@ -275,7 +272,7 @@ private:
 };
 
 void drawClassicWalls(CDC* pDC, const CMaze& maze, const VisibleCells& cells, const Reach& reach) {
-    const double p = pi();
+    const double p = std::numbers::pi;
     const int units = maze.m_nUnits;
     const int w = RingWidth(maze);
     const auto unitAngle = [&](int j) { return static_cast<double>(2 * j) * p / units; };
@@ -314,7 +311,7 @@ void DrawWallsIn(CDC* pDC, const CMaze& maze, const MazeStyle& style, DeviceRect
             LargeWalls(pDC, maze, reach).Draw(cells);
     }
 
-    const double p = pi();
+    const double p = std::numbers::pi;
     const int units = maze.m_nUnits;
     const int rings = maze.m_nRings;
     const int w = RingWidth(maze);

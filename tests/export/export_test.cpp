@@ -28,6 +28,7 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <sstream>
 
 namespace {
@@ -118,7 +119,7 @@ TEST(Export, BitmapIsTheUprightPictureWithThePathOnlyWithSolution) {
         const QImage image(path);
         ASSERT_EQ(image.size(), QSize(700, 700));
         // 7 rings: outer circle radius 300, exit gap over units 0 to 3 (0 to 11.25 degrees).
-        const double gap = 11.25 / 2 * M_PI / 180;
+        const double gap = 11.25 / 2 * std::numbers::pi / 180;
         EXPECT_EQ(at(image, 350 + 300 * std::sin(gap), 350 - 300 * std::cos(gap)),
                   path == plain ? kWhite : kGreen)
             << "exit gap at the top";
@@ -554,7 +555,7 @@ TEST(Export, BlackInkIsGreyEverywhereAndThePathStaysApartFromTheWalls) {
 
     // The middle of the closing step, between the exit jambs: 13 rings of 26 units, the gap
     // over units 0 and 1, the step from radius 312 to 325 at 2.8125 degrees.
-    const double a = 2.8125 * M_PI / 180;
+    const double a = 2.8125 * std::numbers::pi / 180;
     const QRgb exit = at(solved, 350 + 318 * std::sin(a), 350 - 318 * std::cos(a));
     EXPECT_TRUE(exit == dark || exit == light) << std::hex << exit;
 

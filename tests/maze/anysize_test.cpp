@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 TEST(AnySize, MazesOfAnyRingsArePerfectAndSolved) {
     auto maze = std::make_unique<CMaze>();
@@ -43,7 +44,7 @@ TEST(AnySize, UnitsDoubleOnlyWhereTheBoundaryCellsWouldPassTwoRingWidths) {
 // Whatever the units, every cell's outer arc lies between one and two ring widths (the ring's
 // outer edge is ring + 1 widths from the centre), and spans at most halve from ring to ring.
 TEST(AnySize, CellsStayBetweenOneAndTwoRingWidthsLong) {
-    const double pi = 4.0 * std::atan(1.0);
+    const double pi = std::numbers::pi;
     auto maze = std::make_unique<CMaze>();
     for (int cellRings = MIN_CELL_RINGS; cellRings <= MAX_CELL_RINGS; cellRings += 7) {
         maze->SetRings(cellRings);

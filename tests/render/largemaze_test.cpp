@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -59,7 +60,7 @@ TEST(LargeMaze, WallsMatchTheCellsWithShortChords) {
         DrawMaze(&dc, *maze, CompletedDisplay(*maze), 0, 0);
         const int w = RingWidth(*maze);
         const int rings = maze->m_nRings;
-        const double unitAngle = 2 * M_PI / maze->m_nUnits;
+        const double unitAngle = 2 * std::numbers::pi / maze->m_nUnits;
 
         std::vector<double> arcAngle(rings);
         std::vector<int> radials(rings);
