@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mazedrawing.h"
 #include "mazestyle.h"
 
 #include "mazesize.h"
@@ -38,8 +39,8 @@ struct CommandLineOptions {
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }
-    // The side of bitmap and PNG pictures: --pixels, or 700.
-    int Pixels() const { return pixels > 0 ? pixels : 700; }
+    // The side of bitmap and PNG pictures: --pixels, or one pixel a unit of the classic square.
+    int Pixels() const { return pixels > 0 ? pixels : CLASSIC_SIDE; }
 
     // Several mazes (--count or --answers): a PDF worksheet or files in a directory.
     bool IsWorksheet() const { return count > 0 || answers; }

@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr int kSide = BitmapFile::SIDE;
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr double kPrintableMarginInches = 0.25;
 constexpr int kPdfResolution = 1200;
@@ -145,8 +144,8 @@ QByteArray svgFileBytes(const MazePicture& picture, const PictureOutput& output)
     buffer.open(QIODevice::WriteOnly);
     QSvgGenerator generator;
     generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(kSide, kSide));
-    generator.setResolution(96); // 700 CSS pixels across
+    generator.setSize(QSize(CLASSIC_SIDE, CLASSIC_SIDE));
+    generator.setResolution(96); // CLASSIC_SIDE CSS pixels across
     // The maze's own square: 700 units, or more for a large maze.
     const int side = MazeSide(picture.maze);
     generator.setViewBox(QRect(0, 0, side, side));

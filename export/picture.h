@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bitmapfile.h"
 #include "mazedisplay.h"
+#include "mazedrawing.h"
 #include "mazestyle.h"
 
 #include <QPageSize>
@@ -30,6 +30,6 @@ struct MazePicture {
 struct PictureOutput {
     PictureFormat format = PictureFormat::Bmp;
     QPageSize paper;
-    int pixels = BitmapFile::SIDE;
+    int pixels = CLASSIC_SIDE; // one pixel a logical unit of the classic square
     MazeStyle style;
 };

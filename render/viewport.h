@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dc.h"
+#include "mazedrawing.h"
 
 // How the window maps the maze's logical square onto its client area. At Fit (level 0) it is
 // the classic mapping: the square isotropically on the client area, y up, its centre in the
@@ -72,7 +73,7 @@ private:
 
     int m_nWidth = 1;
     int m_nHeight = 1;
-    int m_nSide = 700;
+    int m_nSide = CLASSIC_SIDE;
     int m_nRingWidth = 15;
     int m_nLevel = 0;
     CPoint m_origin{0, 0};

@@ -29,13 +29,3 @@ void WriteBitmapHeader(std::vector<std::uint8_t>& out, int side) {
     WriteLE32(0, out);                       // colours used: no palette
     WriteLE32(0, out);                       // important colours: all
 }
-
-void WriteBitmapFile(const CDC& dc, std::vector<std::uint8_t>& out) {
-    out.clear();
-    out.reserve(BitmapFile::FILE_SIZE);
-    StreamBitmapFile([&dc](int x, int y) { return dc.GetPixel(x, y); },
-                     [&out](const std::uint8_t* bytes, std::size_t count) {
-                         out.insert(out.end(), bytes, bytes + count);
-                         return true;
-                     });
-}

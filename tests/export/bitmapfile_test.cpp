@@ -1,7 +1,5 @@
 #include "bitmapfile.h"
 
-#include "recordingdc.h"
-
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -12,16 +10,23 @@ COLORREF Pattern(int x, int y) {
     return RGB(x & 0xFF, y & 0xFF, (x >> 8) | ((y >> 8) << 4));
 }
 
-class PatternDC : public RecordingDC {
-public:
-    COLORREF GetPixel(int x, int y) const override { return Pattern(x, y); }
-};
+// The whole file of the side x side pattern.
+std::vector<std::uint8_t> patternFile(int side) {
+    std::vector<std::uint8_t> bytes;
+    const bool written =
+        StreamBitmapFile(side, Pattern, [&bytes](const std::uint8_t* data, std::size_t count) {
+            bytes.insert(bytes.end(), data, data + count);
+            return true;
+        });
+    EXPECT_TRUE(written);
+    return bytes;
+}
 
 } // namespace
 
+// The 700 x 700 picture of File > Save: 1470054 bytes.
 TEST(BitmapFile, HasTheHeaderFieldByFieldAndTheTopRowFirst) {
-    std::vector<std::uint8_t> bytes;
-    WriteBitmapFile(PatternDC(), bytes);
+    const std::vector<std::uint8_t> bytes = patternFile(700);
     ASSERT_EQ(bytes.size(), 1470054u);
 
     const std::uint8_t header[54] = {
@@ -32,8 +37,6 @@ TEST(BitmapFile, HasTheHeaderFieldByFieldAndTheTopRowFirst) {
         0,   0,   0,    0,    0,    0,    0, 0, 0,    0,    0,  0,       // resolutions, colours
     };
     EXPECT_EQ(std::memcmp(bytes.data(), header, 54), 0);
-    EXPECT_EQ(0x166E66, 1470054);
-    EXPECT_EQ(0x2BC, 700);
 
     for (const auto& [x, y] : {std::pair{0, 0}, {699, 0}, {0, 1}, {350, 350}, {699, 699}}) {
         const std::size_t at = 54 + (static_cast<std::size_t>(y) * 700 + x) * 3;
@@ -56,12 +59,7 @@ TEST(BitmapFile, WritesLittleEndianFields) {
 TEST(BitmapFile, PadsEachRowOfAnySideToFourBytes) {
     for (const int side : {1, 5, 6, 7, 8, 1001}) {
         SCOPED_TRACE(side);
-        std::vector<std::uint8_t> bytes;
-        ASSERT_TRUE(
-            StreamBitmapFile(side, Pattern, [&bytes](const std::uint8_t* data, std::size_t count) {
-                bytes.insert(bytes.end(), data, data + count);
-                return true;
-            }));
+        const std::vector<std::uint8_t> bytes = patternFile(side);
         const std::size_t rowBytes = (side * 3 + 3) / 4 * 4;
         ASSERT_EQ(bytes.size(), 54 + rowBytes * side);
         const auto le32 = [&bytes](std::size_t at) {

@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-// The exported picture file: an uncompressed 24-bit Windows bitmap, square, 700 x 700 pixels
-// unless asked otherwise. Each row is padded to a multiple of four bytes.
+// The BMP picture file: an uncompressed 24-bit Windows bitmap, square. Each row is padded to a
+// multiple of four bytes.
 namespace BitmapFile {
-constexpr int SIDE = 700;
 constexpr std::size_t HEADER_SIZE = 54;
 constexpr std::size_t RowBytes(int side) {
     return (static_cast<std::size_t>(side) * 3 + 3) / 4 * 4;
@@ -18,7 +17,6 @@ constexpr std::size_t RowBytes(int side) {
 constexpr std::size_t FileSize(int side) {
     return HEADER_SIZE + RowBytes(side) * static_cast<std::size_t>(side);
 }
-constexpr std::size_t FILE_SIZE = FileSize(SIDE); // 1470054
 } // namespace BitmapFile
 
 // Append the low 2 or 4 bytes of value to out, least significant first.
@@ -26,7 +24,7 @@ void WriteLE16(unsigned value, std::vector<std::uint8_t>& out);
 void WriteLE32(unsigned value, std::vector<std::uint8_t>& out);
 
 // Appends the 54-byte file and information header of a side x side picture.
-void WriteBitmapHeader(std::vector<std::uint8_t>& out, int side = BitmapFile::SIDE);
+void WriteBitmapHeader(std::vector<std::uint8_t>& out, int side);
 
 // Hands the whole file of the side x side picture whose pixel (x, y), y downward from the top
 // row, is pixel(x, y) as 0x00BBGGRR, to sink(const std::uint8_t* bytes, std::size_t count) in
@@ -57,12 +55,3 @@ template <class PixelFn, class Sink> bool StreamBitmapFile(int side, PixelFn&& p
     }
     return true;
 }
-
-// The same for the 700 x 700 picture.
-template <class PixelFn, class Sink> bool StreamBitmapFile(PixelFn&& pixel, Sink&& sink) {
-    return StreamBitmapFile(BitmapFile::SIDE, pixel, sink);
-}
-
-// Replaces out with the file of the pixels (0, 0) .. (699, 699) of a memory surface, read with
-// GetPixel.
-void WriteBitmapFile(const CDC& dc, std::vector<std::uint8_t>& out);
