@@ -34,11 +34,26 @@ QImage layerImage(std::vector<uchar>& store, QSize size, QImage::Format format) 
 
 PathLayers::PathLayers(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style,
                        Mapping mapping)
-    : m_maze(maze), m_display(display), m_style(style), m_mapping(std::move(mapping)) {}
+    : m_maze(maze), m_display(display), m_style(style), m_mapping(std::move(mapping)) {
+    m_tiles.SetReadyHandler([this] {
+        if (m_bWallsComplete)
+            return;
+        m_bWallsStale = true;
+        if (m_wallsReady)
+            m_wallsReady();
+    });
+}
 
 void PathLayers::Invalidate() {
     InvalidateMapping();
     m_tiles.Clear();
+    m_drawn.valid = false;
+}
+
+void PathLayers::WaitForTiles() {
+    m_tiles.WaitForTiles();
+    if (!m_bWallsComplete)
+        m_bWallsStale = true;
 }
 
 void PathLayers::InvalidateMapping() {
@@ -47,27 +62,18 @@ void PathLayers::InvalidateMapping() {
 }
 
 void PathLayers::Ensure(QSize size, const QColor& background) {
-    if (m_bValid && m_walls.size() == size)
+    if (m_bValid && m_walls.size() == size) {
+        if (m_bWallsStale)
+            ComposeWalls(size, background);
         return;
+    }
     m_stepBounds.clear();
     // The scratch layer is made again, at the new size, by the next erase.
     m_scratch = QImage();
     if (m_scratchStore.size() >
         2 * static_cast<std::size_t>(size.width()) * size.height() * 4 + kKeptLayerBytes)
         std::vector<uchar>().swap(m_scratchStore);
-    m_walls = layerImage(m_wallsStore, size, QImage::Format_RGB32);
-    if (m_pViewport && !m_pViewport->IsFit() && m_display.m_bShown) {
-        // A zoomed view shows a small part of the maze, and moves over it: from tiles.
-        m_tiles.Paint(m_walls, m_walls.rect(), *m_pViewport, m_maze, m_style, background);
-    } else {
-        m_walls.fill(background);
-        QPainter painter(&m_walls);
-        QtDC dc(&painter);
-        m_mapping(&dc);
-        MazeDisplay wallsOnly = m_display;
-        wallsOnly.m_nAnimState = MazeDisplay::ANIM_HIDDEN;
-        DrawMaze(&dc, m_maze, wallsOnly, 0, 0, m_style);
-    }
+    ComposeWalls(size, background);
     m_path = layerImage(m_pathStore, size, QImage::Format_ARGB32_Premultiplied);
     m_path.fill(Qt::transparent);
     m_bValid = true;
@@ -80,6 +86,57 @@ void PathLayers::Ensure(QSize size, const QColor& background) {
             shown.push_back(k);
     }
     DrawSteps(&m_path, shown);
+}
+
+void PathLayers::ComposeWalls(QSize size, const QColor& background) {
+    m_bWallsStale = false;
+    m_bWallsComplete = true;
+    if (!m_pViewport) {
+        m_walls = layerImage(m_wallsStore, size, QImage::Format_RGB32);
+        m_walls.fill(background);
+        QPainter painter(&m_walls);
+        QtDC dc(&painter);
+        m_mapping(&dc);
+        MazeDisplay wallsOnly = m_display;
+        wallsOnly.m_nAnimState = MazeDisplay::ANIM_HIDDEN;
+        DrawMaze(&dc, m_maze, wallsOnly, 0, 0, m_style);
+        m_drawn.valid = false;
+        return;
+    }
+    {
+        // Brings the viewport up to date with the maze and the size.
+        StepBoundsDC mapping;
+        m_mapping(&mapping);
+    }
+    const Viewport& view = *m_pViewport;
+    // The layer before stays as it was, in the other buffer, to be shown where pieces are
+    // missing.
+    std::swap(m_wallsStore, m_backStore);
+    const QImage before = m_walls;
+    const Drawn drawn = m_drawn;
+    m_walls = layerImage(m_wallsStore, size, QImage::Format_RGB32);
+    if (!m_display.m_bShown) {
+        m_walls.fill(background);
+    } else {
+        const bool canWait = !drawn.valid || drawn.background != background || before.isNull();
+        const QRegion left =
+            m_tiles.Paint(m_walls, m_walls.rect(), view, m_maze, m_style, background, canWait);
+        m_bWallsComplete = left.isEmpty();
+        if (!left.isEmpty()) {
+            QPainter painter(&m_walls);
+            painter.setClipRegion(left);
+            painter.fillRect(m_walls.rect(), background);
+            const double scale = static_cast<double>(view.Extent()) / drawn.extent;
+            painter.drawImage(QRectF(view.Origin().x - drawn.origin.x * scale,
+                                     view.Origin().y - drawn.origin.y * scale,
+                                     before.width() * scale, before.height() * scale),
+                              before);
+        }
+    }
+    m_drawn = Drawn{true, view.Extent(), view.Origin(), background};
+    const std::size_t bytes = static_cast<std::size_t>(size.width()) * size.height() * 4;
+    if (m_backStore.size() > 2 * bytes + kKeptLayerBytes)
+        std::vector<uchar>().swap(m_backStore);
 }
 
 void PathLayers::DrawSteps(QImage* image, const std::vector<int>& steps) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dc.h"
 #include "walltiles.h"
 
 #include <QColor>
@@ -31,9 +32,13 @@ public:
     PathLayers(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style,
                Mapping mapping);
 
-    // The viewport whose zoomed views are drawn from tiles of the walls; at Fit, and without
-    // one, the walls are drawn whole. It outlives the layers.
+    // The viewport whose views are put together from pieces of the walls drawn on worker
+    // threads (WallTiles); without one, the walls are drawn whole on the spot. It outlives the
+    // layers.
     void SetViewport(const Viewport* viewport) { m_pViewport = viewport; }
+    // Called when pieces of the walls that a layer was made without have arrived: the next
+    // Ensure puts them in.
+    void SetWallsReadyHandler(std::function<void()> ready) { m_wallsReady = std::move(ready); }
     // The maze, the display state or the pens changed: the next Ensure draws everything again.
     void Invalidate();
     // Only the mapping moved: the next Ensure puts the layers together again, from the tiles
@@ -44,8 +49,14 @@ public:
     bool IsValid() const { return m_bValid; }
 
     // Makes the layers at size, the background filled with background, unless they are valid
-    // and of that size already.
+    // and of that size already. After a change of the mapping, the walls that are not drawn yet
+    // are shown meanwhile from the layer before, moved and scaled to the new mapping; a first
+    // layer, or one after Invalidate, waits for all of them.
     void Ensure(QSize size, const QColor& background);
+    // Waits for the pieces of the walls being drawn; the next Ensure puts them in.
+    void WaitForTiles();
+    // The walls layer is the exact one: none of it is shown from the layer before.
+    bool WallsComplete() const { return m_bWallsComplete && !m_bWallsStale; }
     const QImage& Walls() const { return m_walls; }
     const QImage& Path() const { return m_path; }
 
@@ -63,11 +74,14 @@ public:
     int LastStep() const { return m_nLastStep; }
     // The bytes that the layers' pixel buffers and the kept tiles hold.
     std::size_t Bytes() const {
-        return m_wallsStore.size() + m_pathStore.size() + m_scratchStore.size() + m_tiles.Bytes();
+        return m_wallsStore.size() + m_backStore.size() + m_pathStore.size() +
+               m_scratchStore.size() + m_tiles.Bytes();
     }
     const WallTiles& Tiles() const { return m_tiles; }
 
 private:
+    // Puts the walls layer together at size from the pieces at hand.
+    void ComposeWalls(QSize size, const QColor& background);
     // Draws the steps, in order, onto image, whose top-left pixel is the device pixel origin.
     void DrawSteps(QImage* image, const std::vector<int>& steps);
 
@@ -77,8 +91,21 @@ private:
     Mapping m_mapping;
     const Viewport* m_pViewport = nullptr;
     WallTiles m_tiles;
+    std::function<void()> m_wallsReady;
+
+    // The mapping and background the walls layer was put together for.
+    struct Drawn {
+        bool valid = false;
+        int extent = 0;
+        CPoint origin;
+        QColor background;
+    };
+    Drawn m_drawn;
+    bool m_bWallsComplete = true;
+    bool m_bWallsStale = false; // pieces arrived that the walls layer lacks
 
     std::vector<uchar> m_wallsStore;
+    std::vector<uchar> m_backStore; // the walls layer before the last one
     std::vector<uchar> m_pathStore;
     std::vector<uchar> m_scratchStore;
     QImage m_walls;   // over m_wallsStore

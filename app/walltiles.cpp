@@ -1,18 +1,33 @@
 #include "walltiles.h"
 
+#include "mazedisplay.h"
+#include "mazedrawing.h"
 #include "qtdc.h"
 #include "viewport.h"
 #include "visiblewalls.h"
 
-#include <QPainter>
+#include "maze.h"
 
+#include <QObject>
+#include <QPainter>
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <functional>
+#include <mutex>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kSide = WallTiles::TILE_SIDE;
 constexpr int kMargin = 64;
+// Room round the Fit picture for the pen and its antialiasing.
+constexpr int kWholePad = 8;
 
 // The tile that holds a coordinate, counted from the maze centre, rounding down.
 int tileOf(int coordinate) {
@@ -23,34 +38,9 @@ std::size_t tileBytes() {
     return std::size_t{kSide} * kSide * 4;
 }
 
-} // namespace
-
-std::size_t WallTiles::KeyHash::operator()(const Key& key) const {
-    const std::uint64_t a = static_cast<std::uint32_t>(key.extent);
-    const std::uint64_t b = static_cast<std::uint32_t>(key.x);
-    const std::uint64_t c = static_cast<std::uint32_t>(key.y);
-    return std::hash<std::uint64_t>()(a * 0x9E3779B97F4A7C15ull ^ (b << 21) ^ (c << 42) ^ c);
-}
-
-WallTiles::WallTiles(std::size_t budgetBytes) : m_nBudget(budgetBytes) {}
-
-void WallTiles::Clear() {
-    m_tiles.clear();
-    m_uses.clear();
-    m_nBytes = 0;
-}
-
-const QImage& WallTiles::Tile(const Key& key, const Viewport& view, const CMaze& maze,
-                              const MazeStyle& style, QColor background) {
-    if (auto found = m_tiles.find(key); found != m_tiles.end()) {
-        m_uses.splice(m_uses.begin(), m_uses, found->second.use);
-        return found->second.image;
-    }
-    while (!m_uses.empty() && m_nBytes + tileBytes() > m_nBudget) {
-        m_tiles.erase(m_uses.back());
-        m_uses.pop_back();
-        m_nBytes -= tileBytes();
-    }
+// Tile (x, y) of the view's scale.
+QImage drawTile(int x, int y, const Viewport& view, const CMaze& maze, const MazeStyle& style,
+                QColor background) {
     // Drawn with a margin all round: lines thinner than a pixel are drawn by a stroker that
     // clips them at the picture's edge, and a clipped line does not always come out as the
     // whole one does; within the margin every line that reaches the tile lies whole.
@@ -60,45 +50,276 @@ const QImage& WallTiles::Tile(const Key& key, const Viewport& view, const CMaze&
         QPainter painter(&framed);
         QtDC dc(&painter);
         // The tile's top-left pixel is (x, y) tiles from the centre's pixel.
-        view.ApplyAt(&dc, CPoint{kMargin - key.x * kSide, kMargin - key.y * kSide});
+        view.ApplyAt(&dc, CPoint{kMargin - x * kSide, kMargin - y * kSide});
         DrawWallsIn(&dc, maze, style,
                     DeviceRect{kMargin, kMargin, kMargin + kSide, kMargin + kSide});
     }
-    QImage image = framed.copy(kMargin, kMargin, kSide, kSide);
-    ++m_nDrawn;
+    return framed.copy(kMargin, kMargin, kSide, kSide);
+}
+
+// The side of the Fit picture of a square extent pixels wide; its centre pixel is at half of it.
+int wholeSide(int extent) {
+    return extent + 2 * kWholePad + 2;
+}
+
+// The walls of the whole maze at the view's scale, exactly as the full drawing puts them on the
+// view: the mapping differs only by a whole number of pixels.
+QImage drawWhole(const Viewport& view, const CMaze& maze, const MazeStyle& style,
+                 QColor background) {
+    const int side = wholeSide(view.Extent());
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(background);
+    QPainter painter(&image);
+    QtDC dc(&painter);
+    view.ApplyAt(&dc, CPoint{side / 2, side / 2});
+    MazeDisplay wallsOnly;
+    wallsOnly.NewMaze();
+    wallsOnly.m_nAnimState = MazeDisplay::ANIM_HIDDEN;
+    DrawMaze(&dc, maze, wallsOnly, 0, 0, style);
+    return image;
+}
+
+} // namespace
+
+struct WallTiles::Shared {
+    struct Done {
+        Key key;
+        int generation;
+        QImage image; // null when the piece was no longer wanted
+    };
+    std::mutex mutex;
+    std::vector<Done> done;
+    std::unordered_set<Key, KeyHash> wanted;
+    int generation = 0;
+    bool posted = false; // news of done pieces is on its way
+};
+
+std::size_t WallTiles::KeyHash::operator()(const Key& key) const {
+    const std::uint64_t a = static_cast<std::uint32_t>(key.extent);
+    const std::uint64_t b = static_cast<std::uint32_t>(key.x);
+    const std::uint64_t c = static_cast<std::uint32_t>(key.y);
+    return std::hash<std::uint64_t>()(a * 0x9E3779B97F4A7C15ull ^ (b << 21) ^ (c << 42) ^ c ^
+                                      (key.whole ? 0x5555 : 0));
+}
+
+WallTiles::WallTiles(std::size_t budgetBytes)
+    : m_nBudget(budgetBytes), m_pShared(std::make_shared<Shared>()),
+      m_pContext(std::make_unique<QObject>()), m_pPool(std::make_unique<QThreadPool>()) {
+    m_pPool->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+}
+
+WallTiles::~WallTiles() {
+    m_pPool->clear();
+    m_pPool->waitForDone();
+}
+
+void WallTiles::Clear() {
+    m_tiles.clear();
+    m_uses.clear();
+    m_frame.clear();
+    m_nBytes = 0;
+    m_whole = Whole{};
+    m_pMaze.reset();
+    ++m_nGeneration;
+    m_pending.clear();
+    m_pPool->clear();
+    const std::lock_guard lock(m_pShared->mutex);
+    m_pShared->generation = m_nGeneration;
+    m_pShared->wanted.clear();
+    m_pShared->done.clear();
+}
+
+void WallTiles::Request(const Key& key, const Viewport& view) {
+    if (!m_pending.insert(key).second)
+        return;
+    m_pPool->start([this, key, view, maze = m_pMaze, style = m_style, background = m_background,
+                    generation = m_nGeneration, shared = m_pShared] {
+        {
+            const std::lock_guard lock(shared->mutex);
+            if (generation != shared->generation)
+                return;
+            if (!shared->wanted.contains(key)) {
+                shared->done.push_back({key, generation, QImage()});
+                return;
+            }
+        }
+        QImage image = key.whole ? drawWhole(view, *maze, style, background)
+                                 : drawTile(key.x, key.y, view, *maze, style, background);
+        const std::lock_guard lock(shared->mutex);
+        shared->done.push_back({key, generation, std::move(image)});
+        if (!shared->posted) {
+            shared->posted = true;
+            QMetaObject::invokeMethod(
+                m_pContext.get(),
+                [this] {
+                    if (Take() && m_ready)
+                        m_ready();
+                },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+bool WallTiles::Take() {
+    std::vector<Shared::Done> done;
+    {
+        const std::lock_guard lock(m_pShared->mutex);
+        done.swap(m_pShared->done);
+        m_pShared->posted = false;
+    }
+    bool took = false;
+    for (Shared::Done& piece : done) {
+        if (piece.generation != m_nGeneration)
+            continue;
+        m_pending.erase(piece.key);
+        if (piece.image.isNull())
+            continue;
+        took = true;
+        ++m_nDrawn;
+        if (piece.key.whole)
+            m_whole =
+                Whole{piece.key.extent, std::move(piece.image), wholeSide(piece.key.extent) / 2};
+        else
+            Keep(piece.key, std::move(piece.image));
+    }
+    return took;
+}
+
+void WallTiles::Keep(const Key& key, QImage image) {
+    if (auto found = m_tiles.find(key); found != m_tiles.end()) {
+        found->second.image = std::move(image);
+        return;
+    }
+    // The least recently used go, but not those of the frame being put together.
+    for (auto it = m_uses.end(); m_nBytes + tileBytes() > m_nBudget && it != m_uses.begin();) {
+        --it;
+        if (m_frame.contains(*it))
+            continue;
+        m_tiles.erase(*it);
+        it = m_uses.erase(it);
+        m_nBytes -= tileBytes();
+    }
     m_uses.push_front(key);
     m_nBytes += tileBytes();
     Entry& entry = m_tiles[key];
     entry.image = std::move(image);
     entry.use = m_uses.begin();
-    return entry.image;
 }
 
-void WallTiles::Paint(QImage& layer, const QRect& area, const Viewport& view, const CMaze& maze,
-                      const MazeStyle& style, QColor background) {
+void WallTiles::WaitForTiles() {
+    m_pPool->waitForDone();
+    Take();
+}
+
+void WallTiles::CopyTile(QImage& layer, const QRect& target, const Key& key, const QImage& tile,
+                         int originX, int originY) {
+    // The part of the tile inside the area, in the tile's pixels.
+    const QRect inTile =
+        QRect(key.x * kSide + originX, key.y * kSide + originY, kSide, kSide) & target;
+    const int fromX = inTile.left() - (key.x * kSide + originX);
+    const int fromY = inTile.top() - (key.y * kSide + originY);
+    for (int row = 0; row < inTile.height(); ++row) {
+        std::memcpy(layer.scanLine(inTile.top() + row) + std::size_t(inTile.left()) * 4,
+                    tile.constScanLine(fromY + row) + std::size_t(fromX) * 4,
+                    std::size_t(inTile.width()) * 4);
+    }
+}
+
+void WallTiles::PaintWhole(QImage& layer, const QRect& target, const Viewport& view,
+                           QColor background) {
+    const CPoint origin = view.Origin();
+    const QRect placed(origin.x - m_whole.centre, origin.y - m_whole.centre, m_whole.image.width(),
+                       m_whole.image.height());
+    const QRect inside = placed & target;
+    if (inside != target) {
+        QPainter painter(&layer);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.setClipRegion(QRegion(target).subtracted(inside));
+        painter.fillRect(target, background);
+    }
+    for (int row = inside.top(); row <= inside.bottom(); ++row) {
+        std::memcpy(layer.scanLine(row) + std::size_t(inside.left()) * 4,
+                    m_whole.image.constScanLine(row - placed.top()) +
+                        std::size_t(inside.left() - placed.left()) * 4,
+                    std::size_t(inside.width()) * 4);
+    }
+}
+
+QRegion WallTiles::Paint(QImage& layer, const QRect& area, const Viewport& view, const CMaze& maze,
+                         const MazeStyle& style, QColor background, bool wait) {
+    Take();
+    if (m_pMaze && background != m_background)
+        Clear();
+    if (!m_pMaze) {
+        m_pMaze = std::make_shared<const CMaze>(maze);
+        m_style = style;
+        m_background = background;
+    }
     const QRect target = area & layer.rect();
     if (target.isEmpty())
-        return;
-    const CPoint origin = view.Origin();
+        return {};
     const int extent = view.Extent();
-    // The area in pixels from the maze centre.
-    const int left = target.left() - origin.x;
-    const int top = target.top() - origin.y;
-    const int right = target.right() - origin.x;
-    const int bottom = target.bottom() - origin.y;
-    for (int ty = tileOf(top); ty <= tileOf(bottom); ++ty) {
-        for (int tx = tileOf(left); tx <= tileOf(right); ++tx) {
-            const QImage& tile = Tile(Key{extent, tx, ty}, view, maze, style, background);
-            // The part of the tile inside the area, in the tile's pixels.
-            const QRect inTile =
-                QRect(tx * kSide + origin.x, ty * kSide + origin.y, kSide, kSide) & target;
-            const int fromX = inTile.left() - (tx * kSide + origin.x);
-            const int fromY = inTile.top() - (ty * kSide + origin.y);
-            for (int row = 0; row < inTile.height(); ++row) {
-                std::memcpy(layer.scanLine(inTile.top() + row) + std::size_t(inTile.left()) * 4,
-                            tile.constScanLine(fromY + row) + std::size_t(fromX) * 4,
-                            std::size_t(inTile.width()) * 4);
+
+    std::unordered_set<Key, KeyHash> missing;
+    if (view.IsFit()) {
+        m_frame.clear();
+        if (m_whole.extent != extent || m_whole.image.isNull())
+            missing.insert(Key{extent, 0, 0, true});
+    } else {
+        const CPoint origin = view.Origin();
+        // The area in pixels from the maze centre.
+        const int left = target.left() - origin.x;
+        const int top = target.top() - origin.y;
+        const int right = target.right() - origin.x;
+        const int bottom = target.bottom() - origin.y;
+        m_frame.clear();
+        for (int ty = tileOf(top); ty <= tileOf(bottom); ++ty) {
+            for (int tx = tileOf(left); tx <= tileOf(right); ++tx) {
+                const Key key{extent, tx, ty, false};
+                m_frame.insert(key);
+                if (!m_tiles.contains(key))
+                    missing.insert(key);
             }
         }
     }
+    {
+        const std::lock_guard lock(m_pShared->mutex);
+        m_pShared->wanted = missing;
+    }
+    if (!missing.empty()) {
+        // The middle of the area first.
+        const double middleX = (target.center().x() - view.Origin().x) / double(kSide) - 0.5;
+        const double middleY = (target.center().y() - view.Origin().y) / double(kSide) - 0.5;
+        std::vector<std::pair<double, Key>> order;
+        for (const Key& key : missing)
+            order.emplace_back(std::hypot(key.x - middleX, key.y - middleY), key);
+        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
+            return std::tuple(a.first, a.second.y, a.second.x) <
+                   std::tuple(b.first, b.second.y, b.second.x);
+        });
+        for (const auto& [distance, key] : order)
+            Request(key, view);
+        if (wait)
+            WaitForTiles();
+    }
+
+    if (view.IsFit()) {
+        if (m_whole.extent != extent || m_whole.image.isNull())
+            return QRegion(target);
+        PaintWhole(layer, target, view, background);
+        return {};
+    }
+    QRegion left;
+    const CPoint origin = view.Origin();
+    for (const Key& key : m_frame) {
+        const auto found = m_tiles.find(key);
+        if (found == m_tiles.end()) {
+            left +=
+                QRect(key.x * kSide + origin.x, key.y * kSide + origin.y, kSide, kSide) & target;
+            continue;
+        }
+        m_uses.splice(m_uses.begin(), m_uses, found->second.use);
+        CopyTile(layer, target, key, found->second.image, origin.x, origin.y);
+    }
+    return left;
 }

@@ -5,39 +5,64 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <QRegion>
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <list>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 class CMaze;
+class QObject;
+class QThreadPool;
 class Viewport;
 
-// The walls layer of the view in square tiles of device pixels, kept for reuse while the view
-// pans and zooms: a tile is known by the scale it was drawn at and its place relative to the
-// maze centre, so a tile drawn once serves wherever the view shows that part again. The tiles
-// least recently used go first once the bytes would pass the budget. Each tile is drawn by the
-// full drawing's rule, limited to the walls that reach it, so a layer put together from tiles
-// has the pixels of a drawing of the whole maze.
+// The walls layer of the view, drawn in pieces on worker threads and kept for reuse while the
+// view pans, zooms and changes size. A zoomed view is put together from square tiles of device
+// pixels, each known by the scale it was drawn at and its place relative to the maze centre, so
+// that a tile drawn once serves wherever the view shows that part again; the tiles least
+// recently used go first once the bytes would pass the budget. At Fit the walls are one picture
+// of the whole maze at that scale, which serves every client size of the same scale. A tile is
+// drawn by the full drawing's rule, limited to the walls that reach it, and the Fit picture is
+// the full drawing itself, so a layer put together from them has the pixels of a drawing of the
+// whole maze.
 class WallTiles {
 public:
     static constexpr int TILE_SIDE = 256;
     static constexpr std::size_t DEFAULT_BUDGET = std::size_t{96} << 20;
 
     explicit WallTiles(std::size_t budgetBytes = DEFAULT_BUDGET);
+    ~WallTiles();
+    WallTiles(const WallTiles&) = delete;
+    WallTiles& operator=(const WallTiles&) = delete;
 
-    // Drops every tile: the maze, its look or the background changed.
+    // Drops every piece and forgets the pieces being drawn: the maze, its look or the
+    // background changed.
     void Clear();
+    // Called on this object's thread, after a Paint that left something out, when pieces drawn
+    // in the background have arrived.
+    void SetReadyHandler(std::function<void()> ready) { m_ready = std::move(ready); }
     // Fills the part `area` of layer, whose pixel (0, 0) is the view's, with the walls of maze
-    // as view maps them, on the background colour.
-    void Paint(QImage& layer, const QRect& area, const Viewport& view, const CMaze& maze,
-               const MazeStyle& style, QColor background);
+    // as view maps them, on the background colour, from the pieces at hand. The pieces missing
+    // are drawn on worker threads; with wait, Paint waits for them and leaves nothing out.
+    // Returns the part of area that it left untouched for want of pieces: empty when whole.
+    // The maze, style and background are copied on the first Paint after Clear.
+    QRegion Paint(QImage& layer, const QRect& area, const Viewport& view, const CMaze& maze,
+                  const MazeStyle& style, QColor background, bool wait = false);
+    // Waits until the pieces being drawn are done and takes them in.
+    void WaitForTiles();
+    // Pieces are being drawn.
+    bool IsBusy() const { return !m_pending.empty(); }
 
-    std::size_t Bytes() const { return m_nBytes; }
+    // The bytes of the tiles and the Fit picture kept.
+    std::size_t Bytes() const { return m_nBytes + m_whole.image.sizeInBytes(); }
+    // Tiles kept, besides the Fit picture.
     std::size_t Count() const { return m_tiles.size(); }
     std::size_t Budget() const { return m_nBudget; }
-    // Tiles drawn since the cache was made, for tests and figures.
+    // Pieces drawn since the cache was made, for tests and figures.
     std::size_t TilesDrawn() const { return m_nDrawn; }
 
 private:
@@ -45,6 +70,7 @@ private:
         int extent; // device pixels of the maze's square: the scale
         int x;      // tile column and row, counted from the maze centre
         int y;
+        bool whole; // the Fit picture of the whole maze, not a tile
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {
@@ -54,13 +80,39 @@ private:
         QImage image;
         std::list<Key>::iterator use;
     };
+    struct Whole {
+        int extent = 0;
+        QImage image;
+        int centre = 0; // the pixel of the maze centre, on both axes
+    };
+    struct Shared; // what the workers hand back
 
-    const QImage& Tile(const Key& key, const Viewport& view, const CMaze& maze,
-                       const MazeStyle& style, QColor background);
+    void Request(const Key& key, const Viewport& view);
+    // Takes in what the workers have finished; returns whether a piece came.
+    bool Take();
+    void Keep(const Key& key, QImage image);
+    void PaintWhole(QImage& layer, const QRect& target, const Viewport& view, QColor background);
+    void CopyTile(QImage& layer, const QRect& target, const Key& key, const QImage& tile,
+                  int originX, int originY);
 
     std::size_t m_nBudget;
     std::size_t m_nBytes = 0;
     std::size_t m_nDrawn = 0;
     std::unordered_map<Key, Entry, KeyHash> m_tiles;
     std::list<Key> m_uses; // most recent first
+    std::unordered_set<Key, KeyHash>
+        m_frame; // the tiles of the last Paint, kept whatever the budget
+    Whole m_whole;
+
+    // What the pieces are drawn from, copied on first use after Clear.
+    std::shared_ptr<const CMaze> m_pMaze;
+    MazeStyle m_style;
+    QColor m_background;
+
+    int m_nGeneration = 0; // counts Clear calls; pieces of an older one are dropped
+    std::unordered_set<Key, KeyHash> m_pending;
+    std::shared_ptr<Shared> m_pShared;
+    std::function<void()> m_ready;
+    std::unique_ptr<QObject> m_pContext; // where the workers' news is delivered
+    std::unique_ptr<QThreadPool> m_pPool;
 };

@@ -49,6 +49,7 @@ CZelView::CZelView(QWidget* parent)
     connect(m_pPlay, &PlayOverlay::markerMoved, this, &CZelView::FollowMarker);
     connect(m_pFiles, &FileCommands::statusMessage, this, &CZelView::statusMessage);
     m_layers.SetViewport(&m_pZoom->View());
+    m_layers.SetWallsReadyHandler([this] { update(); });
     connect(m_pZoom, &ZoomPan::changed, this, [this](bool scaled) {
         m_layers.InvalidateMapping();
         update();
@@ -294,6 +295,11 @@ QtImageDC* CZelView::MemDC() const {
 
 QString CZelView::MazeTitleText() const {
     return MazeTitle(m_nMazeRings, m_nSeed);
+}
+
+void CZelView::WaitForTiles() {
+    m_layers.Ensure(DeviceClientSize(), WindowColor());
+    m_layers.WaitForTiles();
 }
 
 void CZelView::paintEvent(QPaintEvent* event) {

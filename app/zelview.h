@@ -123,6 +123,9 @@ public:
     // The off-screen 700 x 700 bitmap that File > Save draws on; none before OnInitialUpdate.
     const QImage* Bitmap() const { return m_pBitmap.get(); }
     QtImageDC* MemDC() const;
+    // Waits until the walls that a paint shows meanwhile from the picture before are drawn,
+    // so that the next paint shows the exact picture: for tests and figures.
+    void WaitForTiles();
 
     int m_nMazeRings = 4;
     std::uint32_t m_nSeed = 0; // of the maze generated last

@@ -54,7 +54,8 @@ QImage cutFromFullDrawing(const CMaze& maze, const Viewport& view, int margin) {
 
 QImage fromTiles(WallTiles& tiles, const CMaze& maze, const Viewport& view) {
     QImage layer(view.ClientWidth(), view.ClientHeight(), QImage::Format_RGB32);
-    tiles.Paint(layer, layer.rect(), view, maze, MazeStyle{}, kBackground);
+    EXPECT_TRUE(
+        tiles.Paint(layer, layer.rect(), view, maze, MazeStyle{}, kBackground, true).isEmpty());
     return layer;
 }
 
@@ -101,16 +102,16 @@ TEST(WallTiles, MemoryStaysWithinTheBudgetAndRecentTilesStay) {
     view.ZoomAt(12, 640, 360);
     for (int i = 0; i < 20; ++i) {
         view.Pan(i % 2 ? 900 : -700, i % 3 ? 500 : -300);
-        tiles.Paint(layer, layer.rect(), view, *maze, MazeStyle{}, kBackground);
+        tiles.Paint(layer, layer.rect(), view, *maze, MazeStyle{}, kBackground, true);
         ASSERT_LE(tiles.Bytes(), tiles.Budget());
     }
     EXPECT_EQ(tiles.Count() * tile, tiles.Bytes());
     // What was just shown is shown again without drawing.
     const std::size_t drawn = tiles.TilesDrawn();
-    tiles.Paint(layer, layer.rect(), view, *maze, MazeStyle{}, kBackground);
+    EXPECT_TRUE(tiles.Paint(layer, layer.rect(), view, *maze, MazeStyle{}, kBackground).isEmpty());
     EXPECT_EQ(tiles.TilesDrawn(), drawn);
     tiles.Clear();
     EXPECT_EQ(tiles.Bytes(), 0u);
-    tiles.Paint(layer, QRect(0, 0, 10, 10), view, *maze, MazeStyle{}, kBackground);
+    tiles.Paint(layer, QRect(0, 0, 10, 10), view, *maze, MazeStyle{}, kBackground, true);
     EXPECT_EQ(tiles.TilesDrawn(), drawn + 1);
 }

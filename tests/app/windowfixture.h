@@ -65,6 +65,7 @@ struct StartedWindow {
 
 // What the view shows now.
 inline QImage Rendered(CZelView* view) {
+    view->WaitForTiles();
     return view->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 

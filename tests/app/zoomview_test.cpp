@@ -79,6 +79,7 @@ QImage cutFromWholeDrawing(const CZelView* view) {
 
 // The view's own picture, without the scroll bars over its edges.
 QImage rendered(CZelView* view) {
+    view->WaitForTiles();
     QImage image(view->size(), QImage::Format_RGB32);
     QPainter painter(&image);
     view->render(&painter, QPoint(), QRegion(view->rect()), QWidget::DrawWindowBackground);
@@ -86,7 +87,79 @@ QImage rendered(CZelView* view) {
     return image;
 }
 
+// What the view paints now, without waiting for the walls being drawn.
+QImage paintedNow(CZelView* view) {
+    QImage image(view->size(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    view->render(&painter, QPoint(), QRegion(view->rect()), QWidget::DrawWindowBackground);
+    painter.end();
+    return image;
+}
+
+// Waits until the walls being drawn have arrived, then paints.
+QImage paintedOnceArrived(CZelView* view) {
+    EXPECT_TRUE(waitFor([&] { return !view->Layers().Tiles().IsBusy(); }));
+    QImage image = paintedNow(view);
+    EXPECT_TRUE(view->Layers().WallsComplete());
+    return image;
+}
+
+// The maze drawn at once onto a picture of the client area by the view's screen mapping.
+QImage drawnAtOnce(const CZelView* view) {
+    QImage image(view->DeviceClientSize(), QImage::Format_RGB32);
+    image.fill(view->WindowColor());
+    QPainter painter(&image);
+    QtDC dc(&painter);
+    view->OnPrepareDC(&dc, false);
+    DrawMaze(&dc, view->Maze(), view->Display(), 0, 0, view->Style());
+    return image;
+}
+
 } // namespace
+
+// At Fit the walls are the full drawing's at every size: the same scale serves at once from the
+// walls kept; a new scale shows the picture before, scaled, until its walls arrive by themselves.
+TEST(ZoomedView, AtFitAResizedViewComesBackToTheFullDrawing) {
+    WindowTestApp();
+    for (const int rings : {RingsOfSize(9), 100}) {
+        SCOPED_TRACE(rings);
+        CZelView view;
+        view.resize(640, 480);
+        view.NewMaze(rings, 21);
+        EXPECT_TRUE(paintedNow(&view) == drawnAtOnce(&view));
+        const struct {
+            QSize size;
+            bool sameScale;
+        } steps[] = {
+            {{700, 480}, true}, {{641, 523}, false}, {{333, 517}, false}, {{333, 900}, true}};
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.size.width());
+            view.resize(step.size);
+            const QImage first = paintedNow(&view);
+            EXPECT_EQ(view.Layers().WallsComplete(), step.sameScale);
+            if (step.sameScale)
+                EXPECT_TRUE(first == drawnAtOnce(&view));
+            else
+                EXPECT_TRUE(paintedOnceArrived(&view) == drawnAtOnce(&view));
+        }
+    }
+}
+
+// A jump to a part of a zoomed view not seen before shows the tiles as they arrive, and then
+// the pixels of the whole drawing.
+TEST(ZoomedView, AJumpShowsTheWholeDrawingOnceTheTilesArrive) {
+    StartedWindow w(640, 480);
+    w.view->NewMaze(200, 8);
+    zoomIn(w, 9);
+    EXPECT_TRUE(rendered(w.view) == cutFromWholeDrawing(w.view));
+    QWheelEvent wheel(QPointF(300, 200), QPointF(300, 200), QPoint(0, 0), QPoint(-3000, 2000),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(w.view, &wheel);
+    paintedNow(w.view);
+    EXPECT_FALSE(w.view->Layers().WallsComplete());
+    const QImage arrived = paintedOnceArrived(w.view);
+    EXPECT_TRUE(arrived == cutFromWholeDrawing(w.view));
+}
 
 // The culled drawing equals a full drawing: a zoomed view, walls and whole path, has the pixels
 // of the same area cut from one drawing of the whole maze.
