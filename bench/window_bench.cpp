@@ -99,25 +99,39 @@ void BM_FullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRepaint)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
-// A full repaint after a resize: both layers drawn again from the cell data.
+// A full repaint after a resize, range(1) 0 from 1080 to 1079 pixels high and back, which changes
+// the scale, or 1 from 1920 to 1919 pixels wide and back, which keeps it. The first paint
+// (median_ms, cpu_ms) shows the walls kept for the scale, or else the picture before scaled, while
+// the walls of a new scale are drawn on worker threads; exact_ms is the wall time from the
+// resize to the paint of the exact picture, waiting for them.
 void BM_FullRepaintAfterResize(benchmark::State& state) {
     auto view = SolvedView(static_cast<int>(state.range(0)));
+    const bool keepScale = state.range(1) == 1;
     QImage target(view->size(), QImage::Format_RGB32);
-    std::vector<double> millis, cpu;
-    int height = 1080;
+    std::vector<double> millis, cpu, exact;
+    int height = 1080, width = 1920;
     for (auto _ : state) {
-        height = height == 1080 ? 1079 : 1080;
-        view->resize(1920, height);
+        if (keepScale)
+            width = width == 1920 ? 1919 : 1920;
+        else
+            height = height == 1080 ? 1079 : 1080;
         const auto start = Clock::now();
         const double startCpu = ThreadMilliseconds();
+        view->resize(width, height);
         view->render(&target);
         cpu.push_back(ThreadMilliseconds() - startCpu);
         millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        view->WaitForTiles();
+        view->render(&target);
+        exact.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     state.counters["median_ms"] = Median(millis);
     state.counters["cpu_ms"] = Median(cpu);
+    state.counters["exact_ms"] = Median(exact);
 }
-BENCHMARK(BM_FullRepaintAfterResize)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRepaintAfterResize)
+    ->ArgsProduct({{20, 100}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 int KeyTo(const CZelView& view, GameCell cell) {
     using Key = MazeGame::Key;
@@ -173,7 +187,9 @@ BENCHMARK(BM_PlayMove)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // One frame of a zoomed view, walls only, at three levels below the closest (a ring some 35 to 50
 // pixels wide): range(1) 0 pans by 40 pixels back and forth over tiles already drawn, 1 zooms a
 // step in and out again over tiles already drawn, 2 jumps to a new part of the maze each frame,
-// whose tiles are all drawn anew.
+// whose tiles are all drawn anew. The frame (median_ms, cpu_ms) shows the tiles at hand and,
+// where they are missing, the frame before moved and scaled, while workers draw them; exact_ms
+// is the wall time until the frame with every tile in place, waiting for them.
 void BM_ZoomedFrame(benchmark::State& state) {
     App();
     CZelView view;
@@ -186,14 +202,20 @@ void BM_ZoomedFrame(benchmark::State& state) {
     for (int i = 0; i < level; ++i)
         zoom.ZoomIn();
     const int mode = static_cast<int>(state.range(1));
-    view.render(&target);
+    // Every tile of what is shown in place.
+    const auto settle = [&] {
+        view.render(&target);
+        view.WaitForTiles();
+        view.render(&target);
+    };
+    settle();
     if (mode == 1) {
         zoom.ZoomIn();
-        view.render(&target);
+        settle();
         zoom.ZoomOut();
-        view.render(&target);
+        settle();
     }
-    std::vector<double> millis, cpu;
+    std::vector<double> millis, cpu, exact;
     int frame = 0;
     for (auto _ : state) {
         ++frame;
@@ -219,9 +241,13 @@ void BM_ZoomedFrame(benchmark::State& state) {
         view.render(&target);
         cpu.push_back(ThreadMilliseconds() - startCpu);
         millis.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        view.WaitForTiles();
+        view.render(&target);
+        exact.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     state.counters["median_ms"] = Median(millis);
     state.counters["cpu_ms"] = Median(cpu);
+    state.counters["exact_ms"] = Median(exact);
     state.counters["level"] = level;
     state.counters["tiles_MB"] = view.Layers().Tiles().Bytes() / 1048576.0;
 }
