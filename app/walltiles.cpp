@@ -26,9 +26,6 @@ namespace {
 
 constexpr int kSide = WallTiles::TILE_SIDE;
 constexpr int kMargin = 64;
-// Room round the Fit picture for the pen and its antialiasing.
-constexpr int kWholePad = 8;
-
 // The tile that holds a coordinate, counted from the maze centre, rounding down.
 int tileOf(int coordinate) {
     return coordinate >= 0 ? coordinate / kSide : -((-coordinate + kSide - 1) / kSide);
@@ -57,21 +54,17 @@ QImage drawTile(int x, int y, const Viewport& view, const CMaze& maze, const Maz
     return framed.copy(kMargin, kMargin, kSide, kSide);
 }
 
-// The side of the Fit picture of a square extent pixels wide; its centre pixel is at half of it.
-int wholeSide(int extent) {
-    return extent + 2 * kWholePad + 2;
-}
-
-// The walls of the whole maze at the view's scale, exactly as the full drawing puts them on the
-// view: the mapping differs only by a whole number of pixels.
+// The walls of the whole maze at Fit, drawn as the full drawing puts them on the view. On a
+// picture of the client's own size: where walls are thinner than a pixel, a line that runs past
+// the picture's edge is clipped by the stroker and does not always come out as a whole one, so
+// a larger picture would not always give the same pixels.
 QImage drawWhole(const Viewport& view, const CMaze& maze, const MazeStyle& style,
                  QColor background) {
-    const int side = wholeSide(view.Extent());
-    QImage image(side, side, QImage::Format_RGB32);
+    QImage image(view.ClientWidth(), view.ClientHeight(), QImage::Format_RGB32);
     image.fill(background);
     QPainter painter(&image);
     QtDC dc(&painter);
-    view.ApplyAt(&dc, CPoint{side / 2, side / 2});
+    view.Apply(&dc);
     MazeDisplay wallsOnly;
     wallsOnly.NewMaze();
     wallsOnly.m_nAnimState = MazeDisplay::ANIM_HIDDEN;
@@ -177,8 +170,7 @@ bool WallTiles::Take() {
         took = true;
         ++m_nDrawn;
         if (piece.key.whole)
-            m_whole =
-                Whole{piece.key.extent, std::move(piece.image), wholeSide(piece.key.extent) / 2};
+            m_whole = Whole{piece.key, std::move(piece.image)};
         else
             Keep(piece.key, std::move(piece.image));
     }
@@ -225,11 +217,8 @@ void WallTiles::CopyTile(QImage& layer, const QRect& target, const Key& key, con
     }
 }
 
-void WallTiles::PaintWhole(QImage& layer, const QRect& target, const Viewport& view,
-                           QColor background) {
-    const CPoint origin = view.Origin();
-    const QRect placed(origin.x - m_whole.centre, origin.y - m_whole.centre, m_whole.image.width(),
-                       m_whole.image.height());
+void WallTiles::PaintWhole(QImage& layer, const QRect& target, QColor background) {
+    const QRect placed = m_whole.image.rect();
     const QRect inside = placed & target;
     if (inside != target) {
         QPainter painter(&layer);
@@ -261,10 +250,11 @@ QRegion WallTiles::Paint(QImage& layer, const QRect& area, const Viewport& view,
     const int extent = view.Extent();
 
     std::unordered_set<Key, KeyHash> missing;
+    const Key whole{extent, view.ClientWidth(), view.ClientHeight(), true};
     if (view.IsFit()) {
         m_frame.clear();
-        if (m_whole.extent != extent || m_whole.image.isNull())
-            missing.insert(Key{extent, 0, 0, true});
+        if (!(m_whole.key == whole))
+            missing.insert(whole);
     } else {
         const CPoint origin = view.Origin();
         // The area in pixels from the maze centre.
@@ -304,9 +294,9 @@ QRegion WallTiles::Paint(QImage& layer, const QRect& area, const Viewport& view,
     }
 
     if (view.IsFit()) {
-        if (m_whole.extent != extent || m_whole.image.isNull())
+        if (!(m_whole.key == whole))
             return QRegion(target);
-        PaintWhole(layer, target, view, background);
+        PaintWhole(layer, target, background);
         return {};
     }
     QRegion left;

@@ -25,10 +25,9 @@ class Viewport;
 // pixels, each known by the scale it was drawn at and its place relative to the maze centre, so
 // that a tile drawn once serves wherever the view shows that part again; the tiles least
 // recently used go first once the bytes would pass the budget. At Fit the walls are one picture
-// of the whole maze at that scale, which serves every client size of the same scale. A tile is
-// drawn by the full drawing's rule, limited to the walls that reach it, and the Fit picture is
-// the full drawing itself, so a layer put together from them has the pixels of a drawing of the
-// whole maze.
+// of the whole maze at the client's size: the full drawing itself, as the view always drew it.
+// A tile is drawn by the full drawing's rule, limited to the walls that reach it, so a zoomed
+// layer put together from tiles has the pixels of a drawing of the whole maze.
 class WallTiles {
 public:
     static constexpr int TILE_SIDE = 256;
@@ -68,8 +67,8 @@ public:
 private:
     struct Key {
         int extent; // device pixels of the maze's square: the scale
-        int x;      // tile column and row, counted from the maze centre
-        int y;
+        int x;      // tile column and row, counted from the maze centre; the client's width
+        int y;      // and height for the Fit picture
         bool whole; // the Fit picture of the whole maze, not a tile
         friend bool operator==(const Key&, const Key&) = default;
     };
@@ -81,9 +80,8 @@ private:
         std::list<Key>::iterator use;
     };
     struct Whole {
-        int extent = 0;
+        Key key{0, 0, 0, true};
         QImage image;
-        int centre = 0; // the pixel of the maze centre, on both axes
     };
     struct Shared; // what the workers hand back
 
@@ -91,7 +89,7 @@ private:
     // Takes in what the workers have finished; returns whether a piece came.
     bool Take();
     void Keep(const Key& key, QImage image);
-    void PaintWhole(QImage& layer, const QRect& target, const Viewport& view, QColor background);
+    void PaintWhole(QImage& layer, const QRect& target, QColor background);
     void CopyTile(QImage& layer, const QRect& target, const Key& key, const QImage& tile,
                   int originX, int originY);
 

@@ -101,9 +101,9 @@ BENCHMARK(BM_FullRepaint)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // A full repaint after a resize, range(1) 0 from 1080 to 1079 pixels high and back, which changes
 // the scale, or 1 from 1920 to 1919 pixels wide and back, which keeps it. The first paint
-// (median_ms, cpu_ms) shows the walls kept for the scale, or else the picture before scaled, while
-// the walls of a new scale are drawn on worker threads; exact_ms is the wall time from the
-// resize to the paint of the exact picture, waiting for them.
+// (median_ms, cpu_ms) shows the walls before, moved and scaled, while the walls of the new size
+// are drawn on a worker thread; exact_ms is the wall time from the resize to the paint of the
+// exact picture, waiting for them.
 void BM_FullRepaintAfterResize(benchmark::State& state) {
     auto view = SolvedView(static_cast<int>(state.range(0)));
     const bool keepScale = state.range(1) == 1;

@@ -117,30 +117,32 @@ QImage drawnAtOnce(const CZelView* view) {
 
 } // namespace
 
-// At Fit the walls are the full drawing's at every size: the same scale serves at once from the
-// walls kept; a new scale shows the picture before, scaled, until its walls arrive by themselves.
+// At Fit the walls are the full drawing's at every size. After a resize the view shows the
+// picture before, moved and scaled, until the walls of the new size arrive by themselves; at the
+// same scale that picture is only moved by whole pixels.
 TEST(ZoomedView, AtFitAResizedViewComesBackToTheFullDrawing) {
     WindowTestApp();
-    for (const int rings : {RingsOfSize(9), 100}) {
+    const struct {
+        QSize size;
+        bool sameScale;
+    } steps[] = {{{700, 480}, true}, {{641, 523}, false}, {{333, 517}, false}, {{333, 900}, true}};
+    // Walls much thinner than a pixel, where the full drawing's pixels depend on the size of
+    // the picture it is drawn on, in fewer steps: they take long to draw.
+    for (const auto& [rings, count] : {std::pair{RingsOfSize(9), 4}, {100, 4}, {1000, 2}}) {
         SCOPED_TRACE(rings);
         CZelView view;
         view.resize(640, 480);
         view.NewMaze(rings, 21);
         EXPECT_TRUE(paintedNow(&view) == drawnAtOnce(&view));
-        const struct {
-            QSize size;
-            bool sameScale;
-        } steps[] = {
-            {{700, 480}, true}, {{641, 523}, false}, {{333, 517}, false}, {{333, 900}, true}};
-        for (const auto& step : steps) {
-            SCOPED_TRACE(step.size.width());
-            view.resize(step.size);
+        for (int i = 0; i < count; ++i) {
+            SCOPED_TRACE(steps[i].size.width());
+            view.resize(steps[i].size);
             const QImage first = paintedNow(&view);
-            EXPECT_EQ(view.Layers().WallsComplete(), step.sameScale);
-            if (step.sameScale)
+            EXPECT_FALSE(view.Layers().WallsComplete());
+            if (steps[i].sameScale && rings < 1000) {
                 EXPECT_TRUE(first == drawnAtOnce(&view));
-            else
-                EXPECT_TRUE(paintedOnceArrived(&view) == drawnAtOnce(&view));
+            }
+            EXPECT_TRUE(paintedOnceArrived(&view) == drawnAtOnce(&view));
         }
     }
 }
