@@ -98,7 +98,9 @@ std::size_t WallTiles::KeyHash::operator()(const Key& key) const {
 WallTiles::WallTiles(std::size_t budgetBytes)
     : m_nBudget(budgetBytes), m_pShared(std::make_shared<Shared>()),
       m_pContext(std::make_unique<QObject>()), m_pPool(std::make_unique<QThreadPool>()) {
-    m_pPool->setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    // One core stays with the thread that paints, so that a frame is not kept waiting by the
+    // pieces drawn for the frames after it.
+    m_pPool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
 }
 
 WallTiles::~WallTiles() {
