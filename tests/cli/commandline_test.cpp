@@ -9,35 +9,95 @@
 
 #include <gtest/gtest.h>
 
-TEST(CommandLine, RefusesBadInputWithOneLineAndNoFile) {
+#include <algorithm>
+
+// Every refusal of a wrong command line: exit status 2, one line on standard error that says
+// what is wrong, nothing on standard output and no file.
+TEST(CommandLine, RefusesBadInputWithOneLineThatSaysWhyAndNoFile) {
     QTemporaryDir dir;
-    const std::string file = dir.filePath("maze.json").toStdString();
-    const std::vector<std::vector<std::string>> cases = {
-        {"--size", "0", "--json", file},
-        {"--size", "10", "--json", file},
-        {"--size", "five", "--json", file},
-        {"--size", "-3", "--json", file},
-        {"--size", "", "--json", file},
-        {"--size=3x", "--json", file},
-        {"--size", "3", "--seed", "4294967296", "--json", file},
-        {"--size", "3", "--seed", "-1", "--json", file},
-        {"--size", "3", "--seed", "12ab", "--json", file},
-        {"--size", "3", "--json", file, "--colour"},
-        {"--size", "3", "--json"},
-        {"--size", "3", "--json", file, "--seed"},
-        {"--size", "3", "--json="},
-        {"--json", file},
-        {"--size", "3"},
-        {"--help=yes"},
-        {"--size", "3", "--json", file, "extra"},
+    const std::string folder = dir.path().toStdString();
+    const std::string json = folder + "/maze.json";
+    const std::string sheet = folder + "/sheet.pdf";
+    const std::string wholeSize = "give a whole number from 1 to 9";
+    const std::string wholeCount = "give a whole number from 1 to 500";
+    const std::string noMaze = "nothing to write: give --export FILE or --json FILE";
+    const std::string layout = "--per-page, --title and --no-name-line lay out a worksheet";
+    const struct {
+        std::vector<std::string> args;
+        std::string says;
+    } cases[] = {
+        {{"--size", "0", "--json", json}, "invalid size '0': " + wholeSize},
+        {{"--size", "10", "--json", json}, "invalid size '10': " + wholeSize},
+        {{"--size", "five", "--json", json}, "invalid size 'five': " + wholeSize},
+        {{"--size", "-3", "--json", json}, "invalid size '-3': " + wholeSize},
+        {{"--size", "", "--json", json}, "invalid size '': " + wholeSize},
+        {{"--size=3x", "--json", json}, "invalid size '3x': " + wholeSize},
+        {{"--size", "3", "--seed", "4294967296", "--json", json},
+         "invalid seed '4294967296': give a whole number from 0 to 4294967295"},
+        {{"--size", "3", "--seed", "-1", "--json", json}, "invalid seed '-1'"},
+        {{"--size", "3", "--seed", "12ab", "--json", json}, "invalid seed '12ab'"},
+        {{"--size", "3", "--json", json, "--colour"}, "unknown option '--colour'"},
+        {{"--size", "3", "--json"}, "option '--json' needs a value"},
+        {{"--size", "3", "--json", json, "--seed"}, "option '--seed' needs a value"},
+        {{"--size", "3", "--json="}, "--json needs a file name, or - for standard output"},
+        {{"--json", json}, "no maze size: give --size N"},
+        {{"--count", "2", "--export", sheet}, "no maze size: give --size N"},
+        {{"--size", "3"}, noMaze},
+        {{"--size", "3", "--solution"}, noMaze},
+        {{"--size", "3", "--count", "2"}, noMaze},
+        {{"--help=yes"}, "option '--help' takes no value"},
+        {{"--size", "3", "--json", json, "extra"}, "unexpected argument 'extra'"},
+        {{"--size", "3", "--export", folder + "/maze.gif"}, "cannot tell the picture format of"},
+        {{"--size", "3", "--export", folder + "/maze"}, "cannot tell the picture format of"},
+        {{"--size", "3", "--export", folder + "/maze.bmp", "--format", "png"},
+         "--format is for a directory"},
+        {{"--size", "3", "--export", folder + "/maze.bmp", "--page", "a5"}, "invalid page 'a5'"},
+        {{"--size", "3", "--export="}, "--export needs a file or directory name"},
+        {{"--size", "3", "--count", "0", "--export", sheet}, "invalid count '0': " + wholeCount},
+        {{"--size", "3", "--count", "501", "--export", sheet},
+         "invalid count '501': " + wholeCount},
+        {{"--size", "3", "--count", "-1", "--export", sheet}, "invalid count '-1': " + wholeCount},
+        {{"--size", "3", "--count", "ten", "--export", sheet}, "invalid count 'ten'"},
+        {{"--size", "3", "--count", "", "--export", sheet}, "invalid count ''"},
+        {{"--size", "3", "--count", "99999999999999999999", "--export", sheet},
+         "invalid count '99999999999999999999'"},
+        {{"--size", "0", "--count", "2", "--export", sheet}, "invalid size '0'"},
+        {{"--size", "10", "--count", "2", "--export", sheet}, "invalid size '10'"},
+        {{"--size", "3", "--count", "2", "--export", folder + "/sheet.png"},
+         "several mazes go into a PDF file or a directory"},
+        {{"--size", "3", "--count", "2", "--solution", "--export", sheet},
+         "with --count give --answers for the solutions"},
+        {{"--size", "3", "--count", "2", "--json", "-", "--export", sheet},
+         "--json writes one maze"},
+        {{"--size", "3", "--solution", "--export", folder}, "for a directory use --answers"},
+        {{"--size", "3", "--count", "2", "--format", "gif", "--export", folder},
+         "invalid format 'gif': give bmp, png, svg or pdf"},
+        {{"--size", "3", "--count", "2", "--ink", "red", "--export", sheet},
+         "invalid ink 'red': give colour or black"},
+        {{"--size", "3", "--count", "2", "--line", "bold", "--export", sheet},
+         "invalid line weight 'bold': give thin, normal or thick"},
+        {{"--size", "3", "--ink", "black", "--json", folder + "/m.json"},
+         "--ink and --line are for pictures"},
+        {{"--size", "3", "--count", "2", "--per-page", "3", "--export", sheet},
+         "invalid per-page '3': give 1, 2, 4 or 6"},
+        {{"--size", "3", "--count", "2", "--per-page", "0", "--export", sheet},
+         "invalid per-page '0'"},
+        {{"--size", "3", "--count", "2", "--per-page", "44", "--export", sheet},
+         "invalid per-page '44'"},
+        {{"--size", "3", "--per-page", "2", "--export", sheet}, layout},
+        {{"--size", "3", "--title", "Maths", "--export", sheet}, layout},
+        {{"--size", "3", "--no-name-line", "--export", sheet}, layout},
+        {{"--size", "3", "--count", "2", "--title", "Maths", "--export", folder},
+         "not files in a directory"},
     };
-    for (const auto& args : cases) {
-        const RunResult r = run(args);
+    for (const auto& c : cases) {
+        const RunResult r = run(c.args);
         std::string joined;
-        for (const auto& a : args)
+        for (const auto& a : c.args)
             joined += a + ' ';
         EXPECT_EQ(r.status, ExitUsage) << joined;
         EXPECT_EQ(r.err.rfind("gyrelith: ", 0), 0u) << joined;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << joined << "\n" << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << joined;
         EXPECT_TRUE(r.out.empty()) << joined;
         EXPECT_TRUE(QDir(dir.path()).isEmpty()) << joined;

@@ -1,11 +1,11 @@
 #include "export.h"
 #include "runcommandline.h"
 
-#include "../render/recordingdc.h"
 #include "maze.h"
 #include "mazedisplay.h"
 #include "mazedrawing.h"
 #include "mazesize.h"
+#include "recordingdc.h"
 #include "sheetlayout.h"
 
 #include <QDir>
@@ -251,25 +251,6 @@ TEST(Export, PdfIsOnePrintedPageOnTheChosenPaper) {
     EXPECT_NEAR(drawn.bottom(), cy + 333, 2);
 }
 
-TEST(Export, RefusesAnUnknownFormatWithStatus2AndNoFile) {
-    QTemporaryDir dir;
-    const std::string base = dir.path().toStdString() + "/";
-    const std::vector<std::vector<std::string>> cases = {
-        {"--size", "3", "--export", base + "maze.gif"},
-        {"--size", "3", "--export", base + "maze"},
-        {"--size", "3", "--export", base + "maze.bmp", "--format", "png"},
-        {"--size", "3", "--export", base + "maze.bmp", "--page", "a5"},
-        {"--size", "3", "--export="},
-        {"--size", "3", "--solution"},
-    };
-    for (const auto& args : cases) {
-        const RunResult r = run(args);
-        EXPECT_EQ(r.status, ExitUsage) << args.back();
-        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
-        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << args.back();
-    }
-}
-
 TEST(Export, WriteFailureNamesTheFileAndLeavesNothing) {
     QTemporaryDir dir;
     const std::string missing = dir.filePath(QStringLiteral("no/such/maze.png")).toStdString();
@@ -429,47 +410,6 @@ TEST(Worksheet, DirectoryGetsOneFileEachNamedBySizeAndSeed) {
               ExitOk);
     EXPECT_EQ(QDir(svgDir.path()).entryList(QDir::Files),
               (QStringList{"gyrelith-1-5.svg", "gyrelith-1-6.svg", "gyrelith-1-7.svg"}));
-}
-
-TEST(Worksheet, RefusesBadCountsAndSizesWithStatus2AndNoFile) {
-    QTemporaryDir dir;
-    const std::string sheet = dir.filePath(QStringLiteral("sheet.pdf")).toStdString();
-    const std::vector<std::vector<std::string>> cases = {
-        {"--size", "3", "--count", "0", "--export", sheet},
-        {"--size", "3", "--count", "501", "--export", sheet},
-        {"--size", "3", "--count", "-1", "--export", sheet},
-        {"--size", "3", "--count", "ten", "--export", sheet},
-        {"--size", "3", "--count", "", "--export", sheet},
-        {"--size", "3", "--count", "99999999999999999999", "--export", sheet},
-        {"--size", "0", "--count", "2", "--export", sheet},
-        {"--size", "10", "--count", "2", "--export", sheet},
-        {"--count", "2", "--export", sheet},
-        {"--size", "3", "--count", "2", "--export", dir.filePath("sheet.png").toStdString()},
-        {"--size", "3", "--count", "2", "--solution", "--export", sheet},
-        {"--size", "3", "--count", "2", "--json", "-", "--export", sheet},
-        {"--size", "3", "--count", "2"},
-        {"--size", "3", "--solution", "--export", dir.path().toStdString()},
-        {"--size", "3", "--count", "2", "--format", "gif", "--export", dir.path().toStdString()},
-        {"--size", "3", "--count", "2", "--ink", "red", "--export", sheet},
-        {"--size", "3", "--count", "2", "--line", "bold", "--export", sheet},
-        {"--size", "3", "--ink", "black", "--json", dir.filePath("m.json").toStdString()},
-        {"--size", "3", "--count", "2", "--per-page", "3", "--export", sheet},
-        {"--size", "3", "--count", "2", "--per-page", "0", "--export", sheet},
-        {"--size", "3", "--per-page", "2", "--export", sheet},
-        {"--size", "3", "--title", "Maths", "--export", sheet},
-        {"--size", "3", "--no-name-line", "--export", sheet},
-        {"--size", "3", "--count", "2", "--title", "Maths", "--export", dir.path().toStdString()},
-    };
-    for (const auto& args : cases) {
-        std::string joined;
-        for (const auto& a : args)
-            joined += a + ' ';
-        const RunResult r = run(args);
-        EXPECT_EQ(r.status, ExitUsage) << joined;
-        EXPECT_EQ(r.err.rfind("gyrelith: ", 0), 0u) << joined;
-        EXPECT_TRUE(r.out.empty()) << joined;
-        EXPECT_TRUE(QDir(dir.path()).isEmpty()) << joined;
-    }
 }
 
 namespace {
