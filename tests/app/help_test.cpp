@@ -1,4 +1,5 @@
 #include "aboutdlg.h"
+#include "gyrelith_version.h"
 #include "helpcommands.h"
 #include "modalwatch.h"
 #include "moredlg.h"
@@ -251,7 +252,7 @@ TEST_F(HelpTest, AboutBoxShowsIconVersionAndCopyright) {
     }
     EXPECT_TRUE(icon);
     ASSERT_EQ(texts.size(), 2);
-    EXPECT_EQ(texts[0], "Gyrelith Version 2.13");
+    EXPECT_EQ(texts[0], "Gyrelith Version " GYRELITH_VERSION);
     EXPECT_TRUE(texts[1].startsWith(QStringLiteral("Copyright")));
     const QList<QPushButton*> buttons = dlg.findChildren<QPushButton*>();
     ASSERT_EQ(buttons.size(), 1);

@@ -1,6 +1,7 @@
 #include "windowfixture.h"
 
 #include "dc.h"
+#include "gyrelith_version.h"
 #include "statusbar.h"
 
 #include <QLabel>
@@ -32,7 +33,7 @@ bool SameCells(const CMaze& a, const CMaze& b) {
 TEST(Window, StartsEmptyWithTitleAndIndeterminateSolve) {
     StartedWindow w;
     ASSERT_TRUE(w.started);
-    EXPECT_EQ(w.frame->windowTitle(), "Gyrelith 2.13");
+    EXPECT_EQ(w.frame->windowTitle(), "Gyrelith " GYRELITH_VERSION);
     EXPECT_NE(w.view->TimerId(), 0);
     ASSERT_NE(w.view->m_pBitmap, nullptr);
     EXPECT_EQ(w.view->m_pBitmap->size(), QSize(700, 700));
@@ -73,7 +74,7 @@ TEST(Window, EverySizeCommandShowsANewMazeOfItsSize) {
             EXPECT_EQ(CheckState(w.Action(ID_SOLVE)), 0);
         }
     }
-    EXPECT_EQ(w.frame->windowTitle(), "Gyrelith 2.13");
+    EXPECT_EQ(w.frame->windowTitle(), "Gyrelith " GYRELITH_VERSION);
 }
 
 TEST(Window, ClearEmptiesTheViewAndKeepsTheIndex) {
@@ -320,7 +321,7 @@ TEST(Window, AReadableFileOpensTheUsualEmptyWindow) {
     CZelApp app;
     ASSERT_TRUE(app.InitInstance(file.fileName()));
     EXPECT_EQ(app.MainFrame()->View()->m_display.m_bShown, 0);
-    EXPECT_EQ(app.MainFrame()->windowTitle(), "Gyrelith 2.13");
+    EXPECT_EQ(app.MainFrame()->windowTitle(), "Gyrelith " GYRELITH_VERSION);
 }
 
 TEST(Window, AFileThatCannotBeOpenedEndsTheProgramAfterAMessage) {

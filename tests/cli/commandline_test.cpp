@@ -1,3 +1,4 @@
+#include "gyrelith_version.h"
 #include "runcommandline.h"
 
 #include <QDir>
@@ -107,7 +108,7 @@ TEST(CommandLine, RefusesBadInputWithOneLineThatSaysWhyAndNoFile) {
 TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     const RunResult version = run({"--version"});
     EXPECT_EQ(version.status, ExitOk);
-    EXPECT_EQ(version.out, "Gyrelith 2.13\n");
+    EXPECT_EQ(version.out, "Gyrelith " GYRELITH_VERSION "\n");
     const RunResult help = run({"--help"});
     EXPECT_EQ(help.status, ExitOk);
     EXPECT_NE(help.out.find("--seed S"), std::string::npos);
