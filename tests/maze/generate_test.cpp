@@ -69,7 +69,8 @@ TEST(Generate, TwoClockSeededMazesInOneSecondDiffer) {
     EXPECT_NE(first, second);
     auto a = std::make_unique<CMaze>();
     auto b = std::make_unique<CMaze>();
-    a->m_nRings = b->m_nRings = 23;
+    a->SetRings(RingsOfSize(MAX_SIZE));
+    b->SetRings(RingsOfSize(MAX_SIZE));
     a->Reset();
     b->Reset();
     a->Generate();
@@ -79,7 +80,7 @@ TEST(Generate, TwoClockSeededMazesInOneSecondDiffer) {
 
 TEST(Hunt, ScanWrapsFromTheOutermostCarvableRingToRingTwo) {
     auto maze = std::make_unique<CMaze>();
-    maze->m_nRings = 7;
+    maze->SetRings(4);
     maze->InitWalls();
     int pos = 124;
     int ring = 5;
@@ -134,7 +135,7 @@ TEST(Generate, EqualsTheCellByCellHuntForEverySize) {
     for (int size = 1; size <= 9; ++size) {
         for (std::uint32_t seed = 0; seed < 100; ++seed) {
             auto maze = generated(size, seed);
-            reference->m_nRings = maze->m_nRings;
+            reference->SetRings(RingsOfSize(size));
             generateStepByStep(*reference, seed);
             ASSERT_EQ(maze->m_cell, reference->m_cell) << "size " << size << " seed " << seed;
             ASSERT_EQ(maze->m_nStartPos, reference->m_nStartPos);

@@ -1,4 +1,5 @@
 #include "maze.h"
+#include "mazesize.h"
 #include "random.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +8,10 @@
 
 namespace {
 
+// A maze of rings in all (m_nRings): rings - 3 rings of cells.
 std::unique_ptr<CMaze> walledMaze(int rings) {
     auto maze = std::make_unique<CMaze>();
-    maze->m_nRings = rings;
+    maze->SetRings(rings - 3);
     maze->InitWalls();
     return maze;
 }
@@ -155,7 +157,7 @@ TEST(Carve, PassageAcrossUnitZeroClearsTheSameBitsFromBothSides) {
 
 TEST(Reset, LeavesOnlyTheOuterWallWithItsExit) {
     auto maze = std::make_unique<CMaze>();
-    maze->m_nRings = 23;
+    maze->SetRings(RingsOfSize(MAX_SIZE));
     maze->Generate(5);
     maze->Reset();
     EXPECT_EQ(maze->m_nCarveTarget, 1104);

@@ -1,6 +1,7 @@
 #include "mazechecks.h"
 
 #include "maze.h"
+#include "mazesize.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ TEST(Solve, PathRunsFromTheStartCellToTheClosingStepBeyondTheExit) {
     auto maze = std::make_unique<CMaze>();
     for (int size = 1; size <= 9; ++size) {
         for (std::uint32_t seed = 0; seed < 300; ++seed) {
-            maze->m_nRings = 2 * size + 5;
+            maze->SetRings(RingsOfSize(size));
             maze->Reset();
             maze->Generate(seed * 40503u + 7);
             maze->Solve();
@@ -22,7 +23,7 @@ TEST(Solve, PathRunsFromTheStartCellToTheClosingStepBeyondTheExit) {
 
 TEST(Solve, SolvingTwiceGivesIdenticalRecords) {
     auto maze = std::make_unique<CMaze>();
-    maze->m_nRings = 23;
+    maze->SetRings(RingsOfSize(MAX_SIZE));
     maze->Generate(99);
     maze->Solve();
     const auto first = std::make_unique<CMaze>(*maze);
@@ -39,7 +40,7 @@ TEST(Solve, InwardMovesNameTheHalfTheyCameFrom) {
     bool sawFirstHalf = false;
     bool sawSecondHalf = false;
     for (std::uint32_t seed = 0; seed < 200 && !(sawFirstHalf && sawSecondHalf); ++seed) {
-        maze->m_nRings = 23;
+        maze->SetRings(RingsOfSize(MAX_SIZE));
         maze->Generate(seed);
         maze->Solve();
         for (int k = 0; k + 2 < maze->m_nPathLen; ++k) {
@@ -60,7 +61,7 @@ TEST(Solve, InwardMovesNameTheHalfTheyCameFrom) {
 TEST(Solve, StaysInsideItsArrayOnAGridWithLoops) {
     for (int rings = 7; rings <= 23; rings += 2) {
         auto maze = std::make_unique<CMaze>();
-        maze->m_nRings = rings;
+        maze->SetRings(rings - 3);
         maze->Reset();
         maze->Solve();
         ASSERT_GE(maze->m_nPathLen, 2);

@@ -19,8 +19,7 @@ constexpr int C = MazeDisplay::ANIM_COMPLETE;
 
 std::unique_ptr<CMaze> GeneratedMaze() {
     auto maze = std::make_unique<CMaze>();
-    maze->m_nUnits = 128;
-    maze->m_nRings = 9;
+    maze->SetRings(6);
     maze->Reset();
     maze->Generate(5);
     return maze;

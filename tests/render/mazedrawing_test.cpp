@@ -14,10 +14,10 @@
 
 namespace {
 
+// A reset maze of rings in all (m_nRings): rings - 3 rings of cells.
 std::unique_ptr<CMaze> ResetMaze(int rings) {
     auto maze = std::make_unique<CMaze>();
-    maze->m_nUnits = 128;
-    maze->m_nRings = rings;
+    maze->SetRings(rings - 3);
     maze->Reset();
     return maze;
 }
