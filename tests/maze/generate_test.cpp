@@ -54,12 +54,13 @@ TEST(Generate, SameSeedGivesTheSameMaze) {
 }
 
 TEST(Generate, EveryBitOfTheSeedChangesTheMaze) {
-    const std::uint32_t seeds[] = {0, 1, 42, 123456789, 0x7FFFFFFF};
+    const std::uint32_t seeds[] = {0, 1, 42, 123456789, 0x7FFFFFFF, 0xFFFFFFFF};
     for (const std::uint32_t seed : seeds) {
-        const std::uint32_t topBitFlipped = seed ^ 0x80000000u;
-        auto a = generated(9, seed);
-        auto b = generated(9, topBitFlipped);
-        EXPECT_NE(a->m_cell, b->m_cell) << "seed " << seed;
+        const auto maze = generated(9, seed);
+        for (int bit = 0; bit < 32; ++bit) {
+            const auto flipped = generated(9, seed ^ (std::uint32_t{1} << bit));
+            EXPECT_NE(maze->m_cell, flipped->m_cell) << "seed " << seed << ", bit " << bit;
+        }
     }
 }
 
