@@ -289,8 +289,23 @@ QRegion WallTiles::Paint(QImage& layer, const QRect& area, const Viewport& view,
             return std::tuple(a.first, a.second.y, a.second.x) <
                    std::tuple(b.first, b.second.y, b.second.x);
         });
-        for (const auto& [distance, key] : order)
-            Request(key, view);
+        // Waiting, this thread draws its share of the pieces besides the workers.
+        const std::size_t threads = std::size_t(m_pPool->maxThreadCount()) + 1;
+        std::vector<Key> here;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            const Key& key = order[i].second;
+            if (wait && i % threads == 0 && !m_pending.contains(key))
+                here.push_back(key);
+            else
+                Request(key, view);
+        }
+        for (const Key& key : here) {
+            ++m_nDrawn;
+            if (key.whole)
+                m_whole = Whole{key, drawWhole(view, *m_pMaze, m_style, m_background)};
+            else
+                Keep(key, drawTile(key.x, key.y, view, *m_pMaze, m_style, m_background));
+        }
         if (wait)
             WaitForTiles();
     }
