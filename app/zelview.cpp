@@ -162,6 +162,13 @@ void CZelView::NewMaze(int mazeRings, std::optional<std::uint32_t> seed) {
     emit displayStateChanged();
 }
 
+void CZelView::ShowCopy(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style) {
+    m_maze = maze;
+    m_display = display;
+    m_style = style;
+    InvalidateLayers();
+}
+
 QString CZelView::MazeName() const {
     if (!m_display.m_bShown)
         return {};
@@ -287,10 +294,6 @@ void CZelView::OnViewBlackAndWhite() {
 
 void CZelView::OnUpdateViewBlackAndWhite(CCmdUI* pCmdUI) {
     pCmdUI->SetCheck(m_style.ink == Ink::Black);
-}
-
-QtImageDC* CZelView::MemDC() const {
-    return m_pMemDC.get();
 }
 
 QString CZelView::MazeTitleText() const {

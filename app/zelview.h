@@ -122,19 +122,13 @@ public:
     std::uint32_t Seed() const { return m_nSeed; }
     // The off-screen 700 x 700 bitmap that File > Save draws on; none before OnInitialUpdate.
     const QImage* Bitmap() const { return m_pBitmap.get(); }
-    QtImageDC* MemDC() const;
+    QtImageDC* MemDC() const { return m_pMemDC.get(); }
+    // Shows a copy of maze in the display state and style given, as this view would have
+    // drawn it: a second view that paints the same picture.
+    void ShowCopy(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style);
     // Waits until the walls that a paint shows meanwhile from the picture before are drawn,
     // so that the next paint shows the exact picture: for tests and figures.
     void WaitForTiles();
-
-    int m_nMazeRings = 4;
-    std::uint32_t m_nSeed = 0; // of the maze generated last
-    CMaze m_maze;
-    MazeDisplay m_display;
-    std::unique_ptr<QImage> m_pBitmap;
-    std::unique_ptr<QtImageDC> m_pMemDC;
-    // The pens of every drawing of the view: the ink of View > Black and White, normal lines.
-    MazeStyle m_style;
 
 signals:
     // The display state changed in a way that the command-update handlers read.
@@ -163,6 +157,14 @@ private:
     void FollowMarker();
     QRect ToWidgetRect(const QRect& deviceRect) const;
 
+    int m_nMazeRings = 4;
+    std::uint32_t m_nSeed = 0; // of the maze generated last
+    CMaze m_maze;
+    MazeDisplay m_display;
+    std::unique_ptr<QImage> m_pBitmap;
+    std::unique_ptr<QtImageDC> m_pMemDC;
+    // The pens of every drawing of the view: the ink of View > Black and White, normal lines.
+    MazeStyle m_style;
     int m_nTimerId = 0;
     PathLayers m_layers;
     PlayOverlay* m_pPlay;

@@ -46,7 +46,7 @@ std::unique_ptr<CZelView> SolvedView(int rings) {
     view->OnSolve();
     QImage target(view->size(), QImage::Format_RGB32);
     view->render(&target);
-    while (view->m_display.m_nAnimState != MazeDisplay::ANIM_COMPLETE)
+    while (view->Display().m_nAnimState != MazeDisplay::ANIM_COMPLETE)
         view->OnTimer();
     return view;
 }
@@ -70,10 +70,10 @@ void BM_Tick(benchmark::State& state) {
     QImage target(view->size(), QImage::Format_RGB32);
     std::vector<double> micros;
     for (auto _ : state) {
-        if (view->m_display.m_nAnimState == MazeDisplay::ANIM_COMPLETE ||
-            view->m_display.m_nAnimState == MazeDisplay::ANIM_HIDDEN)
+        if (view->Display().m_nAnimState == MazeDisplay::ANIM_COMPLETE ||
+            view->Display().m_nAnimState == MazeDisplay::ANIM_HIDDEN)
             view->OnSolve();
-        const int index = view->m_display.m_nAnimIndex;
+        const int index = view->Display().m_nAnimIndex;
         const auto start = Clock::now();
         view->OnTimer();
         const QRect box = view->Layers().StepBounds(index);
@@ -81,7 +81,7 @@ void BM_Tick(benchmark::State& state) {
         micros.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
     }
     state.counters["median_us"] = Median(micros);
-    state.counters["path_steps"] = view->m_maze.m_nPathLen;
+    state.counters["path_steps"] = view->Maze().m_nPathLen;
 }
 BENCHMARK(BM_Tick)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
 
@@ -138,7 +138,7 @@ int KeyTo(const CZelView& view, GameCell cell) {
     for (const auto& [key, qtKey] :
          {std::pair{Key::Up, Qt::Key_Up}, std::pair{Key::Down, Qt::Key_Down},
           std::pair{Key::Left, Qt::Key_Left}, std::pair{Key::Right, Qt::Key_Right}}) {
-        if (view.Play().Game().KeyTarget(view.m_maze, key) == cell)
+        if (view.Play().Game().KeyTarget(view.Maze(), key) == cell)
             return qtKey;
     }
     return 0;
@@ -151,7 +151,7 @@ void BM_PlayMove(benchmark::State& state) {
     CZelView view;
     view.resize(1920, 1080);
     view.NewMaze(static_cast<int>(state.range(0)));
-    CMaze solved = view.m_maze;
+    CMaze solved = view.Maze();
     solved.Solve();
     view.OnPlay();
     QImage target(view.size(), QImage::Format_RGB32);

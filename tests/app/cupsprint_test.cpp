@@ -86,7 +86,7 @@ TEST(CupsPrint, PagePrintedThroughCupsHasOnePageWithTheMazeAtTheFixedPlace) {
                                     << cups.ErrorLog().right(4000).toStdString();
 
     const std::optional<PdfCheck::Info> info = PdfCheck::ReadInfo(printed);
-    const double radius = PdfCheck::OuterRadius(w.view->m_maze.m_nRings);
+    const double radius = PdfCheck::OuterRadius(w.view->Maze().m_nRings);
     const std::optional<PdfCheck::Placement> at =
         PdfCheck::MazePlacement(printed, printable, radius);
     if (const QByteArray keep = qgetenv("GYRELITH_KEEP_PRINTED_PAGE"); !keep.isEmpty())

@@ -57,24 +57,24 @@ TEST(CustomSize, SixtyRingsSolveDrawAndEraseWithNoTrace) {
     StartedWindow w(600, 520);
     const RingsAnswer answer(60);
     w.Trigger(ID_GENERATE_CUSTOM);
-    ASSERT_EQ(w.view->m_nMazeRings, 60);
-    EXPECT_EQ(w.view->m_maze.m_nRings, 63);
-    EXPECT_EQ(w.view->m_maze.m_nUnits, 256);
-    EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze r60-%1").arg(w.view->m_nSeed));
+    ASSERT_EQ(w.view->MazeRings(), 60);
+    EXPECT_EQ(w.view->Maze().m_nRings, 63);
+    EXPECT_EQ(w.view->Maze().m_nUnits, 256);
+    EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze r60-%1").arg(w.view->Seed()));
 
     const QImage unsolved = Rendered(w.view);
     EXPECT_EQ(unsolved, FreshPaint(w.view));
     w.Trigger(ID_SOLVE);
     // The seed is random, so the way may be long enough to take two steps a tick.
     const int steps = w.view->StepsPerTick();
-    EXPECT_EQ(w.TickUntilRest(), (w.view->m_maze.m_nPathLen + steps - 1) / steps);
+    EXPECT_EQ(w.TickUntilRest(), (w.view->Maze().m_nPathLen + steps - 1) / steps);
     const QImage solved = Rendered(w.view);
     EXPECT_NE(solved, unsolved);
     EXPECT_EQ(solved, FreshPaint(w.view));
 
     w.Trigger(ID_SOLVE);
     int ticks = 0;
-    while (w.view->m_display.m_nAnimState == MazeDisplay::ANIM_ERASING) {
+    while (w.view->Display().m_nAnimState == MazeDisplay::ANIM_ERASING) {
         w.view->OnTimer();
         if (++ticks % 37 == 0) {
             ASSERT_EQ(Rendered(w.view), FreshPaint(w.view)) << "after erase tick " << ticks;
@@ -94,12 +94,12 @@ TEST(CustomSize, AsksFromTheMazeShownAndCancelChangesNothing) {
     EXPECT_TRUE(items.contains(QStringLiteral("&Custom Size...")));
 
     w.Trigger(ID_SIZE1 + 4);
-    const std::uint32_t seed = w.view->m_nSeed;
+    const std::uint32_t seed = w.view->Seed();
     RingsAnswer cancel(std::nullopt);
     w.Trigger(ID_GENERATE_CUSTOM);
     EXPECT_EQ(cancel.asked, 12);
-    EXPECT_EQ(w.view->m_nMazeRings, 12);
-    EXPECT_EQ(w.view->m_nSeed, seed);
+    EXPECT_EQ(w.view->MazeRings(), 12);
+    EXPECT_EQ(w.view->Seed(), seed);
 }
 
 // The layers follow the window down again, and a huge size is not granted.
@@ -162,16 +162,16 @@ TEST(CustomSize, TakesOneToAThousandRings) {
         EXPECT_EQ(answer.lowest, 1);
         EXPECT_EQ(answer.highest, 1000);
     }
-    EXPECT_EQ(w.view->m_maze.m_nRings, 1003);
+    EXPECT_EQ(w.view->Maze().m_nRings, 1003);
     EXPECT_TRUE(w.frame->StatusBar()->MazeName().startsWith(QStringLiteral("Maze r1000-")));
     {
         const RingsAnswer answer(1001);
         w.Trigger(ID_GENERATE_CUSTOM);
     }
-    EXPECT_EQ(w.view->m_maze.m_nRings, 1003); // the dialog keeps to 1,000
+    EXPECT_EQ(w.view->Maze().m_nRings, 1003); // the dialog keeps to 1,000
     {
         const RingsAnswer answer(1);
         w.Trigger(ID_GENERATE_CUSTOM);
     }
-    EXPECT_EQ(w.view->m_maze.m_nRings, 4);
+    EXPECT_EQ(w.view->Maze().m_nRings, 4);
 }

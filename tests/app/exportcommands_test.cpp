@@ -114,7 +114,7 @@ TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
         StartedWindow w;
         w.Trigger(ID_SIZE1 + 3);
         // The ink is remembered from one window to the next.
-        if ((w.view->m_style.ink == Ink::Black) != c.black)
+        if ((w.view->Style().ink == Ink::Black) != c.black)
             w.Trigger(ID_VIEW_BLACK_AND_WHITE);
         if (c.solved) {
             w.Trigger(ID_SOLVE);
@@ -129,7 +129,7 @@ TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
         QStringList args = {QStringLiteral("--size"),
                             QStringLiteral("4"),
                             QStringLiteral("--seed"),
-                            QString::number(w.view->m_nSeed),
+                            QString::number(w.view->Seed()),
                             QStringLiteral("--ink"),
                             c.black ? QStringLiteral("black") : QStringLiteral("colour"),
                             QStringLiteral("--export"),
@@ -187,7 +187,7 @@ TEST_F(ExportCommandsTest, BlackAndWhiteGreysEveryDrawingAndIsRemembered) {
         }
 
         // The picture that Save writes.
-        CDC* memory = w.view->m_pMemDC.get();
+        CDC* memory = w.view->MemDC();
         memory->FillSolidRect(0, 0, 700, 700, RGB(255, 255, 255));
         w.view->DrawMaze(memory, 350, 350);
         int colours = 0;

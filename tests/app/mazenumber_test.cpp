@@ -48,9 +48,9 @@ TEST(MazeByNumber, MakesTheMazeTheCommandLineMadeAndNamesIt) {
 
     auto expected = std::make_unique<CMaze>();
     MakeMaze(*expected, RingsOfSize(3), 3000000001u, false);
-    EXPECT_EQ(w.view->m_display.m_bShown, 1);
-    EXPECT_EQ(w.view->m_maze.m_nRings, expected->m_nRings);
-    EXPECT_TRUE(w.view->m_maze.m_cell == expected->m_cell);
+    EXPECT_EQ(w.view->Display().m_bShown, 1);
+    EXPECT_EQ(w.view->Maze().m_nRings, expected->m_nRings);
+    EXPECT_TRUE(w.view->Maze().m_cell == expected->m_cell);
     EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze 3-3000000001"));
     EXPECT_EQ(answers.messages, 0);
 
@@ -71,7 +71,7 @@ TEST(MazeByNumber, AsksAgainAfterATextThatIsNoNumberAndCancelChangesNothing) {
     }
     NumberAnswers answers({QStringLiteral(" r30-77 ")});
     w.Trigger(ID_GENERATE_BY_NUMBER);
-    EXPECT_EQ(w.view->m_maze.m_nRings, 33);
+    EXPECT_EQ(w.view->Maze().m_nRings, 33);
     EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze r30-77"));
 }
 
@@ -95,7 +95,7 @@ TEST(MazeByNumber, TakesTheCommandLinesLargestMaze) {
     NumberAnswers answers({QStringLiteral("r1000-5")});
     w.Trigger(ID_GENERATE_BY_NUMBER);
     EXPECT_EQ(answers.messages, 0);
-    EXPECT_EQ(w.view->m_maze.m_nRings, 1003);
+    EXPECT_EQ(w.view->Maze().m_nRings, 1003);
     EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze r1000-5"));
     EXPECT_EQ(ReadMazeNumber(QStringLiteral("r1001-5")), std::nullopt);
     EXPECT_EQ(ReadMazeNumber(QStringLiteral("r1-5")), (MazeId{1, 5}));

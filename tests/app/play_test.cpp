@@ -52,7 +52,7 @@ int QtKey(Key key) {
 // The arrow key that moves the game's marker to cell.
 int KeyTo(const CZelView* view, GameCell cell) {
     for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right}) {
-        if (view->Play().Game().KeyTarget(view->m_maze, key) == cell)
+        if (view->Play().Game().KeyTarget(view->Maze(), key) == cell)
             return QtKey(key);
     }
     return 0;
@@ -71,7 +71,7 @@ void Mouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons butt
 
 // The cells of the solution of the view's maze, searched on a copy.
 std::vector<GameCell> SolutionCells(const CZelView* view) {
-    CMaze maze = view->m_maze;
+    CMaze maze = view->Maze();
     maze.Solve();
     std::vector<GameCell> cells;
     for (int k = 0; k < maze.m_nPathLen; ++k)
@@ -80,7 +80,7 @@ std::vector<GameCell> SolutionCells(const CZelView* view) {
 }
 
 QRgb PixelAt(const QImage& image, const CZelView* view, GameCell cell) {
-    const QPointF p = WidgetPoint(view, MazeGame::CellCentre(view->m_maze, cell));
+    const QPointF p = WidgetPoint(view, MazeGame::CellCentre(view->Maze(), cell));
     return image.pixel(p.toPoint());
 }
 
@@ -97,9 +97,9 @@ bool Near(QRgb a, QRgb b) {
 // Whether the image shows the trail's colour around the middle of the move from one cell to
 // the next.
 bool TrailAcross(const QImage& image, const CZelView* view, GameCell from, GameCell to) {
-    const std::vector<GamePoint> line = MazeGame::MoveLine(view->m_maze, from, to);
+    const std::vector<GamePoint> line = MazeGame::MoveLine(view->Maze(), from, to);
     const QPoint middle = WidgetPoint(view, line[line.size() / 2]).toPoint();
-    const QRgb trail = Rgb(TrailColor(view->m_style));
+    const QRgb trail = Rgb(TrailColor(view->Style()));
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
             if (Near(image.pixel(middle + QPoint(dx, dy)), trail))
@@ -147,11 +147,11 @@ TEST(Play, MakesAMazeOfTheLastSizeChosenOrSizeFiveAndTakesTheFocus) {
             w.Trigger(id);
         w.Trigger(ID_MAZE_PLAY);
         SCOPED_TRACE(c.size);
-        EXPECT_EQ(w.view->m_display.m_bShown, 1);
-        EXPECT_EQ(w.view->m_nMazeRings, RingsOfSize(c.size));
+        EXPECT_EQ(w.view->Display().m_bShown, 1);
+        EXPECT_EQ(w.view->MazeRings(), RingsOfSize(c.size));
         EXPECT_TRUE(w.view->Play().Game().IsPlaying());
         EXPECT_EQ(w.view->Play().Game().Marker(),
-                  (GameCell{w.view->m_maze.m_nStartPos, w.view->m_maze.m_nStartRing}));
+                  (GameCell{w.view->Maze().m_nStartPos, w.view->Maze().m_nStartRing}));
         EXPECT_EQ(w.frame->focusWidget(), w.view);
         EXPECT_EQ(Message(w), "Playing: 0:00, 0 moves");
         // A menu prompt takes the message pane only while the mouse is over its item.
@@ -205,7 +205,7 @@ TEST(Play, ArrowKeysWalkTheSolutionToTheExitAndShowTheResult) {
     EXPECT_EQ(CheckState(w.Action(ID_MAZE_PLAY)), 0);
 
     const QImage shown = Rendered(w.view);
-    EXPECT_EQ(PixelAt(shown, w.view, MazeGame::ExitCell(w.view->m_maze)),
+    EXPECT_EQ(PixelAt(shown, w.view, MazeGame::ExitCell(w.view->Maze())),
               Rgb(GamePens::MARKER_COLOR));
     // The banner, white on dark, over the view's lower part.
     const QRect banner =
@@ -251,7 +251,7 @@ TEST(Play, ADragAlongTheSolutionSolvesAndADragAcrossAWallMovesNothing) {
     StartedWindow w(700, 520);
     w.Trigger(ID_MAZE_PLAY);
     CZelView* view = w.view;
-    const CMaze& maze = view->m_maze;
+    const CMaze& maze = view->Maze();
     const std::vector<GameCell> path = SolutionCells(view);
     auto centre = [&](GameCell cell) {
         return WidgetPoint(view, MazeGame::CellCentre(maze, cell));
@@ -293,7 +293,7 @@ TEST(Play, SolveGivesUpAndShowsTheSolutionPlayHidesIt) {
     Press(w.view, KeyTo(w.view, path[2]));
     w.Trigger(ID_SOLVE);
     EXPECT_EQ(w.view->Play().Game().m_nState, MazeGame::GAME_GIVEN_UP);
-    EXPECT_EQ(w.view->m_display.m_nAnimState, MazeDisplay::ANIM_DRAWING);
+    EXPECT_EQ(w.view->Display().m_nAnimState, MazeDisplay::ANIM_DRAWING);
     EXPECT_EQ(Message(w), "Ready");
     EXPECT_EQ(CheckState(w.Action(ID_MAZE_PLAY)), 0);
     Press(w.view, KeyTo(w.view, path[3]));
@@ -302,8 +302,8 @@ TEST(Play, SolveGivesUpAndShowsTheSolutionPlayHidesIt) {
     EXPECT_EQ(PixelAt(Rendered(w.view), w.view, path[2]), Rgb(GamePens::MARKER_COLOR));
 
     w.Trigger(ID_MAZE_PLAY);
-    EXPECT_EQ(w.view->m_display.m_nAnimState, MazeDisplay::ANIM_HIDDEN);
-    EXPECT_EQ(w.view->m_display.m_bSolved, 1);
+    EXPECT_EQ(w.view->Display().m_nAnimState, MazeDisplay::ANIM_HIDDEN);
+    EXPECT_EQ(w.view->Display().m_bSolved, 1);
     EXPECT_EQ(w.view->Play().Game().m_trail, std::vector<GameCell>{path[0]});
     EXPECT_EQ(w.view->Play().Game().m_nMoves, 0);
     w.view->Play().Stop();
@@ -371,15 +371,15 @@ TEST(Play, BlackAndWhiteKeepsTheGameAndDrawsTheTrailInThePathsDarkerGrey) {
     Press(w.view, KeyTo(w.view, path[1]));
     Press(w.view, KeyTo(w.view, path[2]));
     w.Trigger(ID_VIEW_BLACK_AND_WHITE);
-    ASSERT_EQ(w.view->m_style.ink, Ink::Black);
-    EXPECT_EQ(TrailColor(w.view->m_style), RGB(72, 72, 72));
+    ASSERT_EQ(w.view->Style().ink, Ink::Black);
+    EXPECT_EQ(TrailColor(w.view->Style()), RGB(72, 72, 72));
     EXPECT_TRUE(w.view->Play().Game().IsPlaying());
     EXPECT_EQ(w.view->Play().Game().m_nMoves, 2);
     const QImage black = Rendered(w.view);
     EXPECT_EQ(PixelAt(black, w.view, path[2]), Rgb(GamePens::MARKER_COLOR));
     EXPECT_TRUE(TrailAcross(black, w.view, path[0], path[1]));
     w.Trigger(ID_VIEW_BLACK_AND_WHITE);
-    EXPECT_EQ(TrailColor(w.view->m_style), RGB(64, 64, 255));
+    EXPECT_EQ(TrailColor(w.view->Style()), RGB(64, 64, 255));
     EXPECT_TRUE(TrailAcross(Rendered(w.view), w.view, path[1], path[2]));
 }
 
@@ -398,12 +398,12 @@ TEST(Play, PrintingAndSavingDrawTheMazeWithoutMarkerOrTrail) {
         return image;
     };
     auto bitmap = [&] {
-        w.view->m_pMemDC->FillSolidRect(0, 0, 700, 700, RGB(255, 255, 255));
-        w.view->DrawMaze(w.view->m_pMemDC.get(), 350, 350);
+        w.view->MemDC()->FillSolidRect(0, 0, 700, 700, RGB(255, 255, 255));
+        w.view->DrawMaze(w.view->MemDC(), 350, 350);
         std::vector<COLORREF> pixels;
         for (int y = 0; y < 700; ++y) {
             for (int x = 0; x < 700; ++x)
-                pixels.push_back(w.view->m_pMemDC->GetPixel(x, y));
+                pixels.push_back(w.view->MemDC()->GetPixel(x, y));
         }
         return pixels;
     };
@@ -462,7 +462,7 @@ double StrongestChange(const QImage& game, const QImage& bare, QPoint p, QRgb ba
 }
 
 QPoint PixelAtPoint(const CZelView* view, GameCell cell) {
-    return WidgetPoint(view, MazeGame::CellCentre(view->m_maze, cell)).toPoint();
+    return WidgetPoint(view, MazeGame::CellCentre(view->Maze(), cell)).toPoint();
 }
 
 // The view's maze as painted without the game, in the view's palette and ink.
@@ -470,9 +470,7 @@ QImage BarePaint(const CZelView* view) {
     CZelView fresh;
     fresh.setPalette(view->palette());
     fresh.resize(view->size());
-    fresh.m_maze = view->m_maze;
-    fresh.m_display = view->m_display;
-    fresh.m_style = view->m_style;
+    fresh.ShowCopy(view->Maze(), view->Display(), view->Style());
     return Rendered(&fresh);
 }
 
@@ -499,9 +497,9 @@ TEST(Play, TrailAndMarkerStandOutFromTheViewsBackground) {
         StartedWindow w(600, 600);
         if (c.base)
             w.view->setPalette(DarkPalette(*c.base));
-        if ((w.view->m_style.ink == Ink::Black) != c.blackInk)
+        if ((w.view->Style().ink == Ink::Black) != c.blackInk)
             w.Trigger(ID_VIEW_BLACK_AND_WHITE);
-        ASSERT_EQ(w.view->m_style.ink == Ink::Black, c.blackInk) << c.name;
+        ASSERT_EQ(w.view->Style().ink == Ink::Black, c.blackInk) << c.name;
         w.Trigger(ID_MAZE_PLAY);
         const std::vector<GameCell> path = SolutionCells(w.view);
         for (int k = 1; k <= 3; ++k)
@@ -517,7 +515,7 @@ TEST(Play, TrailAndMarkerStandOutFromTheViewsBackground) {
         }
         for (int k = 0; k < 2; ++k) {
             const std::vector<GamePoint> line =
-                MazeGame::MoveLine(w.view->m_maze, path[k], path[k + 1]);
+                MazeGame::MoveLine(w.view->Maze(), path[k], path[k + 1]);
             const QPoint middle = WidgetPoint(w.view, line[line.size() / 2]).toPoint();
             EXPECT_GE(StrongestChange(game, bare, middle, bare.pixel(middle)), 3.0)
                 << c.name << ": the trail between cells " << k << " and " << k + 1;

@@ -127,16 +127,16 @@ struct Player {
     bool PlayWithKeys() {
         if (!StartGame())
             return false;
-        const std::vector<GameCell> path = SolutionCells(view->m_maze);
+        const std::vector<GameCell> path = SolutionCells(view->Maze());
         // The keys are found on a copy of the game, which knows the way the marker came.
         MazeGame ahead = view->Play().Game();
         for (std::size_t k = 0; k + 1 < path.size(); ++k) {
             const char* name = nullptr;
             for (const MazeGame::Key key : {MazeGame::Key::Up, MazeGame::Key::Down,
                                             MazeGame::Key::Left, MazeGame::Key::Right}) {
-                if (!name && ahead.KeyTarget(view->m_maze, key) == path[k + 1]) {
+                if (!name && ahead.KeyTarget(view->Maze(), key) == path[k + 1]) {
                     name = KeyName(key);
-                    ahead.MoveToward(view->m_maze, key);
+                    ahead.MoveToward(view->Maze(), key);
                 }
             }
             if (!name ||
@@ -155,7 +155,7 @@ struct Player {
     bool PlayWithMouse() {
         if (!StartGame())
             return false;
-        const CMaze& maze = view->m_maze;
+        const CMaze& maze = view->Maze();
         const std::vector<GameCell> path = SolutionCells(maze);
         const QPoint grab = Global(MazeGame::CellCentre(maze, path.front()));
         if (!Run(QStringLiteral("xdotool"),
@@ -212,10 +212,10 @@ int main(int argc, char* argv[]) {
 
     Player player{frame, frame->View(), QString::fromLocal8Bit(argv[1])};
     const bool keys = player.PlayWithKeys();
-    const bool size5 = player.view->m_nMazeRings == RingsOfSize(5);
+    const bool size5 = player.view->MazeRings() == RingsOfSize(5);
     const bool mouse = keys && player.PlayWithMouse();
     if (!size5)
         std::fprintf(stderr, "Play made a maze of %d rings, not size 5\n",
-                     player.view->m_nMazeRings);
+                     player.view->MazeRings());
     return keys && mouse && size5 ? 0 : 1;
 }

@@ -61,7 +61,7 @@ TEST(PrintPoster, PrintsTheMapAndTheSheetsToAPdfFileThroughThePrintDialog) {
     text.waitForFinished();
     const QString words = QString::fromUtf8(text.readAllStandardOutput());
     const QString name =
-        QString::fromStdString(FormatMazeName({w.view->m_nMazeRings, w.view->m_nSeed}));
+        QString::fromStdString(FormatMazeName({w.view->MazeRings(), w.view->Seed()}));
     EXPECT_TRUE(words.contains(name + QStringLiteral(" · poster 297 x 420 mm on 4 sheets")))
         << words.toStdString();
     EXPECT_TRUE(words.contains(name + QStringLiteral(" · B2 (row 2 of 2, column 2 of 2)")))

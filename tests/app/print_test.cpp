@@ -83,7 +83,7 @@ TEST_F(PrintTest, PrintsOnePageWithTheMazeAtTheFixedPlaceWhateverTheWindow) {
         EXPECT_NEAR(info->pageSizePoints.height(), 792, 1);
 
         const QRectF printable = printer->pageLayout().paintRect(QPageLayout::Inch);
-        const double radius = PdfCheck::OuterRadius(w.view->m_maze.m_nRings);
+        const double radius = PdfCheck::OuterRadius(w.view->Maze().m_nRings);
         const std::optional<PdfCheck::Placement> at =
             PdfCheck::MazePlacement(pdf, printable, radius);
         ASSERT_TRUE(at.has_value());

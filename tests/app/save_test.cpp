@@ -106,8 +106,7 @@ TEST_F(SaveTest, NameWithoutExtensionGetsBmpAndTheFileEqualsTheCommandLineExport
     QDir::setCurrent(elsewhere.path());
     StartedWindow w;
     w.Trigger(ID_SIZE1 + 2);
-    w.view->m_maze.Reset();
-    w.view->m_maze.Generate(7);
+    w.view->NewMaze(w.view->MazeRings(), 7);
     w.Trigger(ID_SOLVE);
     w.TickUntilRest();
     const PaintedMessages painted(w.frame->StatusBar());

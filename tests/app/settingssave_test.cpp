@@ -89,13 +89,13 @@ TEST(SettingsSave, AFileThatCannotBeWrittenIsToldOnceWithTheReason) {
             }
             w.Trigger(ID_VIEW_BLACK_AND_WHITE);
             EXPECT_EQ(w.frame->StatusBar()->MessageText(), saveFailure(folder.File(), c.reason));
-            EXPECT_EQ(w.view->m_style.ink, Ink::Black);
+            EXPECT_EQ(w.view->Style().ink, Ink::Black);
 
             // Once a run: the next failed write leaves the status bar as it is.
             w.frame->StatusBar()->SetMessageText(QStringLiteral("Ready"));
             w.Trigger(ID_VIEW_BLACK_AND_WHITE);
             EXPECT_EQ(w.frame->StatusBar()->MessageText(), QStringLiteral("Ready"));
-            EXPECT_EQ(w.view->m_style.ink, Ink::Colour);
+            EXPECT_EQ(w.view->Style().ink, Ink::Colour);
         }
         EXPECT_EQ(contents(folder.File()), before);
     }
@@ -112,5 +112,5 @@ TEST(SettingsSave, AWritableFileSavesWithoutAWord) {
     }
     EXPECT_EQ(InkSetting(), Ink::Black);
     StartedWindow again;
-    EXPECT_EQ(again.view->m_style.ink, Ink::Black);
+    EXPECT_EQ(again.view->Style().ink, Ink::Black);
 }

@@ -65,7 +65,7 @@ TEST(WindowSoak, RandomCommandsTicksAndResizesFollowTheTransitionTables) {
     constexpr int kEvents = 100000;
     // Weights: mostly ticks and solves, so that animations run to their ends now and then.
     constexpr int kWeights[EventCount] = {2, 1, 12, 80, 3, 2};
-    const MazeDisplay& d = w.view->m_display;
+    const MazeDisplay& d = w.view->Display();
     int completed = 0, erasedToEnd = 0, compared = 0;
 
     for (int n = 0; n < kEvents; ++n) {
@@ -78,7 +78,7 @@ TEST(WindowSoak, RandomCommandsTicksAndResizesFollowTheTransitionTables) {
             const int size = 1 + pick(9);
             w.Trigger(pick(2) ? ID_SIZE1 + size - 1 : ID_GENERATE_SIZE1 + size - 1);
             model.NewMaze();
-            ASSERT_EQ(w.view->m_maze.m_nRings, 2 * size + 5);
+            ASSERT_EQ(w.view->Maze().m_nRings, 2 * size + 5);
             break;
         }
         case Clear:
@@ -87,7 +87,7 @@ TEST(WindowSoak, RandomCommandsTicksAndResizesFollowTheTransitionTables) {
             break;
         case Solve:
             w.Trigger(pick(2) ? ID_SOLVE : ID_MAZE_SOLVE);
-            model.Solve(w.view->m_maze.m_nPathLen);
+            model.Solve(w.view->Maze().m_nPathLen);
             break;
         case Tick:
             w.view->OnTimer();
@@ -121,7 +121,7 @@ TEST(WindowSoak, RandomCommandsTicksAndResizesFollowTheTransitionTables) {
             ASSERT_EQ(d.m_nAnimIndex, model.index) << "event " << n;
         }
         if (model.solved) {
-            ASSERT_EQ(w.view->m_maze.m_nPathLen, model.pathLen) << "event " << n;
+            ASSERT_EQ(w.view->Maze().m_nPathLen, model.pathLen) << "event " << n;
         }
         // Invariants of the states: the index lies in the range its state allows.
         if (model.shown && model.state == 1) {

@@ -35,20 +35,20 @@ TEST(Window, StartsEmptyWithTitleAndIndeterminateSolve) {
     ASSERT_TRUE(w.started);
     EXPECT_EQ(w.frame->windowTitle(), "Gyrelith " GYRELITH_VERSION);
     EXPECT_NE(w.view->TimerId(), 0);
-    ASSERT_NE(w.view->m_pBitmap, nullptr);
-    EXPECT_EQ(w.view->m_pBitmap->size(), QSize(700, 700));
-    EXPECT_NE(w.view->m_pMemDC, nullptr);
+    ASSERT_NE(w.view->Bitmap(), nullptr);
+    EXPECT_EQ(w.view->Bitmap()->size(), QSize(700, 700));
+    EXPECT_NE(w.view->MemDC(), nullptr);
 
-    EXPECT_EQ(w.view->m_display.m_bShown, 0);
-    EXPECT_EQ(w.view->m_maze.m_nRings, 7);
+    EXPECT_EQ(w.view->Display().m_bShown, 0);
+    EXPECT_EQ(w.view->Maze().m_nRings, 7);
     EXPECT_EQ(CheckState(w.Action(ID_SOLVE)), 2);
     EXPECT_FALSE(w.Action(ID_MAZE_SOLVE)->isChecked());
     EXPECT_TRUE(w.Action(ID_SOLVE)->isEnabled());
 
     for (int id : {ID_SOLVE, ID_MAZE_SOLVE}) {
         w.Trigger(id);
-        EXPECT_EQ(w.view->m_display.m_bSolved, 0);
-        EXPECT_EQ(w.view->m_display.m_nAnimState, MazeDisplay::ANIM_HIDDEN);
+        EXPECT_EQ(w.view->Display().m_bSolved, 0);
+        EXPECT_EQ(w.view->Display().m_nAnimState, MazeDisplay::ANIM_HIDDEN);
         EXPECT_EQ(CheckState(w.Action(ID_SOLVE)), 2);
         EXPECT_FALSE(w.Action(ID_MAZE_SOLVE)->isChecked());
     }
@@ -61,16 +61,16 @@ TEST(Window, EverySizeCommandShowsANewMazeOfItsSize) {
     for (int size = 1; size <= 9; ++size) {
         for (int id : {ID_SIZE1 + size - 1, ID_GENERATE_SIZE1 + size - 1}) {
             w.Trigger(ID_SOLVE); // leaves a state that the size command must reset
-            const CMaze before = w.view->m_maze;
+            const CMaze before = w.view->Maze();
             w.Trigger(id);
             SCOPED_TRACE(id);
-            EXPECT_EQ(w.view->m_nMazeRings, 2 * size + 2);
-            EXPECT_EQ(w.view->m_maze.m_nRings, 2 * size + 5);
-            EXPECT_EQ(w.view->m_display.m_bShown, 1);
-            EXPECT_EQ(w.view->m_display.m_bSolved, 0);
-            EXPECT_EQ(w.view->m_display.m_nAnimState, MazeDisplay::ANIM_HIDDEN);
-            EXPECT_EQ(w.view->m_display.m_nAnimIndex, -1);
-            EXPECT_FALSE(SameCells(before, w.view->m_maze));
+            EXPECT_EQ(w.view->MazeRings(), 2 * size + 2);
+            EXPECT_EQ(w.view->Maze().m_nRings, 2 * size + 5);
+            EXPECT_EQ(w.view->Display().m_bShown, 1);
+            EXPECT_EQ(w.view->Display().m_bSolved, 0);
+            EXPECT_EQ(w.view->Display().m_nAnimState, MazeDisplay::ANIM_HIDDEN);
+            EXPECT_EQ(w.view->Display().m_nAnimIndex, -1);
+            EXPECT_FALSE(SameCells(before, w.view->Maze()));
             EXPECT_EQ(CheckState(w.Action(ID_SOLVE)), 0);
         }
     }
@@ -86,15 +86,15 @@ TEST(Window, ClearEmptiesTheViewAndKeepsTheIndex) {
         w.view->OnTimer();
         EXPECT_FALSE(IsUniform(Rendered(w.view), w.view->WindowColor()));
         w.Trigger(id);
-        EXPECT_EQ(w.view->m_display.m_bShown, 0);
-        EXPECT_EQ(w.view->m_display.m_bSolved, 0);
-        EXPECT_EQ(w.view->m_display.m_nAnimState, MazeDisplay::ANIM_HIDDEN);
-        EXPECT_EQ(w.view->m_display.m_nAnimIndex, 2);
-        EXPECT_EQ(w.view->m_maze.m_nRings, 15);
+        EXPECT_EQ(w.view->Display().m_bShown, 0);
+        EXPECT_EQ(w.view->Display().m_bSolved, 0);
+        EXPECT_EQ(w.view->Display().m_nAnimState, MazeDisplay::ANIM_HIDDEN);
+        EXPECT_EQ(w.view->Display().m_nAnimIndex, 2);
+        EXPECT_EQ(w.view->Maze().m_nRings, 15);
         EXPECT_EQ(CheckState(w.Action(ID_SOLVE)), 2);
         EXPECT_TRUE(IsUniform(Rendered(w.view), w.view->WindowColor()));
         w.Trigger(ID_MAZE_SOLVE);
-        EXPECT_EQ(w.view->m_display.m_nAnimState, MazeDisplay::ANIM_HIDDEN);
+        EXPECT_EQ(w.view->Display().m_nAnimState, MazeDisplay::ANIM_HIDDEN);
     }
 }
 
@@ -103,10 +103,10 @@ TEST(Window, SolveRunsThroughTheStateTable) {
     w.Trigger(ID_GENERATE_SIZE1 + 2);
     QAction* button = w.Action(ID_SOLVE);
     QAction* menu = w.Action(ID_MAZE_SOLVE);
-    const MazeDisplay& d = w.view->m_display;
+    const MazeDisplay& d = w.view->Display();
 
     w.Trigger(ID_MAZE_SOLVE);
-    const int len = w.view->m_maze.m_nPathLen;
+    const int len = w.view->Maze().m_nPathLen;
     ASSERT_GT(len, 1);
     EXPECT_EQ(d.m_bSolved, 1);
     EXPECT_EQ(d.m_nAnimState, MazeDisplay::ANIM_DRAWING);
@@ -139,12 +139,12 @@ TEST(Window, SolveRunsThroughTheStateTable) {
     EXPECT_FALSE(menu->isChecked());
 
     // The path is searched once per maze: a later Solve draws it again from step 0.
-    const PathStep first = w.view->m_maze.m_path[0];
+    const PathStep first = w.view->Maze().m_path[0];
     w.Trigger(ID_SOLVE);
     EXPECT_EQ(d.m_nAnimState, MazeDisplay::ANIM_DRAWING);
     EXPECT_EQ(d.m_nAnimIndex, 0);
-    EXPECT_EQ(w.view->m_maze.m_nPathLen, len);
-    EXPECT_EQ(std::memcmp(&first, &w.view->m_maze.m_path[0], sizeof first), 0);
+    EXPECT_EQ(w.view->Maze().m_nPathLen, len);
+    EXPECT_EQ(std::memcmp(&first, &w.view->Maze().m_path[0], sizeof first), 0);
 }
 
 TEST(Window, NewMazeDuringTheAnimationStopsIt) {
@@ -154,11 +154,11 @@ TEST(Window, NewMazeDuringTheAnimationStopsIt) {
     for (int i = 0; i < 10; ++i)
         w.view->OnTimer();
     w.Trigger(ID_SIZE1 + 1);
-    EXPECT_EQ(w.view->m_display.m_nAnimState, MazeDisplay::ANIM_HIDDEN);
-    EXPECT_EQ(w.view->m_display.m_nAnimIndex, -1);
+    EXPECT_EQ(w.view->Display().m_nAnimState, MazeDisplay::ANIM_HIDDEN);
+    EXPECT_EQ(w.view->Display().m_nAnimIndex, -1);
     const QImage before = Rendered(w.view);
     w.view->OnTimer();
-    EXPECT_EQ(w.view->m_display.m_nAnimIndex, -1);
+    EXPECT_EQ(w.view->Display().m_nAnimIndex, -1);
     EXPECT_EQ(Rendered(w.view), before);
     EXPECT_EQ(before, FreshPaint(w.view)); // the new maze's walls, no step
 }
@@ -210,7 +210,7 @@ TEST(Window, ErasingLeavesNoTrace) {
 
     w.Trigger(ID_SOLVE);
     int ticks = 0;
-    while (w.view->m_display.m_nAnimState == MazeDisplay::ANIM_ERASING) {
+    while (w.view->Display().m_nAnimState == MazeDisplay::ANIM_ERASING) {
         w.view->OnTimer();
         if (++ticks % 7 == 0) {
             ASSERT_EQ(Rendered(w.view), FreshPaint(w.view)) << "after erase tick " << ticks;
@@ -228,10 +228,10 @@ TEST(Window, ResizingDuringTheAnimationRepaintsByTheFullRule) {
         w.view->OnTimer();
     Rendered(w.view);
     w.view->resize(520, 610);
-    EXPECT_EQ(w.view->m_display.m_nAnimIndex, 20);
+    EXPECT_EQ(w.view->Display().m_nAnimIndex, 20);
     EXPECT_EQ(Rendered(w.view), FreshPaint(w.view)); // steps 0 .. 20
     w.view->OnTimer();
-    EXPECT_EQ(w.view->m_display.m_nAnimIndex, 21);
+    EXPECT_EQ(w.view->Display().m_nAnimIndex, 21);
     w.Trigger(ID_SOLVE);
     w.TickUntilRest();
     EXPECT_EQ(Rendered(w.view), FreshPaint(w.view));
@@ -320,7 +320,7 @@ TEST(Window, AReadableFileOpensTheUsualEmptyWindow) {
     file.close();
     CZelApp app;
     ASSERT_TRUE(app.InitInstance(file.fileName()));
-    EXPECT_EQ(app.MainFrame()->View()->m_display.m_bShown, 0);
+    EXPECT_EQ(app.MainFrame()->View()->Display().m_bShown, 0);
     EXPECT_EQ(app.MainFrame()->windowTitle(), "Gyrelith " GYRELITH_VERSION);
 }
 

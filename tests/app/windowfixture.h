@@ -49,8 +49,8 @@ struct StartedWindow {
     // Ticks until the animation rests (state 0 or 3); returns the number of ticks.
     int TickUntilRest() {
         int ticks = 0;
-        while (view->m_display.m_nAnimState == MazeDisplay::ANIM_DRAWING ||
-               view->m_display.m_nAnimState == MazeDisplay::ANIM_ERASING) {
+        while (view->Display().m_nAnimState == MazeDisplay::ANIM_DRAWING ||
+               view->Display().m_nAnimState == MazeDisplay::ANIM_ERASING) {
             view->OnTimer();
             ++ticks;
         }
@@ -73,8 +73,7 @@ inline QImage Rendered(CZelView* view) {
 inline QImage FreshPaint(const CZelView* view) {
     CZelView fresh;
     fresh.resize(view->size());
-    fresh.m_maze = view->m_maze;
-    fresh.m_display = view->m_display;
+    fresh.ShowCopy(view->Maze(), view->Display(), view->Style());
     return Rendered(&fresh);
 }
 
@@ -82,10 +81,10 @@ inline QImage FreshPaint(const CZelView* view) {
 inline QImage FreshPaintWithSteps(const CZelView* view, int lastStep) {
     CZelView fresh;
     fresh.resize(view->size());
-    fresh.m_maze = view->m_maze;
-    fresh.m_display = view->m_display;
-    fresh.m_display.m_nAnimState = MazeDisplay::ANIM_ERASING;
-    fresh.m_display.m_nAnimIndex = lastStep;
+    MazeDisplay display = view->Display();
+    display.m_nAnimState = MazeDisplay::ANIM_ERASING;
+    display.m_nAnimIndex = lastStep;
+    fresh.ShowCopy(view->Maze(), display, view->Style());
     return Rendered(&fresh);
 }
 

@@ -53,9 +53,9 @@ QImage cutFromWholeDrawing(const CZelView* view) {
         QPainter painter(&walls);
         QtDC dc(&painter);
         viewport.ApplyAt(&dc, origin);
-        MazeDisplay wallsOnly = view->m_display;
+        MazeDisplay wallsOnly = view->Display();
         wallsOnly.m_nAnimState = MazeDisplay::ANIM_HIDDEN;
-        DrawMaze(&dc, view->m_maze, wallsOnly, 0, 0, view->m_style);
+        DrawMaze(&dc, view->Maze(), wallsOnly, 0, 0, view->Style());
     }
     QImage path(size, QImage::Format_ARGB32_Premultiplied);
     path.fill(Qt::transparent);
@@ -63,11 +63,11 @@ QImage cutFromWholeDrawing(const CZelView* view) {
         QPainter painter(&path);
         QtDC dc(&painter);
         viewport.ApplyAt(&dc, origin);
-        const int width = view->m_style.PathWidth() * PenScale(view->m_maze);
-        CPen a(PS_SOLID, width, view->m_style.PathAColor());
-        CPen b(PS_SOLID, width, view->m_style.PathBColor());
-        for (int k = 0; k <= view->m_display.LastShownStep(view->m_maze.m_nPathLen); ++k)
-            DrawStep(view->m_maze, k, &dc, RingWidth(view->m_maze), UnitAngle(view->m_maze), &a,
+        const int width = view->Style().PathWidth() * PenScale(view->Maze());
+        CPen a(PS_SOLID, width, view->Style().PathAColor());
+        CPen b(PS_SOLID, width, view->Style().PathBColor());
+        for (int k = 0; k <= view->Display().LastShownStep(view->Maze().m_nPathLen); ++k)
+            DrawStep(view->Maze(), k, &dc, RingWidth(view->Maze()), UnitAngle(view->Maze()), &a,
                      &b);
     }
     QPainter painter(&walls);
@@ -221,7 +221,7 @@ TEST(ZoomedView, ErasingLeavesNoTraceWhenCellsAreLarge) {
     EXPECT_TRUE(solved == cutFromWholeDrawing(w.view));
     w.Trigger(ID_SOLVE);
     int ticks = 0;
-    while (w.view->m_display.m_nAnimState == MazeDisplay::ANIM_ERASING) {
+    while (w.view->Display().m_nAnimState == MazeDisplay::ANIM_ERASING) {
         w.view->OnTimer();
         if (++ticks % 5 == 0) {
             ASSERT_TRUE(rendered(w.view) == cutFromWholeDrawing(w.view)) << "tick " << ticks;
@@ -236,7 +236,7 @@ TEST(ZoomedView, PlayFollowsTheMarker) {
     w.view->NewMaze(60, 5);
     w.Trigger(ID_MAZE_PLAY);
     zoomIn(w, 8);
-    CMaze solved = w.view->m_maze;
+    CMaze solved = w.view->Maze();
     solved.Solve();
     int scrolls = 0;
     for (int k = 1; k < std::min(solved.m_nPathLen - 1, 120); ++k) {
@@ -247,14 +247,14 @@ TEST(ZoomedView, PlayFollowsTheMarker) {
                                        std::pair{MazeGame::Key::Down, Qt::Key_Down},
                                        std::pair{MazeGame::Key::Left, Qt::Key_Left},
                                        std::pair{MazeGame::Key::Right, Qt::Key_Right}}) {
-            if (w.view->Play().Game().KeyTarget(w.view->m_maze, game) == next)
+            if (w.view->Play().Game().KeyTarget(w.view->Maze(), game) == next)
                 key = qt;
         }
         ASSERT_NE(key, 0);
         press(w.view, key);
         scrolls += w.view->Zoom().IsScrolling();
         ASSERT_TRUE(waitFor([&] { return !w.view->Zoom().IsScrolling(); }));
-        const GamePoint centre = MazeGame::CellCentre(w.view->m_maze, next);
+        const GamePoint centre = MazeGame::CellCentre(w.view->Maze(), next);
         const QPointF p = w.view->ScreenTransform().map(QPointF(centre.x, centre.y));
         // In the middle 60 %, unless the view stands at an edge of the maze's square.
         const Viewport& view = w.view->Zoom().View();
@@ -298,7 +298,7 @@ TEST(ZoomedView, AHintIsShownCountedAndRemoved) {
     EXPECT_EQ(Rendered(w.view), before);
 
     // Walk out: the result counts the hint.
-    CMaze solved = w.view->m_maze;
+    CMaze solved = w.view->Maze();
     solved.Solve();
     for (int k = 1; k < solved.m_nPathLen; ++k) {
         GameCell next{solved.m_path[k].pos, solved.m_path[k].ring};
@@ -308,7 +308,7 @@ TEST(ZoomedView, AHintIsShownCountedAndRemoved) {
                                        std::pair{MazeGame::Key::Down, Qt::Key_Down},
                                        std::pair{MazeGame::Key::Left, Qt::Key_Left},
                                        std::pair{MazeGame::Key::Right, Qt::Key_Right}}) {
-            if (w.view->Play().Game().KeyTarget(w.view->m_maze, game) == next) {
+            if (w.view->Play().Game().KeyTarget(w.view->Maze(), game) == next) {
                 press(w.view, qt);
                 break;
             }
@@ -329,7 +329,7 @@ TEST(ZoomedView, LongWaysShowWholeInAboutTenSeconds) {
         w.view->NewMaze(rings, 9);
         w.Trigger(ID_SOLVE);
         const int ticks = w.TickUntilRest();
-        const int length = w.view->m_maze.m_nPathLen;
+        const int length = w.view->Maze().m_nPathLen;
         if (SizeOfRings(rings) != 0 || length * 15 <= 10000) {
             EXPECT_EQ(ticks, length);
         } else {
