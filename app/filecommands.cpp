@@ -3,12 +3,12 @@
 #include "commands.h"
 #include "export.h"
 #include "mazename.h"
-#include "posterdialog.h"
+#include "posterdlg.h"
 #include "printsession.h"
 #include "qtdc.h"
-#include "savedialog.h"
+#include "savedlg.h"
 #include "savefile.h"
-#include "worksheetdialog.h"
+#include "worksheetdlg.h"
 #include "zelview.h"
 
 #include <QApplication>

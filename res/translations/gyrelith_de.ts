@@ -9,6 +9,220 @@
     </message>
 </context>
 <context>
+    <name>CPosterDlg</name>
+    <message>
+        <source>Print Poster</source>
+        <translation>Poster drucken</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3 mm)</source>
+        <translation>%1 (%2 x %3 mm)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source>Poster &amp;size:</source>
+        <translation>Poster&amp;größe:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Breite:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Höhe:</translation>
+    </message>
+    <message>
+        <source>&amp;Overlap of the sheets:</source>
+        <translation>Über&amp;lappung der Blätter:</translation>
+    </message>
+    <message>
+        <source>The poster cannot be printed: %1.</source>
+        <translation>Das Poster kann nicht gedruckt werden: %1.</translation>
+    </message>
+    <message>
+        <source>The poster could not be written to %1: %2</source>
+        <translation>Das Poster konnte nicht in %1 geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>no PDF was made</source>
+        <translation>es entstand keine PDF-Datei</translation>
+    </message>
+    <message>
+        <source>Printing the poster on %1 failed.</source>
+        <translation>Der Druck des Posters auf %1 ist fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
+    <name>CWorksheetDlg</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>size %1 (%2 rings)</source>
+        <translation>Größe %1 (%2 Ringe)</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>zufällig</translation>
+    </message>
+    <message>
+        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes.</source>
+        <translation>Die Nummer des ersten Labyrinths, 0 bis 4294967295; die anderen folgen ihr. Dieselbe Nummer ergibt dieselben Labyrinthe. Leer lassen für neue Labyrinthe.</translation>
+    </message>
+    <message>
+        <source>&amp;Answer pages after the mazes</source>
+        <translation>&amp;Lösungsseiten nach den Labyrinthen</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Farbe</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Schwarz</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Dünn</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation>Dick</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Letter</translation>
+    </message>
+    <message>
+        <source>Maze &amp;size:</source>
+        <translation>Labyrinth&amp;größe:</translation>
+    </message>
+    <message>
+        <source>&amp;First maze number:</source>
+        <translation>Nummer des ersten La&amp;byrinths:</translation>
+    </message>
+    <message>
+        <source>Mazes &amp;per page:</source>
+        <translation>Labyrinthe &amp;je Seite:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>&amp;Titel:</translation>
+    </message>
+    <message>
+        <source>Name &amp;line:</source>
+        <translation>&amp;Namenszeile:</translation>
+    </message>
+    <message>
+        <source>&amp;Ink:</source>
+        <translation>&amp;Farbe:</translation>
+    </message>
+    <message>
+        <source>Line &amp;weight:</source>
+        <translation>&amp;Strichstärke:</translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation>Pa&amp;pier:</translation>
+    </message>
+    <message>
+        <source>&amp;Make...</source>
+        <translation>&amp;Erstellen...</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Arbeitsblatt speichern</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>worksheet.pdf</source>
+        <translation>arbeitsblatt.pdf</translation>
+    </message>
+    <message>
+        <source>Making the worksheet...</source>
+        <translation>Arbeitsblatt wird erstellt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be saved to %1.
+
+%2</source>
+        <translation>Das Arbeitsblatt ließ sich nicht in %1 speichern.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The worksheet is saved in %1.</source>
+        <translation>Das Arbeitsblatt ist in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 Seite</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 Seiten</translation>
+    </message>
+    <message>
+        <source>, starting with maze %1.</source>
+        <translation>, beginnend mit Labyrinth %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>No program could be found to open %1.</source>
+        <translation>Es fand sich kein Programm, das %1 öffnen kann.</translation>
+    </message>
+    <message>
+        <source>Number of ma&amp;zes:</source>
+        <translation>&amp;Anzahl Labyrinthe:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Andere</translation>
+    </message>
+    <message>
+        <source> rings</source>
+        <translation> Ringe</translation>
+    </message>
+    <message>
+        <source>Ri&amp;ngs of cells:</source>
+        <translation>&amp;Zellringe:</translation>
+    </message>
+</context>
+<context>
     <name>CZelApp</name>
     <message>
         <source>Cannot open %1:
@@ -668,53 +882,6 @@ Nur Adressen, die mit http:// oder https:// beginnen, werden geöffnet.</transla
     </message>
 </context>
 <context>
-    <name>PosterDialog</name>
-    <message>
-        <source>Print Poster</source>
-        <translation>Poster drucken</translation>
-    </message>
-    <message>
-        <source>%1 (%2 x %3 mm)</source>
-        <translation>%1 (%2 x %3 mm)</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Andere</translation>
-    </message>
-    <message>
-        <source>Poster &amp;size:</source>
-        <translation>Poster&amp;größe:</translation>
-    </message>
-    <message>
-        <source>&amp;Width:</source>
-        <translation>&amp;Breite:</translation>
-    </message>
-    <message>
-        <source>&amp;Height:</source>
-        <translation>&amp;Höhe:</translation>
-    </message>
-    <message>
-        <source>&amp;Overlap of the sheets:</source>
-        <translation>Über&amp;lappung der Blätter:</translation>
-    </message>
-    <message>
-        <source>The poster cannot be printed: %1.</source>
-        <translation>Das Poster kann nicht gedruckt werden: %1.</translation>
-    </message>
-    <message>
-        <source>The poster could not be written to %1: %2</source>
-        <translation>Das Poster konnte nicht in %1 geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>no PDF was made</source>
-        <translation>es entstand keine PDF-Datei</translation>
-    </message>
-    <message>
-        <source>Printing the poster on %1 failed.</source>
-        <translation>Der Druck des Posters auf %1 ist fehlgeschlagen.</translation>
-    </message>
-</context>
-<context>
     <name>PrintSession</name>
     <message>
         <source>There is no printer to print on.
@@ -767,173 +934,6 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
-    </message>
-</context>
-<context>
-    <name>WorksheetDialog</name>
-    <message>
-        <source>Worksheet</source>
-        <translation>Arbeitsblatt</translation>
-    </message>
-    <message>
-        <source>size %1 (%2 rings)</source>
-        <translation>Größe %1 (%2 Ringe)</translation>
-    </message>
-    <message>
-        <source>random</source>
-        <translation>zufällig</translation>
-    </message>
-    <message>
-        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes.</source>
-        <translation>Die Nummer des ersten Labyrinths, 0 bis 4294967295; die anderen folgen ihr. Dieselbe Nummer ergibt dieselben Labyrinthe. Leer lassen für neue Labyrinthe.</translation>
-    </message>
-    <message>
-        <source>&amp;Answer pages after the mazes</source>
-        <translation>&amp;Lösungsseiten nach den Labyrinthen</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keiner</translation>
-    </message>
-    <message>
-        <source>Colour</source>
-        <translation>Farbe</translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation>Schwarz</translation>
-    </message>
-    <message>
-        <source>Thin</source>
-        <translation>Dünn</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Thick</source>
-        <translation>Dick</translation>
-    </message>
-    <message>
-        <source>A4</source>
-        <translation>A4</translation>
-    </message>
-    <message>
-        <source>Letter</source>
-        <translation>Letter</translation>
-    </message>
-    <message>
-        <source>Maze &amp;size:</source>
-        <translation>Labyrinth&amp;größe:</translation>
-    </message>
-    <message>
-        <source>&amp;First maze number:</source>
-        <translation>Nummer des ersten La&amp;byrinths:</translation>
-    </message>
-    <message>
-        <source>Mazes &amp;per page:</source>
-        <translation>Labyrinthe &amp;je Seite:</translation>
-    </message>
-    <message>
-        <source>&amp;Title:</source>
-        <translation>&amp;Titel:</translation>
-    </message>
-    <message>
-        <source>Name &amp;line:</source>
-        <translation>&amp;Namenszeile:</translation>
-    </message>
-    <message>
-        <source>&amp;Ink:</source>
-        <translation>&amp;Farbe:</translation>
-    </message>
-    <message>
-        <source>Line &amp;weight:</source>
-        <translation>&amp;Strichstärke:</translation>
-    </message>
-    <message>
-        <source>Pape&amp;r:</source>
-        <translation>Pa&amp;pier:</translation>
-    </message>
-    <message>
-        <source>&amp;Make...</source>
-        <translation>&amp;Erstellen...</translation>
-    </message>
-    <message>
-        <source>Save the worksheet</source>
-        <translation>Arbeitsblatt speichern</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>PDF-Dokument (*.pdf)</translation>
-    </message>
-    <message>
-        <source>worksheet.pdf</source>
-        <translation>arbeitsblatt.pdf</translation>
-    </message>
-    <message>
-        <source>Making the worksheet...</source>
-        <translation>Arbeitsblatt wird erstellt...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Seite %1 von %2</translation>
-    </message>
-    <message>
-        <source>The worksheet could not be saved to %1.
-
-%2</source>
-        <translation>Das Arbeitsblatt ließ sich nicht in %1 speichern.
-
-%2</translation>
-    </message>
-    <message>
-        <source>The worksheet is saved in %1.</source>
-        <translation>Das Arbeitsblatt ist in %1 gespeichert.</translation>
-    </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 Seite</translation>
-    </message>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 Seiten</translation>
-    </message>
-    <message>
-        <source>, starting with maze %1.</source>
-        <translation>, beginnend mit Labyrinth %1.</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>Ö&amp;ffnen</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Schließen</translation>
-    </message>
-    <message>
-        <source>No program could be found to open %1.</source>
-        <translation>Es fand sich kein Programm, das %1 öffnen kann.</translation>
-    </message>
-    <message>
-        <source>Number of ma&amp;zes:</source>
-        <translation>&amp;Anzahl Labyrinthe:</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Andere</translation>
-    </message>
-    <message>
-        <source> rings</source>
-        <translation> Ringe</translation>
-    </message>
-    <message>
-        <source>Ri&amp;ngs of cells:</source>
-        <translation>&amp;Zellringe:</translation>
     </message>
 </context>
 </TS>

@@ -9,6 +9,220 @@
     </message>
 </context>
 <context>
+    <name>CPosterDlg</name>
+    <message>
+        <source>Print Poster</source>
+        <translation>Imprimir póster</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3 mm)</source>
+        <translation>%1 (%2 x %3 mm)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source>Poster &amp;size:</source>
+        <translation>&amp;Tamaño del póster:</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Ancho:</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>A&amp;lto:</translation>
+    </message>
+    <message>
+        <source>&amp;Overlap of the sheets:</source>
+        <translation>&amp;Solapamiento de las hojas:</translation>
+    </message>
+    <message>
+        <source>The poster cannot be printed: %1.</source>
+        <translation>No se puede imprimir el póster: %1.</translation>
+    </message>
+    <message>
+        <source>The poster could not be written to %1: %2</source>
+        <translation>No se pudo escribir el póster en %1: %2</translation>
+    </message>
+    <message>
+        <source>no PDF was made</source>
+        <translation>no se creó ningún PDF</translation>
+    </message>
+    <message>
+        <source>Printing the poster on %1 failed.</source>
+        <translation>Falló la impresión del póster en %1.</translation>
+    </message>
+</context>
+<context>
+    <name>CWorksheetDlg</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>size %1 (%2 rings)</source>
+        <translation>tamaño %1 (%2 anillos)</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>al azar</translation>
+    </message>
+    <message>
+        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes.</source>
+        <translation>El número del primer laberinto, de 0 a 4294967295; los demás lo siguen. El mismo número vuelve a dar los mismos laberintos. Déjelo vacío para laberintos nuevos.</translation>
+    </message>
+    <message>
+        <source>&amp;Answer pages after the mazes</source>
+        <translation>Páginas de &amp;soluciones tras los laberintos</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Fino</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation>Grueso</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Maze &amp;size:</source>
+        <translation>&amp;Tamaño del laberinto:</translation>
+    </message>
+    <message>
+        <source>&amp;First maze number:</source>
+        <translation>Número del &amp;primer laberinto:</translation>
+    </message>
+    <message>
+        <source>Mazes &amp;per page:</source>
+        <translation>Laberintos por pá&amp;gina:</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>Tít&amp;ulo:</translation>
+    </message>
+    <message>
+        <source>Name &amp;line:</source>
+        <translation>&amp;Línea del nombre:</translation>
+    </message>
+    <message>
+        <source>&amp;Ink:</source>
+        <translation>T&amp;inta:</translation>
+    </message>
+    <message>
+        <source>Line &amp;weight:</source>
+        <translation>G&amp;rosor de línea:</translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation>Pap&amp;el:</translation>
+    </message>
+    <message>
+        <source>&amp;Make...</source>
+        <translation>&amp;Crear...</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Guardar la hoja de ejercicios</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>worksheet.pdf</source>
+        <translation>hoja.pdf</translation>
+    </message>
+    <message>
+        <source>Making the worksheet...</source>
+        <translation>Creando la hoja...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be saved to %1.
+
+%2</source>
+        <translation>No se pudo guardar la hoja en %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The worksheet is saved in %1.</source>
+        <translation>La hoja se ha guardado en %1.</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 página</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 páginas</translation>
+    </message>
+    <message>
+        <source>, starting with maze %1.</source>
+        <translation>, empezando por el laberinto %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Abrir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>No program could be found to open %1.</source>
+        <translation>No se encontró ningún programa para abrir %1.</translation>
+    </message>
+    <message>
+        <source>Number of ma&amp;zes:</source>
+        <translation>&amp;Número de laberintos:</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otro</translation>
+    </message>
+    <message>
+        <source> rings</source>
+        <translation> anillos</translation>
+    </message>
+    <message>
+        <source>Ri&amp;ngs of cells:</source>
+        <translation>Anill&amp;os de celdas:</translation>
+    </message>
+</context>
+<context>
     <name>CZelApp</name>
     <message>
         <source>Cannot open %1:
@@ -668,53 +882,6 @@ Solo se abren las direcciones que empiezan por http:// o https://.</translation>
     </message>
 </context>
 <context>
-    <name>PosterDialog</name>
-    <message>
-        <source>Print Poster</source>
-        <translation>Imprimir póster</translation>
-    </message>
-    <message>
-        <source>%1 (%2 x %3 mm)</source>
-        <translation>%1 (%2 x %3 mm)</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Otro</translation>
-    </message>
-    <message>
-        <source>Poster &amp;size:</source>
-        <translation>&amp;Tamaño del póster:</translation>
-    </message>
-    <message>
-        <source>&amp;Width:</source>
-        <translation>&amp;Ancho:</translation>
-    </message>
-    <message>
-        <source>&amp;Height:</source>
-        <translation>A&amp;lto:</translation>
-    </message>
-    <message>
-        <source>&amp;Overlap of the sheets:</source>
-        <translation>&amp;Solapamiento de las hojas:</translation>
-    </message>
-    <message>
-        <source>The poster cannot be printed: %1.</source>
-        <translation>No se puede imprimir el póster: %1.</translation>
-    </message>
-    <message>
-        <source>The poster could not be written to %1: %2</source>
-        <translation>No se pudo escribir el póster en %1: %2</translation>
-    </message>
-    <message>
-        <source>no PDF was made</source>
-        <translation>no se creó ningún PDF</translation>
-    </message>
-    <message>
-        <source>Printing the poster on %1 failed.</source>
-        <translation>Falló la impresión del póster en %1.</translation>
-    </message>
-</context>
-<context>
     <name>PrintSession</name>
     <message>
         <source>There is no printer to print on.
@@ -767,173 +934,6 @@ Do you want to replace it?</source>
     <message>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
-    </message>
-</context>
-<context>
-    <name>WorksheetDialog</name>
-    <message>
-        <source>Worksheet</source>
-        <translation>Hoja de ejercicios</translation>
-    </message>
-    <message>
-        <source>size %1 (%2 rings)</source>
-        <translation>tamaño %1 (%2 anillos)</translation>
-    </message>
-    <message>
-        <source>random</source>
-        <translation>al azar</translation>
-    </message>
-    <message>
-        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes.</source>
-        <translation>El número del primer laberinto, de 0 a 4294967295; los demás lo siguen. El mismo número vuelve a dar los mismos laberintos. Déjelo vacío para laberintos nuevos.</translation>
-    </message>
-    <message>
-        <source>&amp;Answer pages after the mazes</source>
-        <translation>Páginas de &amp;soluciones tras los laberintos</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>ninguno</translation>
-    </message>
-    <message>
-        <source>Colour</source>
-        <translation>Color</translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation>Negro</translation>
-    </message>
-    <message>
-        <source>Thin</source>
-        <translation>Fino</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Thick</source>
-        <translation>Grueso</translation>
-    </message>
-    <message>
-        <source>A4</source>
-        <translation>A4</translation>
-    </message>
-    <message>
-        <source>Letter</source>
-        <translation>Carta</translation>
-    </message>
-    <message>
-        <source>Maze &amp;size:</source>
-        <translation>&amp;Tamaño del laberinto:</translation>
-    </message>
-    <message>
-        <source>&amp;First maze number:</source>
-        <translation>Número del &amp;primer laberinto:</translation>
-    </message>
-    <message>
-        <source>Mazes &amp;per page:</source>
-        <translation>Laberintos por pá&amp;gina:</translation>
-    </message>
-    <message>
-        <source>&amp;Title:</source>
-        <translation>Tít&amp;ulo:</translation>
-    </message>
-    <message>
-        <source>Name &amp;line:</source>
-        <translation>&amp;Línea del nombre:</translation>
-    </message>
-    <message>
-        <source>&amp;Ink:</source>
-        <translation>T&amp;inta:</translation>
-    </message>
-    <message>
-        <source>Line &amp;weight:</source>
-        <translation>G&amp;rosor de línea:</translation>
-    </message>
-    <message>
-        <source>Pape&amp;r:</source>
-        <translation>Pap&amp;el:</translation>
-    </message>
-    <message>
-        <source>&amp;Make...</source>
-        <translation>&amp;Crear...</translation>
-    </message>
-    <message>
-        <source>Save the worksheet</source>
-        <translation>Guardar la hoja de ejercicios</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>Documento PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>worksheet.pdf</source>
-        <translation>hoja.pdf</translation>
-    </message>
-    <message>
-        <source>Making the worksheet...</source>
-        <translation>Creando la hoja...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Página %1 de %2</translation>
-    </message>
-    <message>
-        <source>The worksheet could not be saved to %1.
-
-%2</source>
-        <translation>No se pudo guardar la hoja en %1.
-
-%2</translation>
-    </message>
-    <message>
-        <source>The worksheet is saved in %1.</source>
-        <translation>La hoja se ha guardado en %1.</translation>
-    </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 página</translation>
-    </message>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 páginas</translation>
-    </message>
-    <message>
-        <source>, starting with maze %1.</source>
-        <translation>, empezando por el laberinto %1.</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Abrir</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Cerrar</translation>
-    </message>
-    <message>
-        <source>No program could be found to open %1.</source>
-        <translation>No se encontró ningún programa para abrir %1.</translation>
-    </message>
-    <message>
-        <source>Number of ma&amp;zes:</source>
-        <translation>&amp;Número de laberintos:</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Otro</translation>
-    </message>
-    <message>
-        <source> rings</source>
-        <translation> anillos</translation>
-    </message>
-    <message>
-        <source>Ri&amp;ngs of cells:</source>
-        <translation>Anill&amp;os de celdas:</translation>
     </message>
 </context>
 </TS>

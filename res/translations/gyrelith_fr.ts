@@ -9,6 +9,220 @@
     </message>
 </context>
 <context>
+    <name>CPosterDlg</name>
+    <message>
+        <source>Print Poster</source>
+        <translation>Imprimer un poster</translation>
+    </message>
+    <message>
+        <source>%1 (%2 x %3 mm)</source>
+        <translation>%1 (%2 x %3 mm)</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source>Poster &amp;size:</source>
+        <translation>&amp;Taille du poster :</translation>
+    </message>
+    <message>
+        <source>&amp;Width:</source>
+        <translation>&amp;Largeur :</translation>
+    </message>
+    <message>
+        <source>&amp;Height:</source>
+        <translation>&amp;Hauteur :</translation>
+    </message>
+    <message>
+        <source>&amp;Overlap of the sheets:</source>
+        <translation>&amp;Recouvrement des feuilles :</translation>
+    </message>
+    <message>
+        <source>The poster cannot be printed: %1.</source>
+        <translation>Le poster ne peut pas être imprimé : %1.</translation>
+    </message>
+    <message>
+        <source>The poster could not be written to %1: %2</source>
+        <translation>Le poster n’a pas pu être écrit dans %1 : %2</translation>
+    </message>
+    <message>
+        <source>no PDF was made</source>
+        <translation>aucun PDF n’a été créé</translation>
+    </message>
+    <message>
+        <source>Printing the poster on %1 failed.</source>
+        <translation>L’impression du poster sur %1 a échoué.</translation>
+    </message>
+</context>
+<context>
+    <name>CWorksheetDlg</name>
+    <message>
+        <source>Worksheet</source>
+        <translation>Fiche de travail</translation>
+    </message>
+    <message>
+        <source>size %1 (%2 rings)</source>
+        <translation>taille %1 (%2 anneaux)</translation>
+    </message>
+    <message>
+        <source>random</source>
+        <translation>au hasard</translation>
+    </message>
+    <message>
+        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes.</source>
+        <translation>Le numéro du premier labyrinthe, de 0 à 4294967295 ; les autres le suivent. Le même numéro redonne les mêmes labyrinthes. Laissez vide pour de nouveaux labyrinthes.</translation>
+    </message>
+    <message>
+        <source>&amp;Answer pages after the mazes</source>
+        <translation>Pages de &amp;solutions après les labyrinthes</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Colour</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>Black</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Thin</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Thick</source>
+        <translation>Épais</translation>
+    </message>
+    <message>
+        <source>A4</source>
+        <translation>A4</translation>
+    </message>
+    <message>
+        <source>Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+    <message>
+        <source>Maze &amp;size:</source>
+        <translation>&amp;Taille du labyrinthe :</translation>
+    </message>
+    <message>
+        <source>&amp;First maze number:</source>
+        <translation>Numéro du &amp;premier labyrinthe :</translation>
+    </message>
+    <message>
+        <source>Mazes &amp;per page:</source>
+        <translation>Labyrinthes par pa&amp;ge :</translation>
+    </message>
+    <message>
+        <source>&amp;Title:</source>
+        <translation>T&amp;itre :</translation>
+    </message>
+    <message>
+        <source>Name &amp;line:</source>
+        <translation>&amp;Ligne du nom :</translation>
+    </message>
+    <message>
+        <source>&amp;Ink:</source>
+        <translation>&amp;Encre :</translation>
+    </message>
+    <message>
+        <source>Line &amp;weight:</source>
+        <translation>Épaisseur du tr&amp;ait :</translation>
+    </message>
+    <message>
+        <source>Pape&amp;r:</source>
+        <translation>Papie&amp;r :</translation>
+    </message>
+    <message>
+        <source>&amp;Make...</source>
+        <translation>&amp;Créer...</translation>
+    </message>
+    <message>
+        <source>Save the worksheet</source>
+        <translation>Enregistrer la fiche de travail</translation>
+    </message>
+    <message>
+        <source>PDF document (*.pdf)</source>
+        <translation>Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>worksheet.pdf</source>
+        <translation>fiche.pdf</translation>
+    </message>
+    <message>
+        <source>Making the worksheet...</source>
+        <translation>Création de la fiche...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The worksheet could not be saved to %1.
+
+%2</source>
+        <translation>La fiche n&apos;a pas pu être enregistrée dans %1.
+
+%2</translation>
+    </message>
+    <message>
+        <source>The worksheet is saved in %1.</source>
+        <translation>La fiche est enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>1 page</source>
+        <translation>1 page</translation>
+    </message>
+    <message>
+        <source>%1 pages</source>
+        <translation>%1 pages</translation>
+    </message>
+    <message>
+        <source>, starting with maze %1.</source>
+        <translation>, en commençant par le labyrinthe %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>No program could be found to open %1.</source>
+        <translation>Aucun programme n&apos;a été trouvé pour ouvrir %1.</translation>
+    </message>
+    <message>
+        <source>Number of ma&amp;zes:</source>
+        <translation>&amp;Nombre de labyrinthes :</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Autre</translation>
+    </message>
+    <message>
+        <source> rings</source>
+        <translation> anneaux</translation>
+    </message>
+    <message>
+        <source>Ri&amp;ngs of cells:</source>
+        <translation>Anneau&amp;x de cellules :</translation>
+    </message>
+</context>
+<context>
     <name>CZelApp</name>
     <message>
         <source>Cannot open %1:
@@ -668,53 +882,6 @@ Seules les adresses commençant par http:// ou https:// sont ouvertes.</translat
     </message>
 </context>
 <context>
-    <name>PosterDialog</name>
-    <message>
-        <source>Print Poster</source>
-        <translation>Imprimer un poster</translation>
-    </message>
-    <message>
-        <source>%1 (%2 x %3 mm)</source>
-        <translation>%1 (%2 x %3 mm)</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Autre</translation>
-    </message>
-    <message>
-        <source>Poster &amp;size:</source>
-        <translation>&amp;Taille du poster :</translation>
-    </message>
-    <message>
-        <source>&amp;Width:</source>
-        <translation>&amp;Largeur :</translation>
-    </message>
-    <message>
-        <source>&amp;Height:</source>
-        <translation>&amp;Hauteur :</translation>
-    </message>
-    <message>
-        <source>&amp;Overlap of the sheets:</source>
-        <translation>&amp;Recouvrement des feuilles :</translation>
-    </message>
-    <message>
-        <source>The poster cannot be printed: %1.</source>
-        <translation>Le poster ne peut pas être imprimé : %1.</translation>
-    </message>
-    <message>
-        <source>The poster could not be written to %1: %2</source>
-        <translation>Le poster n’a pas pu être écrit dans %1 : %2</translation>
-    </message>
-    <message>
-        <source>no PDF was made</source>
-        <translation>aucun PDF n’a été créé</translation>
-    </message>
-    <message>
-        <source>Printing the poster on %1 failed.</source>
-        <translation>L’impression du poster sur %1 a échoué.</translation>
-    </message>
-</context>
-<context>
     <name>PrintSession</name>
     <message>
         <source>There is no printer to print on.
@@ -767,173 +934,6 @@ Voulez-vous le remplacer ?</translation>
     <message>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
-    </message>
-</context>
-<context>
-    <name>WorksheetDialog</name>
-    <message>
-        <source>Worksheet</source>
-        <translation>Fiche de travail</translation>
-    </message>
-    <message>
-        <source>size %1 (%2 rings)</source>
-        <translation>taille %1 (%2 anneaux)</translation>
-    </message>
-    <message>
-        <source>random</source>
-        <translation>au hasard</translation>
-    </message>
-    <message>
-        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes.</source>
-        <translation>Le numéro du premier labyrinthe, de 0 à 4294967295 ; les autres le suivent. Le même numéro redonne les mêmes labyrinthes. Laissez vide pour de nouveaux labyrinthes.</translation>
-    </message>
-    <message>
-        <source>&amp;Answer pages after the mazes</source>
-        <translation>Pages de &amp;solutions après les labyrinthes</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucun</translation>
-    </message>
-    <message>
-        <source>Colour</source>
-        <translation>Couleur</translation>
-    </message>
-    <message>
-        <source>Black</source>
-        <translation>Noir</translation>
-    </message>
-    <message>
-        <source>Thin</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source>Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Thick</source>
-        <translation>Épais</translation>
-    </message>
-    <message>
-        <source>A4</source>
-        <translation>A4</translation>
-    </message>
-    <message>
-        <source>Letter</source>
-        <translation>Lettre US</translation>
-    </message>
-    <message>
-        <source>Maze &amp;size:</source>
-        <translation>&amp;Taille du labyrinthe :</translation>
-    </message>
-    <message>
-        <source>&amp;First maze number:</source>
-        <translation>Numéro du &amp;premier labyrinthe :</translation>
-    </message>
-    <message>
-        <source>Mazes &amp;per page:</source>
-        <translation>Labyrinthes par pa&amp;ge :</translation>
-    </message>
-    <message>
-        <source>&amp;Title:</source>
-        <translation>T&amp;itre :</translation>
-    </message>
-    <message>
-        <source>Name &amp;line:</source>
-        <translation>&amp;Ligne du nom :</translation>
-    </message>
-    <message>
-        <source>&amp;Ink:</source>
-        <translation>&amp;Encre :</translation>
-    </message>
-    <message>
-        <source>Line &amp;weight:</source>
-        <translation>Épaisseur du tr&amp;ait :</translation>
-    </message>
-    <message>
-        <source>Pape&amp;r:</source>
-        <translation>Papie&amp;r :</translation>
-    </message>
-    <message>
-        <source>&amp;Make...</source>
-        <translation>&amp;Créer...</translation>
-    </message>
-    <message>
-        <source>Save the worksheet</source>
-        <translation>Enregistrer la fiche de travail</translation>
-    </message>
-    <message>
-        <source>PDF document (*.pdf)</source>
-        <translation>Document PDF (*.pdf)</translation>
-    </message>
-    <message>
-        <source>worksheet.pdf</source>
-        <translation>fiche.pdf</translation>
-    </message>
-    <message>
-        <source>Making the worksheet...</source>
-        <translation>Création de la fiche...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <source>Page %1 of %2</source>
-        <translation>Page %1 sur %2</translation>
-    </message>
-    <message>
-        <source>The worksheet could not be saved to %1.
-
-%2</source>
-        <translation>La fiche n&apos;a pas pu être enregistrée dans %1.
-
-%2</translation>
-    </message>
-    <message>
-        <source>The worksheet is saved in %1.</source>
-        <translation>La fiche est enregistrée dans %1.</translation>
-    </message>
-    <message>
-        <source>1 page</source>
-        <translation>1 page</translation>
-    </message>
-    <message>
-        <source>%1 pages</source>
-        <translation>%1 pages</translation>
-    </message>
-    <message>
-        <source>, starting with maze %1.</source>
-        <translation>, en commençant par le labyrinthe %1.</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Ouvrir</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>No program could be found to open %1.</source>
-        <translation>Aucun programme n&apos;a été trouvé pour ouvrir %1.</translation>
-    </message>
-    <message>
-        <source>Number of ma&amp;zes:</source>
-        <translation>&amp;Nombre de labyrinthes :</translation>
-    </message>
-    <message>
-        <source>Other</source>
-        <translation>Autre</translation>
-    </message>
-    <message>
-        <source> rings</source>
-        <translation> anneaux</translation>
-    </message>
-    <message>
-        <source>Ri&amp;ngs of cells:</source>
-        <translation>Anneau&amp;x de cellules :</translation>
     </message>
 </context>
 </TS>

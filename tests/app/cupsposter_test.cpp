@@ -1,6 +1,6 @@
 #include "modalwatch.h"
 #include "pdfcheck.h"
-#include "posterdialog.h"
+#include "posterdlg.h"
 #include "printsession.h"
 #include "privatecups.h"
 #include "windowfixture.h"
@@ -43,7 +43,7 @@ TEST(CupsPoster, PosterPrintedThroughCupsHasTheMapAndEverySheet) {
     w.Trigger(ID_SIZE1 + 4);
     QString chosen;
     QString job;
-    WhenModal<PosterDialog>([&](PosterDialog* dialog) {
+    WhenModal<CPosterDlg>([&](CPosterDlg* dialog) {
         dialog->m_pSize->setCurrentIndex(0); // A3
         dialog->m_pOverlap->setValue(10);
         WhenModal<QPrintDialog>([&](QPrintDialog* print) {

@@ -3,7 +3,7 @@
 #include "printsession.h"
 #include "qtdc.h"
 #include "windowfixture.h"
-#include "worksheetdialog.h"
+#include "worksheetdlg.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -226,7 +226,7 @@ TEST_F(ExportCommandsTest, WorksheetDialogMakesTheCommandLineWorksheetAndOffersT
     QString done;
     bool progressShown = false;
     const ModalResponder responder([&](QWidget* modal) {
-        if (auto* dialog = qobject_cast<WorksheetDialog*>(modal)) {
+        if (auto* dialog = qobject_cast<CWorksheetDlg*>(modal)) {
             EXPECT_EQ(dialog->m_pSize->currentData().toInt(), 2) << "the size on show";
             dialog->m_pCount->setValue(5);
             dialog->m_pFirstNumber->setText(QStringLiteral("300"));
@@ -283,7 +283,7 @@ TEST_F(ExportCommandsTest, WorksheetDialogMakesMazesOfOtherRings) {
     int ringsShown = 0;
     bool ringsEnabled = false;
     const ModalResponder responder([&](QWidget* modal) {
-        if (auto* dialog = qobject_cast<WorksheetDialog*>(modal)) {
+        if (auto* dialog = qobject_cast<CWorksheetDlg*>(modal)) {
             ringsShown = dialog->m_pRings->value();
             ringsEnabled = dialog->m_pRings->isEnabled();
             dialog->m_pRings->setValue(25);
@@ -322,7 +322,7 @@ TEST_F(ExportCommandsTest, CancellingTheWorksheetLeavesNoFile) {
     bool cancelled = false;
     int messages = 0;
     const ModalResponder responder([&](QWidget* modal) {
-        if (auto* dialog = qobject_cast<WorksheetDialog*>(modal)) {
+        if (auto* dialog = qobject_cast<CWorksheetDlg*>(modal)) {
             dialog->m_pCount->setValue(500);
             dialog->accept();
         } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {

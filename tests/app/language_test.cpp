@@ -1,10 +1,10 @@
 #include "windowfixture.h"
 
 #include "helptexts.h"
-#include "mazenumberdialog.h"
+#include "mazenumberdlg.h"
 #include "mazesize.h"
 #include "statusbar.h"
-#include "worksheetdialog.h"
+#include "worksheetdlg.h"
 
 #include <QAbstractButton>
 #include <QDialogButtonBox>
@@ -142,7 +142,7 @@ TEST(Language, TheWindowSpeaksTheLocalesLanguage) {
         StartedWindow w;
         EXPECT_EQ(MenuTitles(w), c.menus);
         EXPECT_EQ(RepeatedMnemonics(w), QStringList());
-        EXPECT_EQ(RepeatedMnemonics(WorksheetDialog(WorksheetPlan{}, w.frame)), QStringList());
+        EXPECT_EQ(RepeatedMnemonics(CWorksheetDlg(WorksheetPlan{}, w.frame)), QStringList());
         EXPECT_EQ(w.Action(ID_FILE_SAVE)->text(), c.save);
         EXPECT_EQ(w.Action(ID_FILE_SAVE)->shortcut(), QKeySequence("Ctrl+S"));
         EXPECT_EQ(w.frame->StatusBar()->MessageText(), c.ready);
@@ -179,7 +179,7 @@ TEST(Language, OtherLocalesKeepTheEnglishTexts) {
         EXPECT_EQ(MenuTitles(w), (QStringList{"&File", "&View", "&Generate", "&Maze", "&Help"}));
         EXPECT_EQ(w.Action(ID_FILE_SAVE)->text(), "&Save\tCtrl+S");
         EXPECT_EQ(RepeatedMnemonics(w), QStringList());
-        EXPECT_EQ(RepeatedMnemonics(WorksheetDialog(WorksheetPlan{}, w.frame)), QStringList());
+        EXPECT_EQ(RepeatedMnemonics(CWorksheetDlg(WorksheetPlan{}, w.frame)), QStringList());
         EXPECT_EQ(w.frame->StatusBar()->MessageText(), "Ready");
         EXPECT_EQ(w.frame->StatusBar()->Pane(ID_INDICATOR_CAPS)->text(), "CAP");
         EXPECT_EQ(HelpTexts::Text(HelpTexts::INSTRUCTIONS_TITLE), "Gyrelith Instructions");

@@ -1,4 +1,4 @@
-#include "mazenumberdialog.h"
+#include "mazenumberdlg.h"
 #include "modalwatch.h"
 #include "statusbar.h"
 #include "windowfixture.h"

@@ -1,7 +1,7 @@
 #include "mazename.h"
 #include "modalwatch.h"
 #include "pdfcheck.h"
-#include "posterdialog.h"
+#include "posterdlg.h"
 #include "windowfixture.h"
 
 #include <QComboBox>
@@ -37,7 +37,7 @@ TEST(PrintPoster, PrintsTheMapAndTheSheetsToAPdfFileThroughThePrintDialog) {
     w.Trigger(ID_SIZE1 + 4);
     const QString pdf = dir.filePath(QStringLiteral("poster.pdf"));
     bool asked = false;
-    WhenModal<PosterDialog>([&](PosterDialog* dialog) {
+    WhenModal<CPosterDlg>([&](CPosterDlg* dialog) {
         asked = true;
         dialog->m_pSize->setCurrentIndex(0); // A3
         dialog->m_pOverlap->setValue(10);
@@ -75,7 +75,7 @@ TEST(PrintPoster, CancelledDialogPrintsNothing) {
     StartedWindow w;
     w.Trigger(ID_SIZE1 + 2);
     bool asked = false;
-    WhenModal<PosterDialog>([&asked](PosterDialog* dialog) {
+    WhenModal<CPosterDlg>([&asked](CPosterDlg* dialog) {
         asked = true;
         dialog->reject();
     });

@@ -1,6 +1,6 @@
 #include "modalwatch.h"
 #include "windowfixture.h"
-#include "worksheetdialog.h"
+#include "worksheetdlg.h"
 
 #include <QAbstractButton>
 #include <QDir>
@@ -51,7 +51,7 @@ void worksheetEndedBy(const QString& folder, int signal) {
     StartedWindow w;
     w.Trigger(ID_SIZE1 + 8);
     const ModalResponder responder([&](QWidget* modal) {
-        if (auto* dialog = qobject_cast<WorksheetDialog*>(modal)) {
+        if (auto* dialog = qobject_cast<CWorksheetDlg*>(modal)) {
             dialog->m_pCount->setValue(500);
             dialog->accept();
         } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {

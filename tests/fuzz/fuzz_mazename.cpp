@@ -2,7 +2,7 @@
 // maze 5-1234", "Maze r30-77"): a name that is read names a maze that can be made, and reads
 // back as the same maze.
 #include "mazename.h"
-#include "mazenumberdialog.h"
+#include "mazenumberdlg.h"
 #include "mazesize.h"
 
 #include <QString>

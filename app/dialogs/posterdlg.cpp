@@ -1,4 +1,4 @@
-#include "posterdialog.h"
+#include "posterdlg.h"
 
 #include "poster.h"
 #include "savefile.h"
@@ -36,7 +36,7 @@ QDoubleSpinBox* millimetreBox(double min, double max, double value, QWidget* par
 
 } // namespace
 
-PosterDialog::PosterDialog(QWidget* parent) : QDialog(parent) {
+CPosterDlg::CPosterDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Print Poster"));
     m_pSize = new QComboBox(this);
     for (const PosterPaper& paper : kPapers) {
@@ -73,7 +73,7 @@ PosterDialog::PosterDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(buttons);
 }
 
-QPageSize PosterDialog::PosterSize() const {
+QPageSize CPosterDlg::PosterSize() const {
     const int index = m_pSize->currentIndex();
     if (index >= 0 && index < static_cast<int>(std::size(kPapers)))
         return QPageSize(kPapers[index].id);
@@ -81,25 +81,25 @@ QPageSize PosterDialog::PosterSize() const {
                      QString(), QPageSize::ExactMatch);
 }
 
-double PosterDialog::Overlap() const {
+double CPosterDlg::Overlap() const {
     return m_pOverlap->value();
 }
 
 void PrintPoster(QWidget* parent, QPrinter* printer, const CMaze& maze, const MazeDisplay& display,
                  const QString& name, const QString& title, const MazeStyle& style) {
-    PosterDialog dialog(parent);
+    CPosterDlg dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
     QPrintDialog print(printer, parent);
-    print.setWindowTitle(PosterDialog::tr("Print Poster"));
+    print.setWindowTitle(CPosterDlg::tr("Print Poster"));
     if (print.exec() != QDialog::Accepted)
         return;
     QString error;
     const auto plan = PlanPoster(maze, dialog.PosterSize(), printer->pageLayout().pageSize(),
                                  dialog.Overlap(), error);
     if (!plan) {
-        QMessageBox::warning(parent, PosterDialog::tr("Print Poster"),
-                             PosterDialog::tr("The poster cannot be printed: %1.").arg(error));
+        QMessageBox::warning(parent, CPosterDlg::tr("Print Poster"),
+                             CPosterDlg::tr("The poster cannot be printed: %1.").arg(error));
         return;
     }
     printer->setDocName(title);
@@ -108,14 +108,14 @@ void PrintPoster(QWidget* parent, QPrinter* printer, const CMaze& maze, const Ma
         const QByteArray bytes = PosterPdfBytes(*plan, maze, display, name, title, style);
         if (bytes.isEmpty() || !WriteFileAtomically(file, bytes, error))
             QMessageBox::warning(
-                parent, PosterDialog::tr("Print Poster"),
-                PosterDialog::tr("The poster could not be written to %1: %2")
-                    .arg(file, bytes.isEmpty() ? PosterDialog::tr("no PDF was made") : error));
+                parent, CPosterDlg::tr("Print Poster"),
+                CPosterDlg::tr("The poster could not be written to %1: %2")
+                    .arg(file, bytes.isEmpty() ? CPosterDlg::tr("no PDF was made") : error));
         return;
     }
     if (!PaintPoster(printer, *plan, maze, display, name, style) ||
         printer->printerState() == QPrinter::Error)
         QMessageBox::warning(
-            parent, PosterDialog::tr("Print Poster"),
-            PosterDialog::tr("Printing the poster on %1 failed.").arg(printer->printerName()));
+            parent, CPosterDlg::tr("Print Poster"),
+            CPosterDlg::tr("Printing the poster on %1 failed.").arg(printer->printerName()));
 }

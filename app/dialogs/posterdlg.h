@@ -13,10 +13,10 @@ class QPrinter;
 
 // The dialog of File > Print Poster: the poster's size, a paper name or a width and height in
 // millimetres, and how much the sheets overlap. The sheets are the printer's paper.
-class PosterDialog : public QDialog {
+class CPosterDlg : public QDialog {
     Q_OBJECT
 public:
-    explicit PosterDialog(QWidget* parent = nullptr);
+    explicit CPosterDlg(QWidget* parent = nullptr);
 
     QPageSize PosterSize() const;
     double Overlap() const;

@@ -1,4 +1,4 @@
-#include "mazenumberdialog.h"
+#include "mazenumberdlg.h"
 
 #include "commands.h"
 

@@ -1,4 +1,4 @@
-#include "customsizedialog.h"
+#include "customsizedlg.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>

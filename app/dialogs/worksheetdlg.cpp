@@ -1,10 +1,10 @@
-#include "worksheetdialog.h"
+#include "worksheetdlg.h"
 
 #include "commands.h"
-#include "customsizedialog.h"
+#include "customsizedlg.h"
 #include "mazename.h"
 #include "mazesize.h"
-#include "savedialog.h"
+#include "savedlg.h"
 #include "sheetlayout.h"
 
 #include <QCheckBox>
@@ -42,23 +42,23 @@ void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
 
 } // namespace
 
-WorksheetDialog::WorksheetDialog(const WorksheetPlan& initial, QWidget* parent)
+CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
     : QDialog(parent), m_initial(initial) {
     setObjectName(QStringLiteral("worksheetDialog"));
-    setWindowTitle(QCoreApplication::translate("WorksheetDialog", "Worksheet"));
+    setWindowTitle(QCoreApplication::translate("CWorksheetDlg", "Worksheet"));
 
     m_pSize = new QComboBox(this);
     for (int size = MIN_SIZE; size <= MAX_SIZE; ++size)
-        m_pSize->addItem(QCoreApplication::translate("WorksheetDialog", "size %1 (%2 rings)")
+        m_pSize->addItem(QCoreApplication::translate("CWorksheetDlg", "size %1 (%2 rings)")
                              .arg(size)
                              .arg(RingsOfSize(size)),
                          size);
-    m_pSize->addItem(QCoreApplication::translate("WorksheetDialog", "Other"), 0);
+    m_pSize->addItem(QCoreApplication::translate("CWorksheetDlg", "Other"), 0);
     selectData(m_pSize, SizeOfRings(initial.rings));
 
     m_pRings = new QSpinBox(this);
     m_pRings->setRange(MIN_CELL_RINGS, MAX_CELL_RINGS);
-    m_pRings->setSuffix(QCoreApplication::translate("WorksheetDialog", " rings"));
+    m_pRings->setSuffix(QCoreApplication::translate("CWorksheetDlg", " rings"));
     m_pRings->setValue(qBound(MIN_CELL_RINGS, initial.rings, MAX_CELL_RINGS));
     m_pRings->setEnabled(m_pSize->currentData().toInt() == 0);
     connect(m_pSize, &QComboBox::currentIndexChanged, this,
@@ -69,16 +69,16 @@ WorksheetDialog::WorksheetDialog(const WorksheetPlan& initial, QWidget* parent)
     m_pCount->setValue(qBound(1, initial.count, MAX_WORKSHEET_MAZES));
 
     m_pFirstNumber = new QLineEdit(this);
-    m_pFirstNumber->setPlaceholderText(QCoreApplication::translate("WorksheetDialog", "random"));
+    m_pFirstNumber->setPlaceholderText(QCoreApplication::translate("CWorksheetDlg", "random"));
     m_pFirstNumber->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this));
     m_pFirstNumber->setToolTip(QCoreApplication::translate(
-        "WorksheetDialog",
+        "CWorksheetDlg",
         "The number of the first maze, 0 to 4294967295; the others follow it. The same number "
         "makes the same mazes again. Leave it empty for new mazes."));
 
     m_pAnswers = new QCheckBox(
-        QCoreApplication::translate("WorksheetDialog", "&Answer pages after the mazes"), this);
+        QCoreApplication::translate("CWorksheetDlg", "&Answer pages after the mazes"), this);
     m_pAnswers->setChecked(initial.answers);
 
     m_pPerPage = new QComboBox(this);
@@ -87,32 +87,32 @@ WorksheetDialog::WorksheetDialog(const WorksheetPlan& initial, QWidget* parent)
     selectData(m_pPerPage, initial.perPage);
 
     m_pTitle = new QLineEdit(initial.title, this);
-    m_pTitle->setPlaceholderText(QCoreApplication::translate("WorksheetDialog", "none"));
+    m_pTitle->setPlaceholderText(QCoreApplication::translate("CWorksheetDlg", "none"));
 
     m_pNameLine = new QCheckBox(
         QLatin1Char('"') + QLatin1String(SheetLayout::NAME_LINE) + QLatin1Char('"'), this);
     m_pNameLine->setChecked(initial.nameLine);
 
     m_pInk = new QComboBox(this);
-    m_pInk->addItem(QCoreApplication::translate("WorksheetDialog", "Colour"),
+    m_pInk->addItem(QCoreApplication::translate("CWorksheetDlg", "Colour"),
                     QVariant::fromValue(int(Ink::Colour)));
-    m_pInk->addItem(QCoreApplication::translate("WorksheetDialog", "Black"),
+    m_pInk->addItem(QCoreApplication::translate("CWorksheetDlg", "Black"),
                     QVariant::fromValue(int(Ink::Black)));
     selectData(m_pInk, int(initial.output.style.ink));
 
     m_pLine = new QComboBox(this);
-    m_pLine->addItem(QCoreApplication::translate("WorksheetDialog", "Thin"),
+    m_pLine->addItem(QCoreApplication::translate("CWorksheetDlg", "Thin"),
                      QVariant::fromValue(int(LineWeight::Thin)));
-    m_pLine->addItem(QCoreApplication::translate("WorksheetDialog", "Normal"),
+    m_pLine->addItem(QCoreApplication::translate("CWorksheetDlg", "Normal"),
                      QVariant::fromValue(int(LineWeight::Normal)));
-    m_pLine->addItem(QCoreApplication::translate("WorksheetDialog", "Thick"),
+    m_pLine->addItem(QCoreApplication::translate("CWorksheetDlg", "Thick"),
                      QVariant::fromValue(int(LineWeight::Thick)));
     selectData(m_pLine, int(initial.output.style.line));
 
     m_pPaper = new QComboBox(this);
-    m_pPaper->addItem(QCoreApplication::translate("WorksheetDialog", "A4"),
+    m_pPaper->addItem(QCoreApplication::translate("CWorksheetDlg", "A4"),
                       QVariant::fromValue(int(QPageSize::A4)));
-    m_pPaper->addItem(QCoreApplication::translate("WorksheetDialog", "Letter"),
+    m_pPaper->addItem(QCoreApplication::translate("CWorksheetDlg", "Letter"),
                       QVariant::fromValue(int(QPageSize::Letter)));
     if (initial.output.paper.id() != QPageSize::A4 &&
         initial.output.paper.id() != QPageSize::Letter && initial.output.paper.isValid())
@@ -121,22 +121,22 @@ WorksheetDialog::WorksheetDialog(const WorksheetPlan& initial, QWidget* parent)
     selectData(m_pPaper, int(initial.output.paper.id()));
 
     auto* form = new QFormLayout;
-    form->addRow(QCoreApplication::translate("WorksheetDialog", "Maze &size:"), m_pSize);
-    form->addRow(QCoreApplication::translate("WorksheetDialog", "Ri&ngs of cells:"), m_pRings);
-    form->addRow(QCoreApplication::translate("WorksheetDialog", "Number of ma&zes:"), m_pCount);
-    form->addRow(QCoreApplication::translate("WorksheetDialog", "&First maze number:"),
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "Maze &size:"), m_pSize);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "Ri&ngs of cells:"), m_pRings);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "Number of ma&zes:"), m_pCount);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "&First maze number:"),
                  m_pFirstNumber);
     form->addRow(QString(), m_pAnswers);
-    form->addRow(QCoreApplication::translate("WorksheetDialog", "Mazes &per page:"), m_pPerPage);
-    form->addRow(QCoreApplication::translate("WorksheetDialog", "&Title:"), m_pTitle);
-    form->addRow(QCoreApplication::translate("WorksheetDialog", "Name &line:"), m_pNameLine);
-    form->addRow(QCoreApplication::translate("WorksheetDialog", "&Ink:"), m_pInk);
-    form->addRow(QCoreApplication::translate("WorksheetDialog", "Line &weight:"), m_pLine);
-    form->addRow(QCoreApplication::translate("WorksheetDialog", "Pape&r:"), m_pPaper);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "Mazes &per page:"), m_pPerPage);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "&Title:"), m_pTitle);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "Name &line:"), m_pNameLine);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "&Ink:"), m_pInk);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "Line &weight:"), m_pLine);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "Pape&r:"), m_pPaper);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)
-        ->setText(QCoreApplication::translate("WorksheetDialog", "&Make..."));
+        ->setText(QCoreApplication::translate("CWorksheetDlg", "&Make..."));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     // A number beyond the largest cannot be made; the button waits for a valid one.
@@ -150,7 +150,7 @@ WorksheetDialog::WorksheetDialog(const WorksheetPlan& initial, QWidget* parent)
     layout->addWidget(buttons);
 }
 
-std::optional<std::uint32_t> WorksheetDialog::FirstNumber() const {
+std::optional<std::uint32_t> CWorksheetDlg::FirstNumber() const {
     bool ok = false;
     const qulonglong number = m_pFirstNumber->text().toULongLong(&ok);
     if (!ok || number > 0xFFFFFFFFull)
@@ -158,7 +158,7 @@ std::optional<std::uint32_t> WorksheetDialog::FirstNumber() const {
     return static_cast<std::uint32_t>(number);
 }
 
-WorksheetPlan WorksheetDialog::Plan() const {
+WorksheetPlan CWorksheetDlg::Plan() const {
     WorksheetPlan plan = m_initial;
     const int size = m_pSize->currentData().toInt();
     plan.rings = size != 0 ? RingsOfSize(size) : m_pRings->value();
@@ -176,7 +176,7 @@ WorksheetPlan WorksheetDialog::Plan() const {
 }
 
 QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
-    WorksheetDialog dialog(plan, parent);
+    CWorksheetDlg dialog(plan, parent);
     if (dialog.exec() != QDialog::Accepted)
         return QString();
     plan = dialog.Plan();
@@ -185,28 +185,27 @@ QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
         chosen.firstSeed = EntropySeed(chosen.count);
 
     int type = 0;
-    const QString path = AskSaveFileName(
-        parent, QCoreApplication::translate("WorksheetDialog", "Save the worksheet"),
-        {{QCoreApplication::translate("WorksheetDialog", "PDF document (*.pdf)"),
-          QStringLiteral("pdf")}},
-        type, QCoreApplication::translate("WorksheetDialog", "worksheet.pdf"));
+    const QString path =
+        AskSaveFileName(parent, QCoreApplication::translate("CWorksheetDlg", "Save the worksheet"),
+                        {{QCoreApplication::translate("CWorksheetDlg", "PDF document (*.pdf)"),
+                          QStringLiteral("pdf")}},
+                        type, QCoreApplication::translate("CWorksheetDlg", "worksheet.pdf"));
     if (path.isEmpty())
         return QString();
 
     const int pages = WorksheetPageCount(chosen);
     QProgressDialog progress(
-        QCoreApplication::translate("WorksheetDialog", "Making the worksheet..."),
-        QCoreApplication::translate("WorksheetDialog", "Cancel"), 0, pages, parent);
-    progress.setWindowTitle(QCoreApplication::translate("WorksheetDialog", "Worksheet"));
+        QCoreApplication::translate("CWorksheetDlg", "Making the worksheet..."),
+        QCoreApplication::translate("CWorksheetDlg", "Cancel"), 0, pages, parent);
+    progress.setWindowTitle(QCoreApplication::translate("CWorksheetDlg", "Worksheet"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
     progress.setValue(0);
     const ExportResult result =
         WriteWorksheet(FilePath(path), chosen, [&progress](int done, int total) {
-            progress.setLabelText(QCoreApplication::translate("WorksheetDialog", "Page %1 of %2")
-                                      .arg(done)
-                                      .arg(total));
+            progress.setLabelText(
+                QCoreApplication::translate("CWorksheetDlg", "Page %1 of %2").arg(done).arg(total));
             progress.setValue(done);
             QCoreApplication::processEvents();
             return !progress.wasCanceled();
@@ -216,32 +215,31 @@ QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
         return QString();
     if (!result.ok) {
         showMessage(parent, QMessageBox::Warning,
-                    QCoreApplication::translate("WorksheetDialog",
+                    QCoreApplication::translate("CWorksheetDlg",
                                                 "The worksheet could not be saved to %1.\n\n%2")
                         .arg(QDir::toNativeSeparators(path), result.error));
         return QString();
     }
 
     QMessageBox done(QMessageBox::Information, appTitle(),
-                     QCoreApplication::translate("WorksheetDialog", "The worksheet is saved in %1.")
+                     QCoreApplication::translate("CWorksheetDlg", "The worksheet is saved in %1.")
                          .arg(QDir::toNativeSeparators(path)),
                      QMessageBox::NoButton, parent);
     done.setTextFormat(Qt::PlainText);
     done.setInformativeText(
-        (pages == 1 ? QCoreApplication::translate("WorksheetDialog", "1 page")
-                    : QCoreApplication::translate("WorksheetDialog", "%1 pages").arg(pages)) +
-        QCoreApplication::translate("WorksheetDialog", ", starting with maze %1.")
+        (pages == 1 ? QCoreApplication::translate("CWorksheetDlg", "1 page")
+                    : QCoreApplication::translate("CWorksheetDlg", "%1 pages").arg(pages)) +
+        QCoreApplication::translate("CWorksheetDlg", ", starting with maze %1.")
             .arg(MazeName(chosen.rings, chosen.firstSeed)));
-    QPushButton* open = done.addButton(QCoreApplication::translate("WorksheetDialog", "&Open"),
+    QPushButton* open = done.addButton(QCoreApplication::translate("CWorksheetDlg", "&Open"),
                                        QMessageBox::AcceptRole);
-    done.addButton(QCoreApplication::translate("WorksheetDialog", "&Close"),
-                   QMessageBox::RejectRole);
+    done.addButton(QCoreApplication::translate("CWorksheetDlg", "&Close"), QMessageBox::RejectRole);
     done.setDefaultButton(open);
     done.exec();
     if (done.clickedButton() == open && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
         showMessage(
             parent, QMessageBox::Warning,
-            QCoreApplication::translate("WorksheetDialog", "No program could be found to open %1.")
+            QCoreApplication::translate("CWorksheetDlg", "No program could be found to open %1.")
                 .arg(QDir::toNativeSeparators(path)));
     return path;
 }

@@ -15,11 +15,11 @@ class QSpinBox;
 // The dialog of File > Worksheet: the mazes of a worksheet (size or rings of cells, how many,
 // the first maze's number or none for a random one, answers) and how its pages look (mazes per
 // page, title, name line, ink, line weight, paper).
-class WorksheetDialog : public QDialog {
+class CWorksheetDlg : public QDialog {
     Q_OBJECT
 public:
     // Shows the choices of initial; its firstSeed is not shown, the number starts empty.
-    explicit WorksheetDialog(const WorksheetPlan& initial, QWidget* parent = nullptr);
+    explicit CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent = nullptr);
 
     // The choices made; firstSeed is the number typed, or is left as it was in initial when
     // the number is empty.

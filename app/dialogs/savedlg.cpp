@@ -1,4 +1,4 @@
-#include "savedialog.h"
+#include "savedlg.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
