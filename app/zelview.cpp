@@ -140,10 +140,6 @@ void CZelView::OnPrepareDC(CDC* pDC, bool printing) const {
     m_pZoom->View().Apply(pDC);
 }
 
-void CZelView::OnDraw(CDC* pDC) {
-    DrawMaze(pDC, 0, 0);
-}
-
 void CZelView::DrawMaze(CDC* pDC, int x0, int y0) {
     ::DrawMaze(pDC, m_maze, m_display, x0, y0, m_style);
 }
@@ -290,10 +286,6 @@ void CZelView::OnViewBlackAndWhite() {
     m_style.ink = m_style.ink == Ink::Black ? Ink::Colour : Ink::Black;
     SetInkSetting(m_style.ink);
     InvalidateLayers();
-}
-
-void CZelView::OnUpdateViewBlackAndWhite(CCmdUI* pCmdUI) {
-    pCmdUI->SetCheck(m_style.ink == Ink::Black);
 }
 
 QString CZelView::MazeTitleText() const {

@@ -45,7 +45,7 @@ public:
     // logical square isotropically on the client area (in device pixels), y up, centred.
     void OnPrepareDC(CDC* pDC, bool printing) const;
     // Draws the maze with its centre at logical (0, 0).
-    void OnDraw(CDC* pDC);
+    void OnDraw(CDC* pDC) { DrawMaze(pDC, 0, 0); }
     // The whole picture as the display state selects it, centre at (x0, y0).
     void DrawMaze(CDC* pDC, int x0, int y0);
 
@@ -103,7 +103,7 @@ public:
     // View > Black and White: black ink on the screen, in print, in Save and in every export;
     // remembered in the settings.
     void OnViewBlackAndWhite();
-    void OnUpdateViewBlackAndWhite(CCmdUI* pCmdUI);
+    void OnUpdateViewBlackAndWhite(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_style.ink == Ink::Black); }
     // "Gyrelith maze N-S" (or "rR-S" for other rings), the title of the maze on show in exported
     // files.
     QString MazeTitleText() const;
