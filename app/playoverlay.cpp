@@ -5,6 +5,7 @@
 #include "maze.h"
 #include "mazedrawing.h"
 #include "mazestyle.h"
+#include "qtdc.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -24,10 +25,6 @@ constexpr int kBannerMs = 5000;
 // suggestion and never as the way walked.
 constexpr QRgb kHintColor = 0xFFFFB000;
 constexpr double kHintWidth = 1.5 * GamePens::TRAIL_WIDTH;
-
-QColor toQColor(COLORREF color) {
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
 
 std::optional<MazeGame::Key> arrowKey(int key) {
     switch (key) {
@@ -318,7 +315,7 @@ void PlayOverlay::PaintTrail(QPainter& painter, const QRect& area, const QColor&
     }
     painter.setBrush(Qt::NoBrush);
     const COLORREF ground = RGB(background.red(), background.green(), background.blue());
-    painter.setPen(QPen(toQColor(ReadableOn(TrailColor(m_style), ground)),
+    painter.setPen(QPen(ToQColor(ReadableOn(TrailColor(m_style), ground)),
                         GamePens::TRAIL_WIDTH * PenScale(m_maze), Qt::SolidLine, Qt::RoundCap,
                         Qt::RoundJoin));
     painter.drawPath(trail);
@@ -335,8 +332,8 @@ void PlayOverlay::PaintMarker(QPainter& painter, const QColor& background) {
     const GamePoint centre = MazeGame::CellCentre(m_maze, m_game.Marker());
     const double radius = MazeGame::MarkerRadius(m_maze);
     const COLORREF fill = ReadableOn(GamePens::MARKER_COLOR, ground);
-    painter.setPen(QPen(toQColor(MarkerEdgeColor(fill)), radius * 0.25));
-    painter.setBrush(toQColor(fill));
+    painter.setPen(QPen(ToQColor(MarkerEdgeColor(fill)), radius * 0.25));
+    painter.setBrush(ToQColor(fill));
     painter.drawEllipse(QPointF(centre.x, centre.y), radius, radius);
     painter.restore();
 }

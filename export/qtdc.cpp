@@ -7,13 +7,9 @@
 #include <QPen>
 #include <QPolygon>
 
-namespace {
-
 QColor ToQColor(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
-
-} // namespace
 
 QtDC::QtDC(QPainter* painter, bool printing) : m_pPainter(painter), m_bPrinting(printing) {
     m_pPainter->save();

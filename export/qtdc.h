@@ -9,6 +9,9 @@
 class QImage;
 class QPainterPath;
 
+// The colour of a COLORREF, opaque.
+QColor ToQColor(COLORREF color);
+
 // A drawing surface over a QPainter: a window, a QImage, a PDF or printer page, an SVG
 // generator. The mapping of CDC becomes the painter's transform on top of the transform the
 // painter had when the surface was made, so pen widths scale with it. Lines are antialiased,
