@@ -1,8 +1,8 @@
 #include "filecommands.h"
 
-#include "commands.h"
 #include "export.h"
 #include "mazename.h"
+#include "messagebox.h"
 #include "posterdlg.h"
 #include "printsession.h"
 #include "qtdc.h"
@@ -13,7 +13,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QMessageBox>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QThread>
@@ -66,12 +65,9 @@ void FileCommands::OnFileSave() {
     }
     emit statusMessage(QString());
     if (!saved) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)),
-                        tr("The picture could not be saved to %1.\n\n%2")
-                            .arg(QDir::toNativeSeparators(path), error),
-                        QMessageBox::Ok, m_pView->window());
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        ShowMessage(m_pView->window(), QMessageBox::Warning,
+                    tr("The picture could not be saved to %1.\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), error));
     }
 }
 
@@ -98,12 +94,9 @@ void FileCommands::OnFileExport() {
             error);
     }
     if (!written) {
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)),
-                        tr("The picture could not be exported to %1.\n\n%2")
-                            .arg(QDir::toNativeSeparators(path), error),
-                        QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        ShowMessage(parent, QMessageBox::Warning,
+                    tr("The picture could not be exported to %1.\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), error));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "printsession.h"
 
 #include "commands.h"
+#include "messagebox.h"
 #include "qtdc.h"
 #include "savefile.h"
 #include "settings.h"
@@ -31,10 +32,7 @@ QString translated(const char* text) {
 }
 
 void showPrintError(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)), text,
-                    QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowMessage(parent, QMessageBox::Warning, text);
 }
 
 // Offers one page only: there is never more than one.

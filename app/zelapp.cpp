@@ -4,6 +4,7 @@
 #include "commandtable.h"
 #include "helpcommands.h"
 #include "mainframe.h"
+#include "messagebox.h"
 #include "printsession.h"
 #include "settings.h"
 #include "translations.h"
@@ -43,8 +44,8 @@ bool CZelApp::ProcessShellCommand(const QString& fileName) {
         return true;
     QString error;
     if (!m_pDocument->OnOpenDocument(fileName, error)) {
-        QMessageBox::critical(nullptr, QCoreApplication::applicationName(),
-                              tr("Cannot open %1:\n%2.").arg(fileName, error));
+        ShowMessage(nullptr, QMessageBox::Critical, tr("Cannot open %1:\n%2.").arg(fileName, error),
+                    QCoreApplication::applicationName());
         m_pMainFrame.reset();
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "aboutdlg.h"
 #include "helptexts.h"
+#include "messagebox.h"
 #include "moredlg.h"
 #include "settings.h"
 
@@ -10,10 +11,7 @@
 namespace {
 
 void showInformation(QWidget* parent, const char* title, const char* text) {
-    QMessageBox box(QMessageBox::Information, HelpTexts::Text(title), HelpTexts::Text(text),
-                    QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ShowMessage(parent, QMessageBox::Information, HelpTexts::Text(text), HelpTexts::Text(title));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "mazenumberdlg.h"
 
 #include "commands.h"
+#include "messagebox.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>
@@ -38,15 +39,12 @@ std::optional<MazeId> AskMazeNumber(QWidget* parent) {
             return std::nullopt;
         if (const std::optional<MazeId> id = ReadMazeNumber(text))
             return id;
-        QMessageBox box(QMessageBox::Warning, QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)),
-                        QCoreApplication::translate(
-                            "MazeNumberDialog",
-                            "\"%1\" is not a maze number. Give the size, a dash and the seed, "
-                            "such as 5-1234, or r and the rings of cells (1 to %2), a dash and the "
-                            "seed, such as r30-77.")
-                            .arg(text.trimmed(), QString::number(MAX_CELL_RINGS)),
-                        QMessageBox::Ok, parent);
-        box.setTextFormat(Qt::PlainText);
-        box.exec();
+        ShowMessage(parent, QMessageBox::Warning,
+                    QCoreApplication::translate(
+                        "MazeNumberDialog",
+                        "\"%1\" is not a maze number. Give the size, a dash and the seed, "
+                        "such as 5-1234, or r and the rings of cells (1 to %2), a dash and the "
+                        "seed, such as r30-77.")
+                        .arg(text.trimmed(), QString::number(MAX_CELL_RINGS)));
     }
 }

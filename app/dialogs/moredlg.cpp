@@ -2,6 +2,7 @@
 
 #include "dialogunits.h"
 #include "helptexts.h"
+#include "messagebox.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -95,7 +96,5 @@ void CMoreDlg::OnWebBrowser() {
 }
 
 void CMoreDlg::ShowMessage(const QString& text) {
-    QMessageBox box(QMessageBox::Warning, windowTitle(), text, QMessageBox::Ok, this);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
+    ::ShowMessage(this, QMessageBox::Warning, text, windowTitle());
 }

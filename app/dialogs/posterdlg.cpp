@@ -1,5 +1,6 @@
 #include "posterdlg.h"
 
+#include "messagebox.h"
 #include "poster.h"
 #include "savefile.h"
 
@@ -98,8 +99,9 @@ void PrintPoster(QWidget* parent, QPrinter* printer, const CMaze& maze, const Ma
     const auto plan = PlanPoster(maze, dialog.PosterSize(), printer->pageLayout().pageSize(),
                                  dialog.Overlap(), error);
     if (!plan) {
-        QMessageBox::warning(parent, CPosterDlg::tr("Print Poster"),
-                             CPosterDlg::tr("The poster cannot be printed: %1.").arg(error));
+        ShowMessage(parent, QMessageBox::Warning,
+                    CPosterDlg::tr("The poster cannot be printed: %1.").arg(error),
+                    CPosterDlg::tr("Print Poster"));
         return;
     }
     printer->setDocName(title);
@@ -107,15 +109,15 @@ void PrintPoster(QWidget* parent, QPrinter* printer, const CMaze& maze, const Ma
     if (printer->outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
         const QByteArray bytes = PosterPdfBytes(*plan, maze, display, name, title, style);
         if (bytes.isEmpty() || !WriteFileAtomically(file, bytes, error))
-            QMessageBox::warning(
-                parent, CPosterDlg::tr("Print Poster"),
-                CPosterDlg::tr("The poster could not be written to %1: %2")
-                    .arg(file, bytes.isEmpty() ? CPosterDlg::tr("no PDF was made") : error));
+            ShowMessage(parent, QMessageBox::Warning,
+                        CPosterDlg::tr("The poster could not be written to %1: %2")
+                            .arg(file, bytes.isEmpty() ? CPosterDlg::tr("no PDF was made") : error),
+                        CPosterDlg::tr("Print Poster"));
         return;
     }
     if (!PaintPoster(printer, *plan, maze, display, name, style) ||
         printer->printerState() == QPrinter::Error)
-        QMessageBox::warning(
-            parent, CPosterDlg::tr("Print Poster"),
-            CPosterDlg::tr("Printing the poster on %1 failed.").arg(printer->printerName()));
+        ShowMessage(parent, QMessageBox::Warning,
+                    CPosterDlg::tr("Printing the poster on %1 failed.").arg(printer->printerName()),
+                    CPosterDlg::tr("Print Poster"));
 }

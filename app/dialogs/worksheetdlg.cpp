@@ -4,6 +4,7 @@
 #include "customsizedlg.h"
 #include "mazename.h"
 #include "mazesize.h"
+#include "messagebox.h"
 #include "savedlg.h"
 #include "sheetlayout.h"
 
@@ -32,12 +33,6 @@ template <class T> void selectData(QComboBox* box, const T& value) {
 
 QString appTitle() {
     return QString::fromUtf8(StringText(AFX_IDS_APP_TITLE));
-}
-
-void showMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text) {
-    QMessageBox box(icon, appTitle(), text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    box.exec();
 }
 
 } // namespace
@@ -214,7 +209,7 @@ QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
     if (result.cancelled)
         return QString();
     if (!result.ok) {
-        showMessage(parent, QMessageBox::Warning,
+        ShowMessage(parent, QMessageBox::Warning,
                     QCoreApplication::translate("CWorksheetDlg",
                                                 "The worksheet could not be saved to %1.\n\n%2")
                         .arg(QDir::toNativeSeparators(path), result.error));
@@ -237,7 +232,7 @@ QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
     done.setDefaultButton(open);
     done.exec();
     if (done.clickedButton() == open && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        showMessage(
+        ShowMessage(
             parent, QMessageBox::Warning,
             QCoreApplication::translate("CWorksheetDlg", "No program could be found to open %1.")
                 .arg(QDir::toNativeSeparators(path)));
