@@ -10,7 +10,7 @@
 
 namespace {
 
-const MenuItem* FindMenuItem(int id) {
+const MenuItem* findMenuItem(int id) {
     for (const TopMenu& menu : kMenuBar) {
         for (const MenuItem& item : menu.items) {
             if (item.id == id)
@@ -20,7 +20,7 @@ const MenuItem* FindMenuItem(int id) {
     return nullptr;
 }
 
-const char* FindToolbarIcon(int id) {
+const char* findToolbarIcon(int id) {
     for (const ToolbarButton& button : kToolbar) {
         if (button.id == id)
             return button.icon;
@@ -52,7 +52,7 @@ QAction* CommandTable::Action(int id) {
     auto* action = new QAction(this);
     action->setObjectName(QStringLiteral("command%1").arg(id));
     action->setData(id);
-    if (const MenuItem* item = FindMenuItem(id)) {
+    if (const MenuItem* item = findMenuItem(id)) {
         // QMenu shows the part after the tab as the accelerator text; the key itself comes from
         // the stored English text, whatever a translation calls it.
         action->setText(WindowText(item->text));
@@ -65,7 +65,7 @@ QAction* CommandTable::Action(int id) {
     action->setStatusTip(prompt);
     if (!tooltip.isEmpty())
         action->setToolTip(tooltip);
-    if (const char* icon = FindToolbarIcon(id))
+    if (const char* icon = findToolbarIcon(id))
         action->setIcon(PaletteIcon(QString::fromUtf8(icon)));
     connect(action, &QAction::triggered, this, [this, id] { Execute(id); });
     m_actions.emplace(id, action);

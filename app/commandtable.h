@@ -38,8 +38,9 @@ public:
         void (T::*handler)(CCmdUI*);
     };
 
-    // Binds commands to member handlers of target. A command keeps its first binding, so
-    // binding in the order view, document, frame, application routes as the framework does.
+    // Binds commands to member handlers of target. A command keeps its first binding: bound
+    // view first, then document, frame and application, a command that several of them handle
+    // goes to the view.
     template <class T> void Bind(T* target, std::initializer_list<CommandEntry<T>> entries) {
         for (const CommandEntry<T>& entry : entries)
             BindHandler(entry.id, [target, h = entry.handler] { (target->*h)(); });

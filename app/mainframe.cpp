@@ -76,7 +76,8 @@ int CMainFrame::OnCreate() {
                 m_pStatusBar->SetMessageText(text);
             });
 
-    // Bound in the framework's routing order: view, document, frame, application.
+    // The view first, then the frame, then the application: a command goes to the first of
+    // them that handles it.
     m_pView->BindCommands(*m_pCommands);
     BindCommands(*m_pCommands);
     return 0;

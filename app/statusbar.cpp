@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kIndicatorPollMs = 250;
 
-std::optional<LockKey> KeyOfIndicator(int id) {
+std::optional<LockKey> keyOfIndicator(int id) {
     switch (id) {
     case ID_INDICATOR_CAPS:
         return LockKey::Caps;
@@ -50,7 +50,7 @@ bool CStatusBar::SetIndicators(std::span<const int> ids) {
             m_message = label;
             label->setText(WindowText(AFX_IDS_IDLEMESSAGE));
             addWidget(label, 1);
-        } else if (KeyOfIndicator(id)) {
+        } else if (keyOfIndicator(id)) {
             const QString text = WindowText(id);
             label->setText(text);
             label->setAlignment(Qt::AlignCenter);
@@ -101,7 +101,7 @@ QLabel* CStatusBar::Pane(int id) const {
 
 void CStatusBar::UpdateIndicators() {
     for (const PaneEntry& pane : m_panes) {
-        if (const std::optional<LockKey> key = KeyOfIndicator(pane.id))
+        if (const std::optional<LockKey> key = keyOfIndicator(pane.id))
             pane.label->setEnabled(LockKeyState(*key).value_or(false));
     }
 }
