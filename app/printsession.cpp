@@ -88,7 +88,7 @@ bool PrintSession::PrintPage(QPrinter* printer, const PageDrawer& drawPage, QStr
         return false;
     }
     {
-        QtDC dc(&painter, true);
+        QtDC dc(&painter);
         drawPage(&dc);
     }
     if (!painter.end() || printer->printerState() == QPrinter::Error) {
@@ -117,7 +117,7 @@ bool PrintSession::PrintPageToFile(const QPrinter* printer, const PageDrawer& dr
     bool drawn = painter.begin(&writer);
     if (drawn) {
         {
-            QtDC dc(&painter, true);
+            QtDC dc(&painter);
             drawPage(&dc);
         }
         drawn = painter.end();

@@ -352,7 +352,7 @@ void PrintedPages::AddPage(const MazePicture& picture) {
     QPointF captionAt;
     {
         const QSizeF printable = m_impl->writer.pageLayout().paintRect(QPageLayout::Inch).size();
-        QtDC dc(&m_impl->painter, true);
+        QtDC dc(&m_impl->painter);
         const int baseline =
             SetPrintedPageMapping(&dc, maze, printable.width(), printable.height());
         DrawMazeOnPdfPage(dc, maze, picture.display, m_impl->style);
@@ -395,7 +395,7 @@ void PrintedPages::DrawInCell(const SheetLayout::Cell& cell, const MazePicture& 
         // that a maze in the printed page's place is drawn exactly as printing draws it.
         const int logical = MazeSide(picture.maze);
         const int side = qRound(cell.maze.width() * scale);
-        QtDC dc(&m_impl->painter, true);
+        QtDC dc(&m_impl->painter);
         dc.SetMapMode(MM_ISOTROPIC);
         dc.SetWindowExt(logical, logical);
         dc.SetViewportExt(side, -side);

@@ -89,7 +89,7 @@ void drawMazeIn(QPainter& painter, const QRectF& square, const CMaze& maze,
                 const MazeDisplay& display, const MazeStyle& style, const DeviceRect* area) {
     const int logical = MazeSide(maze);
     const int side = static_cast<int>(std::lround(square.width()));
-    QtDC dc(&painter, true);
+    QtDC dc(&painter);
     dc.SetMapMode(MM_ISOTROPIC);
     dc.SetWindowExt(logical, logical);
     dc.SetViewportExt(side, -side);

@@ -11,7 +11,7 @@ QColor ToQColor(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-QtDC::QtDC(QPainter* painter, bool printing) : m_pPainter(painter), m_bPrinting(printing) {
+QtDC::QtDC(QPainter* painter) : m_pPainter(painter) {
     m_pPainter->save();
     m_baseTransform = m_pPainter->worldTransform();
     m_pPainter->setRenderHint(QPainter::Antialiasing, true);

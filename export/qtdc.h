@@ -18,7 +18,7 @@ QColor ToQColor(COLORREF color);
 // with round caps and joins. The painter's state is restored when the surface goes away.
 class QtDC : public CDC {
 public:
-    explicit QtDC(QPainter* painter, bool printing = false);
+    explicit QtDC(QPainter* painter);
     ~QtDC() override;
     QtDC(const QtDC&) = delete;
     QtDC& operator=(const QtDC&) = delete;
@@ -26,7 +26,6 @@ public:
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color) override;
     // The pixel of a QImage painted on; 0 on other devices and outside the image.
     COLORREF GetPixel(int x, int y) const override;
-    bool IsPrinting() const override { return m_bPrinting; }
     // Strokes a path given in steps of `step` logical units in pen, in the current mapping.
     void StrokeLogicalPath(const QPainterPath& path, int step, const CPen& pen);
     double DeviceDpiX() const override;
@@ -43,7 +42,6 @@ private:
     void UsePen(const CPen& pen);
 
     QPainter* m_pPainter = nullptr;
-    bool m_bPrinting = false;
     QTransform m_baseTransform;
     QTransform m_applied;
     bool m_bMappingApplied = false;

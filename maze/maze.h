@@ -56,7 +56,6 @@ public:
     static constexpr int DIR_IN = 4;
 
     CMaze();
-    virtual ~CMaze() = default;
 
     static int SpanExponent(int units, int ring);
 

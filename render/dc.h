@@ -40,11 +40,11 @@ struct CSize {
 };
 
 // A solid pen; the width is in logical units and scales with the mapping like a coordinate.
+// Every pen is PS_SOLID, so the style is not kept.
 class CPen {
 public:
-    CPen(int style, int width, COLORREF color) : m_nStyle(style), m_nWidth(width), m_color(color) {}
+    CPen(int /*style*/, int width, COLORREF color) : m_nWidth(width), m_color(color) {}
 
-    int m_nStyle;
     int m_nWidth;
     COLORREF m_color;
 };
@@ -96,8 +96,6 @@ public:
     virtual void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
     // The colour of the device pixel (x, y) of a memory surface; 0 where there are no pixels.
     virtual COLORREF GetPixel(int x, int y) const;
-    // True for a printer or print-preview surface.
-    virtual bool IsPrinting() const { return false; }
     // Device pixels per inch, for MM_LOENGLISH.
     virtual double DeviceDpiX() const { return 96.0; }
     virtual double DeviceDpiY() const { return 96.0; }

@@ -392,7 +392,7 @@ TEST(Play, PrintingAndSavingDrawTheMazeWithoutMarkerOrTrail) {
         QImage image(850, 1100, QImage::Format_RGB32);
         image.fill(Qt::white);
         QPainter painter(&image);
-        QtDC dc(&painter, true);
+        QtDC dc(&painter);
         w.view->OnPrepareDC(&dc, true);
         w.view->OnDraw(&dc);
         return image;
