@@ -63,7 +63,7 @@ int CDC::SetMapMode(int mode) {
     m_nMapMode = mode;
     switch (mode) {
     case MM_ISOTROPIC:
-        // As on Windows, the isotropic mode starts from 0.1 mm per unit, y upward.
+        // Until the extents are set, an isotropic mapping is 0.1 mm a unit with y upward.
         m_windowExt = CSize{254, 254};
         m_viewportExt = CSize{static_cast<int>(std::lround(DeviceDpiX())),
                               -static_cast<int>(std::lround(DeviceDpiY()))};

@@ -53,7 +53,10 @@ constexpr Passage kEqualSpans[] = {
     {4, 3, 3, {{0, 0.5}, {0.35355, 0.35355}, {0.5, 0}}},
 };
 
-// Next to the outer edge the radial fraction is 0.64644 here, not 0.64645.
+// Next to the outer edge the radial fraction is 0.64644 here, not 0.64645. It moves no point:
+// at every ring width the drawing uses (350 / m_nRings, or 60) each point of every cell
+// truncates to the same whole unit with either, so the pictures are the same. The DrawStep tests
+// pin the tables as they stand.
 constexpr Passage kHalvedSpans[] = {
     {0, 1, 3, {{0.5, 1}, {0.64644, 0.82322}, {1, 0.75}}},
     {0, 2, 5, {{0.5, 1}, {0.5, 0.75}, {0.56699, 0.5}, {0.75, 0.31699}, {1, 0.25}}},
