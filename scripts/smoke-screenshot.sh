@@ -11,9 +11,8 @@ shot=${2:-build/smoke/screenshot.png}
 if [ -z "$binary" ]; then
     source scripts/deps.sh
     install_missing "${BUILD_PACKAGES[@]}" xvfb xdotool imagemagick
-    cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-        -DGYRELITH_BENCHMARKS=OFF >/dev/null
-    cmake --build build/release --target gyrelith >/dev/null
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target gyrelith >/dev/null
     binary=build/release/gyrelith
 fi
 mkdir -p "$(dirname "$shot")"
