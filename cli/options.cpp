@@ -1,6 +1,7 @@
 #include "options.h"
 
 #include "export.h"
+#include "poster.h"
 #include "quoted.h"
 #include "sheetlayout.h"
 #include "worksheet.h"
@@ -10,6 +11,7 @@
 #include <charconv>
 #include <functional>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -30,6 +32,30 @@ std::string lowerCase(std::string text) {
             c = static_cast<char>(c - 'A' + 'a');
     }
     return text;
+}
+
+std::string number(double n) {
+    return QString::number(n).toStdString();
+}
+
+// MAZES_PER_PAGE written out: "1, 2, 4 or 6", or "1|2|4|6" with between and last "|"; the
+// choice marked, if any, is followed by " (default)".
+std::string perPageChoices(const char* between = ", ", const char* last = " or ", int marked = 0) {
+    std::string text;
+    for (std::size_t i = 0; i < MAZES_PER_PAGE.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == MAZES_PER_PAGE.size() ? last : between;
+        text += number(MAZES_PER_PAGE[i]);
+        if (MAZES_PER_PAGE[i] == marked)
+            text += " (default)";
+    }
+    return text;
+}
+
+// The papers that PaperNamed takes.
+std::string paperChoices() {
+    return "a4, letter, a3, a2, a1, a0, tabloid, or WxHmm with W and H from " +
+           number(MIN_PAPER_MM) + " to " + number(MAX_PAPER_MM);
 }
 
 struct OptionRule {
@@ -100,9 +126,7 @@ const std::vector<OptionRule>& optionTable() {
          [](CommandLineOptions& o, const std::string& v) {
              const std::string page = lowerCase(v);
              if (!PaperNamed(QString::fromStdString(page)))
-                 return "invalid page " + Quoted(v) +
-                        ": give a4, letter, a3, a2, a1, a0, tabloid, or WxHmm with W and H "
-                        "from 50 to 5000";
+                 return "invalid page " + Quoted(v) + ": give " + paperChoices();
              o.page = page;
              return std::string();
          }},
@@ -121,7 +145,7 @@ const std::vector<OptionRule>& optionTable() {
         {"--per-page", true,
          [](CommandLineOptions& o, const std::string& v) {
              if (v.size() != 1 || !IsMazesPerPage(v.front() - '0'))
-                 return "invalid per-page " + Quoted(v) + ": give 1, 2, 4 or 6";
+                 return "invalid per-page " + Quoted(v) + ": give " + perPageChoices();
              o.perPage = v.front() - '0';
              return std::string();
          }},
@@ -136,9 +160,7 @@ const std::vector<OptionRule>& optionTable() {
          [](CommandLineOptions& o, const std::string& v) {
              const std::string poster = lowerCase(v);
              if (!PaperNamed(QString::fromStdString(poster)))
-                 return "invalid poster size " + Quoted(v) +
-                        ": give a4, letter, a3, a2, a1, a0, tabloid, or WxHmm with W and H "
-                        "from 50 to 5000";
+                 return "invalid poster size " + Quoted(v) + ": give " + paperChoices();
              o.poster = poster;
              return std::string();
          }},
@@ -146,8 +168,9 @@ const std::vector<OptionRule>& optionTable() {
          [](CommandLineOptions& o, const std::string& v) {
              bool ok = !v.empty() && v.find_first_not_of("0123456789.") == std::string::npos;
              const double mm = ok ? QString::fromStdString(v).toDouble(&ok) : 0;
-             if (!ok || mm < 0 || mm > 30)
-                 return "invalid overlap " + Quoted(v) + ": give millimetres from 0 to 30";
+             if (!ok || mm < PosterPlan::MIN_OVERLAP || mm > PosterPlan::MAX_OVERLAP)
+                 return "invalid overlap " + Quoted(v) + ": give millimetres from " +
+                        number(PosterPlan::MIN_OVERLAP) + " to " + number(PosterPlan::MAX_OVERLAP);
              o.overlap = mm;
              return std::string();
          }},
@@ -158,74 +181,103 @@ const std::vector<OptionRule>& optionTable() {
 } // namespace
 
 std::string UsageText() {
-    return "Usage: gyrelith [FILE]\n"
-           "       gyrelith --size N|--rings R [--seed S] [--solution] [--page PAPER]\n"
-           "                [--pixels P] [--ink colour|black] [--line thin|normal|thick]\n"
-           "                --export FILE\n"
-           "       gyrelith --size N|--rings R [--seed S] [--solution] --plotter\n"
-           "                [--page PAPER] [--ink colour|black] [--line thin|normal|thick]\n"
-           "                --export FILE.svg\n"
-           "       gyrelith --size N|--rings R [--seed S] [--solution] --poster SIZE\n"
-           "                [--page PAPER] [--overlap MM] [--ink colour|black]\n"
-           "                [--line thin|normal|thick] --export FILE.pdf\n"
-           "       gyrelith --size N|--rings R [--seed S] --count K [--answers]\n"
-           "                [--page PAPER] [--pixels P]\n"
-           "                [--per-page 1|2|4|6] [--title TEXT] [--no-name-line]\n"
-           "                [--ink colour|black] [--line thin|normal|thick]\n"
-           "                --export FILE.pdf|DIR [--format bmp|png|svg|pdf]\n"
-           "       gyrelith --size N|--rings R [--seed S] --json FILE\n"
-           "Draws round mazes to print and solve. Without options it opens the window.\n"
-           "\n"
-           "  --size N      maze size, 1 (4 rings of cells) to 9 (20 rings)\n"
-           "  --rings R     a maze of R rings of cells, 1 to 1000, instead of a size;\n"
-           "                named rR-S (--rings 20 is --size 9)\n"
-           "  --seed S      seed the maze generator with S (0 to 4294967295), so that\n"
-           "                the same maze can be made again; without it each run\n"
-           "                takes its own seed and tells it on a terminal\n"
-           "  --export FILE write the maze's picture to FILE; its extension gives the\n"
-           "                format: .bmp (700 x 700, 24-bit), .png, .svg, or .pdf (one\n"
-           "                printed page; a maze of more than 20 rings fills the page)\n"
-           "  --solution    draw the whole solution path in the picture\n"
-           "  --page PAPER  paper of PDF pages and plotter drawings: a4, letter, a3, a2,\n"
-           "                a1, a0, tabloid, or WxHmm, W by H millimetres (default: the\n"
-           "                locale's)\n"
-           "  --plotter     write FILE.svg as a drawing for pen plotters and cutters: the\n"
-           "                page in millimetres, the walls as few long strokes ordered\n"
-           "                for little pen travel and the solution as one centre line,\n"
-           "                each in an Inkscape layer of its own\n"
-           "  --poster SIZE print FILE.pdf as a poster of SIZE (a paper name or WxHmm,\n"
-           "                as for --page) tiled over sheets of --page: a map page, then\n"
-           "                each sheet with its part of the maze, alignment marks and a\n"
-           "                label; at most 100 sheets\n"
-           "  --overlap MM  millimetres the sheets of a poster overlap, 0 to 30 (default\n"
-           "                10)\n"
-           "  --pixels P    side of BMP and PNG pictures, 16 to 10000 (default 700)\n"
-           "  --ink INK     colour or color (default: orange walls, a green and blue\n"
-           "                path) or black (black walls, a dark and light grey path)\n"
-           "                for black-and-white printers and photocopiers\n"
-           "  --line WEIGHT line weight of walls and path: thin, normal (default) or thick\n"
-           "  --count K     K mazes (1 to 500) with the seeds S, S+1, ..., in FILE.pdf,\n"
-           "                each captioned with its size and seed; or, when --export\n"
-           "                names a directory, one file each, gyrelith-N-S.bmp; after\n"
-           "                4294967295 the seeds go on from 0 (a seed from the system\n"
-           "                leaves room for K mazes)\n"
-           "  --answers     add the solutions: answer pages after the maze pages, laid\n"
-           "                out alike, or files named gyrelith-N-S-solution.bmp\n"
-           "  --per-page P  mazes a page of FILE.pdf: 1 (default), 2, 4 or 6\n"
-           "  --title TEXT  a heading at the top of every page of FILE.pdf\n"
-           "  --no-name-line\n"
-           "                leave out the line \"Name: ________  Date: ________\" at the\n"
-           "                top of the maze pages of FILE.pdf\n"
-           "  --format F    format of the files in a directory: bmp (default), png, svg\n"
-           "                or pdf\n"
-           "  --json FILE   write the maze and its solution as JSON to FILE (- for\n"
-           "                standard output)\n"
-           "  -h, --help    show this help and exit\n"
-           "  --version     show the version and exit\n"
-           "Words such as colour, thick, png or a4 may be given in any case.\n"
-           "\n"
-           "Exit status: 0 when all went well, 1 when a file could not be written,\n"
-           "2 when the command line was wrong.\n";
+    // The text as printed, a line of the source for each line, but for the limits and lists in
+    // braces, which come from where the program keeps them.
+    // clang-format off
+    std::string text =
+        "Usage: gyrelith [FILE]\n"
+        "       gyrelith --size N|--rings R [--seed S] [--solution] [--page PAPER]\n"
+        "                [--pixels P] [--ink colour|black] [--line thin|normal|thick]\n"
+        "                --export FILE\n"
+        "       gyrelith --size N|--rings R [--seed S] [--solution] --plotter\n"
+        "                [--page PAPER] [--ink colour|black] [--line thin|normal|thick]\n"
+        "                --export FILE.svg\n"
+        "       gyrelith --size N|--rings R [--seed S] [--solution] --poster SIZE\n"
+        "                [--page PAPER] [--overlap MM] [--ink colour|black]\n"
+        "                [--line thin|normal|thick] --export FILE.pdf\n"
+        "       gyrelith --size N|--rings R [--seed S] --count K [--answers]\n"
+        "                [--page PAPER] [--pixels P]\n"
+        "                [--per-page {per-page|}] [--title TEXT] [--no-name-line]\n"
+        "                [--ink colour|black] [--line thin|normal|thick]\n"
+        "                --export FILE.pdf|DIR [--format bmp|png|svg|pdf]\n"
+        "       gyrelith --size N|--rings R [--seed S] --json FILE\n"
+        "Draws round mazes to print and solve. Without options it opens the window.\n"
+        "\n"
+        "  --size N      maze size, {sizes}\n"
+        "  --rings R     a maze of R rings of cells, {rings}, instead of a size;\n"
+        "                named rR-S (--rings {max size rings} is --size {max size})\n"
+        "  --seed S      seed the maze generator with S (0 to 4294967295), so that\n"
+        "                the same maze can be made again; without it each run\n"
+        "                takes its own seed and tells it on a terminal\n"
+        "  --export FILE write the maze's picture to FILE; its extension gives the\n"
+        "                format: .bmp ({side} x {side}, 24-bit), .png, .svg, or .pdf (one\n"
+        "                printed page; a maze of more than {max size rings} rings fills the page)\n"
+        "  --solution    draw the whole solution path in the picture\n"
+        "  --page PAPER  paper of PDF pages and plotter drawings: a4, letter, a3, a2,\n"
+        "                a1, a0, tabloid, or WxHmm, W by H millimetres (default: the\n"
+        "                locale's)\n"
+        "  --plotter     write FILE.svg as a drawing for pen plotters and cutters: the\n"
+        "                page in millimetres, the walls as few long strokes ordered\n"
+        "                for little pen travel and the solution as one centre line,\n"
+        "                each in an Inkscape layer of its own\n"
+        "  --poster SIZE print FILE.pdf as a poster of SIZE (a paper name or WxHmm,\n"
+        "                as for --page) tiled over sheets of --page: a map page, then\n"
+        "                each sheet with its part of the maze, alignment marks and a\n"
+        "                label; at most {max sheets} sheets\n"
+        "  --overlap MM  millimetres the sheets of a poster overlap, {overlaps} (default\n"
+        "                {default overlap})\n"
+        "  --pixels P    side of BMP and PNG pictures, {pixels} (default {side})\n"
+        "  --ink INK     colour or color (default: orange walls, a green and blue\n"
+        "                path) or black (black walls, a dark and light grey path)\n"
+        "                for black-and-white printers and photocopiers\n"
+        "  --line WEIGHT line weight of walls and path: thin, normal (default) or thick\n"
+        "  --count K     K mazes ({count}) with the seeds S, S+1, ..., in FILE.pdf,\n"
+        "                each captioned with its size and seed; or, when --export\n"
+        "                names a directory, one file each, gyrelith-N-S.bmp; after\n"
+        "                4294967295 the seeds go on from 0 (a seed from the system\n"
+        "                leaves room for K mazes)\n"
+        "  --answers     add the solutions: answer pages after the maze pages, laid\n"
+        "                out alike, or files named gyrelith-N-S-solution.bmp\n"
+        "  --per-page P  mazes a page of FILE.pdf: {per-page default}\n"
+        "  --title TEXT  a heading at the top of every page of FILE.pdf\n"
+        "  --no-name-line\n"
+        "                leave out the line \"{name line}\" at the\n"
+        "                top of the maze pages of FILE.pdf\n"
+        "  --format F    format of the files in a directory: bmp (default), png, svg\n"
+        "                or pdf\n"
+        "  --json FILE   write the maze and its solution as JSON to FILE (- for\n"
+        "                standard output)\n"
+        "  -h, --help    show this help and exit\n"
+        "  --version     show the version and exit\n"
+        "Words such as colour, thick, png or a4 may be given in any case.\n"
+        "\n"
+        "Exit status: 0 when all went well, 1 when a file could not be written,\n"
+        "2 when the command line was wrong.\n";
+    // clang-format on
+    const auto range = [](double min, double max) { return number(min) + " to " + number(max); };
+    const std::pair<std::string_view, std::string> values[] = {
+        {"{sizes}", number(MIN_SIZE) + " (" + number(RingsOfSize(MIN_SIZE)) +
+                        " rings of cells) to " + number(MAX_SIZE) + " (" +
+                        number(RingsOfSize(MAX_SIZE)) + " rings)"},
+        {"{max size}", number(MAX_SIZE)},
+        {"{max size rings}", number(RingsOfSize(MAX_SIZE))},
+        {"{rings}", range(MIN_CELL_RINGS, MAX_CELL_RINGS)},
+        {"{side}", number(CLASSIC_SIDE)},
+        {"{pixels}", range(kMinPixels, kMaxPixels)},
+        {"{count}", range(1, MAX_WORKSHEET_MAZES)},
+        {"{per-page|}", perPageChoices("|", "|")},
+        {"{per-page default}", perPageChoices(", ", " or ", WorksheetPlan().perPage)},
+        {"{name line}", SheetLayout::NAME_LINE},
+        {"{max sheets}", number(PosterPlan::MAX_SHEETS)},
+        {"{overlaps}", range(PosterPlan::MIN_OVERLAP, PosterPlan::MAX_OVERLAP)},
+        {"{default overlap}", number(PosterPlan::DEFAULT_OVERLAP)},
+    };
+    for (const auto& [name, value] : values) {
+        for (std::size_t at = text.find(name); at != std::string::npos;
+             at = text.find(name, at + value.size()))
+            text.replace(at, name.size(), value);
+    }
+    return text;
 }
 
 namespace {
@@ -332,8 +384,9 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
     if (options.help || options.version)
         return options;
     if (options.size == 0 && options.rings == 0) {
-        error = "no maze size: give --size N with N from 1 to 9, or --rings R with R from 1 to "
-                "1000";
+        error = "no maze size: give --size N with N from " + number(MIN_SIZE) + " to " +
+                number(MAX_SIZE) + ", or --rings R with R from " + number(MIN_CELL_RINGS) + " to " +
+                number(MAX_CELL_RINGS);
         return std::nullopt;
     }
     if (options.size != 0 && options.rings != 0) {

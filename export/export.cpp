@@ -249,7 +249,8 @@ std::optional<QPageSize> PaperNamed(const QString& name) {
     if (!match.hasMatch())
         return std::nullopt;
     const QSizeF size(match.captured(1).toDouble(), match.captured(2).toDouble());
-    if (size.width() < 50 || size.height() < 50 || size.width() > 5000 || size.height() > 5000)
+    if (size.width() < MIN_PAPER_MM || size.height() < MIN_PAPER_MM ||
+        size.width() > MAX_PAPER_MM || size.height() > MAX_PAPER_MM)
         return std::nullopt;
     return QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
 }

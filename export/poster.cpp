@@ -290,7 +290,9 @@ QPageLayout PosterPlan::Layout() const {
 std::optional<PosterPlan> PlanPoster(const CMaze& maze, const QPageSize& poster,
                                      const QPageSize& sheet, double overlap, QString& error) {
     if (!(overlap >= PosterPlan::MIN_OVERLAP && overlap <= PosterPlan::MAX_OVERLAP)) {
-        error = QStringLiteral("the overlap must be from 0 to 30 mm");
+        error = QStringLiteral("the overlap must be from %1 to %2 mm")
+                    .arg(PosterPlan::MIN_OVERLAP)
+                    .arg(PosterPlan::MAX_OVERLAP);
         return std::nullopt;
     }
     const QSizeF posterSize = poster.size(QPageSize::Millimeter);

@@ -1,5 +1,6 @@
 #include "posterdlg.h"
 
+#include "export.h"
 #include "messagebox.h"
 #include "poster.h"
 #include "savefile.h"
@@ -49,8 +50,8 @@ CPosterDlg::CPosterDlg(QWidget* parent) : QDialog(parent) {
     }
     m_pSize->addItem(tr("Other"));
     m_pSize->setCurrentIndex(kDefaultPaper);
-    m_pWidth = millimetreBox(50, 5000, 1000, this);
-    m_pHeight = millimetreBox(50, 5000, 1000, this);
+    m_pWidth = millimetreBox(MIN_PAPER_MM, MAX_PAPER_MM, 1000, this);
+    m_pHeight = millimetreBox(MIN_PAPER_MM, MAX_PAPER_MM, 1000, this);
     m_pOverlap = millimetreBox(PosterPlan::MIN_OVERLAP, PosterPlan::MAX_OVERLAP,
                                PosterPlan::DEFAULT_OVERLAP, this);
     const auto otherSize = [this] {

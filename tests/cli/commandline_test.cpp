@@ -112,6 +112,8 @@ TEST(CommandLine, HelpAndVersionGoToStandardOutput) {
     const RunResult help = run({"--help"});
     EXPECT_EQ(help.status, ExitOk);
     EXPECT_NE(help.out.find("--seed S"), std::string::npos);
+    // Every limit in braces was filled in.
+    EXPECT_EQ(help.out.find_first_of("{}"), std::string::npos) << help.out;
     EXPECT_TRUE(help.err.empty());
     EXPECT_EQ(run({}).out, help.out);
 }
