@@ -6,22 +6,15 @@
 #include "windowfixture.h"
 
 #include <QComboBox>
-#include <QDateTime>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 const char kQueue[] = "GyrelithPosterPDF";
-// A user the system does not know, so that cups-pdf files the job as an anonymous one.
-const char kJobUser[] = "gyrelith-print-test";
 
 } // namespace
 
@@ -35,9 +28,7 @@ TEST(CupsPoster, PosterPrintedThroughCupsHasTheMapAndEverySheet) {
     if (!cups.Start(whyNot))
         GTEST_SKIP() << "no CUPS scheduler of the test's own: " << whyNot.toStdString();
     ASSERT_TRUE(cups.AddPdfQueue(QLatin1String(kQueue))) << cups.ErrorLog().toStdString();
-    qputenv("CUPS_SERVER", cups.Socket().toLocal8Bit());
-    qputenv("CUPS_USER", kJobUser);
-    const QString folder = PrivateCups::AnonymousOutputFolder();
+    cups.UseForThisProcess();
 
     StartedWindow w(640, 480);
     w.Trigger(ID_SIZE1 + 4);
@@ -58,29 +49,10 @@ TEST(CupsPoster, PosterPrintedThroughCupsHasTheMapAndEverySheet) {
     // cups-pdf names the file after the job, which is the maze's title.
     job = w.view->MazeTitleText().replace(QLatin1Char(' '), QLatin1Char('_'));
 
-    QString printed;
-    qint64 lastSize = -1;
-    const QDeadlineTimer deadline(90000);
-    while (!deadline.hasExpired()) {
-        QStringList fresh;
-        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files)) {
-            if (name.contains(job))
-                fresh << name;
-        }
-        if (fresh.size() == 1 && cups.QueueIdle(QLatin1String(kQueue))) {
-            const QString candidate = QDir(folder).filePath(fresh.first());
-            const qint64 size = QFileInfo(candidate).size();
-            if (size > 0 && size == lastSize) {
-                printed = candidate;
-                break;
-            }
-            lastSize = size;
-        }
-        QThread::msleep(250);
-    }
+    const QString printed = cups.WaitForPdf(QLatin1String(kQueue), job);
     ASSERT_FALSE(printed.isEmpty())
-        << "no poster from cups-pdf in " << folder.toStdString() << " named after "
-        << job.toStdString() << "; the scheduler's log:\n"
+        << "no poster from cups-pdf in " << PrivateCups::AnonymousOutputFolder().toStdString()
+        << " named after " << job.toStdString() << "; the scheduler's log:\n"
         << cups.ErrorLog().right(4000).toStdString();
     const std::optional<PdfCheck::Info> info = PdfCheck::ReadInfo(printed);
     QFile::remove(printed);

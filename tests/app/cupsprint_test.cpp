@@ -5,8 +5,6 @@
 #include "windowfixture.h"
 
 #include <QDateTime>
-#include <QDeadlineTimer>
-#include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -17,13 +15,6 @@
 namespace {
 
 const char kQueue[] = "GyrelithTestPDF";
-// A user the system does not know: cups-pdf then files the page as an anonymous job, in its
-// folder for those, instead of in some user's home.
-const char kJobUser[] = "gyrelith-print-test";
-
-QStringList pdfFiles(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral("*.pdf")}, QDir::Files);
-}
 
 } // namespace
 
@@ -38,11 +29,7 @@ TEST(CupsPrint, PagePrintedThroughCupsHasOnePageWithTheMazeAtTheFixedPlace) {
         GTEST_SKIP() << "no CUPS scheduler of the test's own: " << whyNot.toStdString();
     ASSERT_TRUE(cups.AddPdfQueue(QLatin1String(kQueue))) << cups.ErrorLog().toStdString();
 
-    // Before the program's first word with CUPS, which keeps the server it finds then.
-    qputenv("CUPS_SERVER", cups.Socket().toLocal8Bit());
-    qputenv("CUPS_USER", kJobUser);
-
-    const QString folder = PrivateCups::AnonymousOutputFolder();
+    cups.UseForThisProcess();
 
     StartedWindow w(640, 480);
     w.Trigger(ID_SIZE1 + 6);
@@ -64,26 +51,11 @@ TEST(CupsPrint, PagePrintedThroughCupsHasOnePageWithTheMazeAtTheFixedPlace) {
     QPrinter* printer = w.view->Files().Printing().Printer();
     const QRectF printable = printer->pageLayout().paintRect(QPageLayout::Inch);
 
-    // The job passes pdftopdf, pdftops and Ghostscript before cups-pdf writes the file.
-    QString printed;
-    qint64 lastSize = -1;
-    const QDeadlineTimer deadline(90000);
-    while (!deadline.hasExpired()) {
-        const QStringList fresh = pdfFiles(folder).filter(job);
-        if (fresh.size() == 1 && cups.QueueIdle(QLatin1String(kQueue))) {
-            const QString candidate = QDir(folder).filePath(fresh.first());
-            const qint64 size = QFileInfo(candidate).size();
-            if (size > 0 && size == lastSize) {
-                printed = candidate;
-                break;
-            }
-            lastSize = size;
-        }
-        QThread::msleep(250);
-    }
-    ASSERT_FALSE(printed.isEmpty()) << "no page from cups-pdf in " << folder.toStdString()
-                                    << " within 90 seconds; the scheduler's log:\n"
-                                    << cups.ErrorLog().right(4000).toStdString();
+    const QString printed = cups.WaitForPdf(QLatin1String(kQueue), job);
+    ASSERT_FALSE(printed.isEmpty())
+        << "no page from cups-pdf in " << PrivateCups::AnonymousOutputFolder().toStdString()
+        << " within 90 seconds; the scheduler's log:\n"
+        << cups.ErrorLog().right(4000).toStdString();
 
     const std::optional<PdfCheck::Info> info = PdfCheck::ReadInfo(printed);
     const double radius = PdfCheck::OuterRadius(w.view->Maze().m_nRings);

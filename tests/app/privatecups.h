@@ -115,6 +115,36 @@ public:
         return QStringLiteral("/var/spool/cups-pdf/ANONYMOUS");
     }
 
+    // Points this process's CUPS client at the scheduler, as a user the system does not know,
+    // so that cups-pdf files every job as an anonymous one. Call it before the program's first
+    // word with CUPS, which keeps the server it finds then.
+    void UseForThisProcess() const {
+        qputenv("CUPS_SERVER", Socket().toLocal8Bit());
+        qputenv("CUPS_USER", "gyrelith-print-test");
+    }
+
+    // The PDF that cups-pdf wrote for the one job of the queue whose file name contains job,
+    // once the queue is idle and the file has stopped growing; empty when there is none within
+    // 90 seconds. A job passes pdftopdf, pdftops and Ghostscript before cups-pdf writes it.
+    QString WaitForPdf(const QString& queue, const QString& job) {
+        const QDir folder(AnonymousOutputFolder());
+        qint64 lastSize = -1;
+        const QDeadlineTimer deadline(90000);
+        while (!deadline.hasExpired()) {
+            const QStringList fresh =
+                folder.entryList({QStringLiteral("*.pdf")}, QDir::Files).filter(job);
+            if (fresh.size() == 1 && QueueIdle(queue)) {
+                const QString candidate = folder.filePath(fresh.first());
+                const qint64 size = QFileInfo(candidate).size();
+                if (size > 0 && size == lastSize)
+                    return candidate;
+                lastSize = size;
+            }
+            QThread::msleep(250);
+        }
+        return QString();
+    }
+
     QString ErrorLog() const {
         QFile log(Path("log/error_log"));
         return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()) : QString();
