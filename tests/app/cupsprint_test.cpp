@@ -1,7 +1,7 @@
+#include "cupsfixture.h"
 #include "modalwatch.h"
 #include "pdfcheck.h"
 #include "printsession.h"
-#include "privatecups.h"
 #include "windowfixture.h"
 
 #include <QDateTime>
@@ -12,25 +12,11 @@
 
 #include <cstdio>
 
-namespace {
-
-const char kQueue[] = "GyrelithTestPDF";
-
-} // namespace
+using CupsPrint = PrivateCupsTest;
 
 // Prints one page from the program, through File > Print and its dialog, on a PDF printer of a
 // CUPS scheduler that the test starts for itself, and looks at the page cups-pdf makes.
-TEST(CupsPrint, PagePrintedThroughCupsHasOnePageWithTheMazeAtTheFixedPlace) {
-    if (!PdfCheck::ToolsAvailable())
-        GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are needed to read the page";
-    PrivateCups cups;
-    QString whyNot;
-    if (!cups.Start(whyNot))
-        GTEST_SKIP() << "no CUPS scheduler of the test's own: " << whyNot.toStdString();
-    ASSERT_TRUE(cups.AddPdfQueue(QLatin1String(kQueue))) << cups.ErrorLog().toStdString();
-
-    cups.UseForThisProcess();
-
+TEST_F(CupsPrint, PagePrintedThroughCupsHasOnePageWithTheMazeAtTheFixedPlace) {
     StartedWindow w(640, 480);
     w.Trigger(ID_SIZE1 + 6);
     w.Trigger(ID_SOLVE);
@@ -47,15 +33,15 @@ TEST(CupsPrint, PagePrintedThroughCupsHasOnePageWithTheMazeAtTheFixedPlace) {
         dialog->accept();
     });
     w.Trigger(ID_FILE_PRINT);
-    ASSERT_EQ(chosen, QLatin1String(kQueue));
+    ASSERT_EQ(chosen, QLatin1String(QUEUE));
     QPrinter* printer = w.view->Files().Printing().Printer();
     const QRectF printable = printer->pageLayout().paintRect(QPageLayout::Inch);
 
-    const QString printed = cups.WaitForPdf(QLatin1String(kQueue), job);
+    const QString printed = WaitForPdf(job);
     ASSERT_FALSE(printed.isEmpty())
         << "no page from cups-pdf in " << PrivateCups::AnonymousOutputFolder().toStdString()
         << " within 90 seconds; the scheduler's log:\n"
-        << cups.ErrorLog().right(4000).toStdString();
+        << m_cups.ErrorLog().right(4000).toStdString();
 
     const std::optional<PdfCheck::Info> info = PdfCheck::ReadInfo(printed);
     const double radius = PdfCheck::OuterRadius(w.view->Maze().m_nRings);
