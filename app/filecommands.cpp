@@ -8,8 +8,9 @@
 #include "qtdc.h"
 #include "savedlg.h"
 #include "savefile.h"
+#include "shownmaze.h"
+#include "worksheet.h"
 #include "worksheetdlg.h"
-#include "zelview.h"
 
 #include <QApplication>
 #include <QDir>
@@ -39,7 +40,8 @@ struct WaitCursor {
 
 } // namespace
 
-FileCommands::FileCommands(CZelView* view) : QObject(view), m_pView(view) {}
+FileCommands::FileCommands(QWidget* view, ShownMaze& shown)
+    : QObject(view), m_pView(view), m_shown(shown) {}
 
 FileCommands::~FileCommands() = default;
 
@@ -56,10 +58,10 @@ void FileCommands::OnFileSave() {
     bool saved = false;
     {
         const WaitCursor wait;
-        if (QtImageDC* memory = m_pView->MemDC(); !memory) {
+        if (QtImageDC* memory = m_shown.MemDC(); !memory) {
             error = tr("There is no memory for the picture.");
         } else {
-            DrawPicture(*memory, m_pView->Maze(), m_pView->Display(), m_pView->Style());
+            DrawPicture(*memory, m_shown.Maze(), m_shown.Display(), m_shown.Style());
             saved = WriteBitmapFile(path, *memory, error);
         }
     }
@@ -85,12 +87,13 @@ void FileCommands::OnFileExport() {
     bool written = false;
     {
         const WaitCursor wait;
+        const MazeId id = m_shown.Id();
         written = WritePictureFile(
             FilePath(path),
-            MazePicture(m_pView->Maze(), m_pView->Display(), m_pView->MazeTitleText()),
+            MazePicture(m_shown.Maze(), m_shown.Display(), MazeTitle(id.rings, id.seed)),
             {.format = kExportTypes[type].format,
              .paper = LocalePaperSize(),
-             .style = m_pView->Style()},
+             .style = m_shown.Style()},
             error);
     }
     if (!written) {
@@ -103,27 +106,21 @@ void FileCommands::OnFileExport() {
 void FileCommands::OnFileWorksheet() {
     if (!m_pWorksheet) {
         m_pWorksheet = std::make_unique<WorksheetPlan>();
-        m_pWorksheet->rings = m_pView->MazeRings();
+        m_pWorksheet->rings = m_shown.Id().rings;
         m_pWorksheet->count = 10;
         m_pWorksheet->answers = true;
         m_pWorksheet->output.paper = LocalePaperSize();
     }
-    m_pWorksheet->output.style.ink = m_pView->Style().ink;
+    m_pWorksheet->output.style.ink = m_shown.Style().ink;
     MakeWorksheet(m_pView->window(), *m_pWorksheet);
 }
 
 void FileCommands::OnFilePrint() {
-    Printing().Print(m_pView->window(), [this](CDC* pDC) {
-        m_pView->OnPrepareDC(pDC, true);
-        m_pView->OnDraw(pDC);
-    });
+    Printing().Print(m_pView->window(), [this](CDC* pDC) { m_shown.DrawPrintedPage(pDC); });
 }
 
 void FileCommands::OnFilePrintPreview() {
-    Printing().Preview(m_pView->window(), [this](CDC* pDC) {
-        m_pView->OnPrepareDC(pDC, true);
-        m_pView->OnDraw(pDC);
-    });
+    Printing().Preview(m_pView->window(), [this](CDC* pDC) { m_shown.DrawPrintedPage(pDC); });
 }
 
 void FileCommands::OnFilePrintSetup() {
@@ -131,9 +128,10 @@ void FileCommands::OnFilePrintSetup() {
 }
 
 void FileCommands::OnFilePrintPoster() {
-    PrintPoster(m_pView->window(), Printing().Printer(), m_pView->Maze(), m_pView->Display(),
-                QString::fromStdString(FormatMazeName({m_pView->MazeRings(), m_pView->Seed()})),
-                m_pView->MazeTitleText(), m_pView->Style());
+    const MazeId id = m_shown.Id();
+    PrintPoster(m_pView->window(), Printing().Printer(), m_shown.Maze(), m_shown.Display(),
+                QString::fromStdString(FormatMazeName(id)), MazeTitle(id.rings, id.seed),
+                m_shown.Style());
 }
 
 PrintSession& FileCommands::Printing() {

@@ -5,8 +5,9 @@
 
 #include <memory>
 
-class CZelView;
 class PrintSession;
+class QWidget;
+class ShownMaze;
 struct WorksheetPlan;
 
 // The File menu's commands on the maze that the view shows: Save, Export, Worksheet, Print,
@@ -16,7 +17,8 @@ struct WorksheetPlan;
 class FileCommands : public QObject {
     Q_OBJECT
 public:
-    explicit FileCommands(CZelView* view);
+    // Acts on shown; view, its widget, parents the commands and their dialogs' window.
+    FileCommands(QWidget* view, ShownMaze& shown);
     ~FileCommands() override;
 
     // File > Save: the picture as a 700 x 700 BMP file, written whole or not at all.
@@ -45,7 +47,8 @@ signals:
     void statusMessage(const QString& text);
 
 private:
-    CZelView* m_pView;
+    QWidget* m_pView;
+    ShownMaze& m_shown;
     std::unique_ptr<PrintSession> m_pPrintSession;
     std::unique_ptr<WorksheetPlan> m_pWorksheet; // the worksheet dialog's last choices
 };

@@ -37,7 +37,7 @@ CZelView::CZelView(QWidget* parent)
     : QWidget(parent),
       m_layers(m_maze, m_display, m_style, [this](CDC* pDC) { OnPrepareDC(pDC, false); }),
       m_pPlay(new PlayOverlay(this, m_maze, m_style, [this] { return ScreenTransform(); })),
-      m_pZoom(new ZoomPan(this)), m_pFiles(new FileCommands(this)) {
+      m_pZoom(new ZoomPan(this)), m_pFiles(new FileCommands(this, *this)) {
     setObjectName(QStringLiteral("view"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
@@ -286,6 +286,11 @@ void CZelView::OnViewBlackAndWhite() {
     m_style.ink = m_style.ink == Ink::Black ? Ink::Colour : Ink::Black;
     SetInkSetting(m_style.ink);
     InvalidateLayers();
+}
+
+void CZelView::DrawPrintedPage(CDC* pDC) {
+    OnPrepareDC(pDC, true);
+    OnDraw(pDC);
 }
 
 QString CZelView::MazeTitleText() const {

@@ -8,6 +8,7 @@
 #include "mazestyle.h"
 #include "pathlayers.h"
 #include "playoverlay.h"
+#include "shownmaze.h"
 
 #include <QImage>
 #include <QWidget>
@@ -29,7 +30,7 @@ class ZoomPan;
 // paints the maze from its PathLayers. The solution animation advances one step per 15 ms
 // timer tick.
 // A game of Maze > Play (PlayOverlay) is painted over the layers.
-class CZelView : public QWidget {
+class CZelView : public QWidget, public ShownMaze {
     Q_OBJECT
 public:
     explicit CZelView(QWidget* parent = nullptr);
@@ -114,15 +115,18 @@ public:
     QColor WindowColor() const;
     int TimerId() const { return m_nTimerId; }
     const PathLayers& Layers() const { return m_layers; }
-    // The maze on show and how it shows, for the commands and tests that read them.
-    const CMaze& Maze() const { return m_maze; }
-    const MazeDisplay& Display() const { return m_display; }
-    const MazeStyle& Style() const { return m_style; }
+    // The maze on show and how it shows, for the File commands and the tests that read them.
+    const CMaze& Maze() const override { return m_maze; }
+    const MazeDisplay& Display() const override { return m_display; }
+    const MazeStyle& Style() const override { return m_style; }
+    MazeId Id() const override { return {m_nMazeRings, m_nSeed}; }
     int MazeRings() const { return m_nMazeRings; }
     std::uint32_t Seed() const { return m_nSeed; }
     // The off-screen 700 x 700 bitmap that File > Save draws on; none before OnInitialUpdate.
     const QImage* Bitmap() const { return m_pBitmap.get(); }
-    QtImageDC* MemDC() const { return m_pMemDC.get(); }
+    QtImageDC* MemDC() const override { return m_pMemDC.get(); }
+    // OnDraw in the print mapping of OnPrepareDC.
+    void DrawPrintedPage(CDC* pDC) override;
     // Shows a copy of maze in the display state and style given, as this view would have
     // drawn it: a second view that paints the same picture.
     void ShowCopy(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style);

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "mazename.h"
+
+class CDC;
+class CMaze;
+class MazeDisplay;
+class QtImageDC;
+struct MazeStyle;
+
+// The maze that the File commands save, export and print: the one the window shows, as it
+// shows it. The view is one; FileCommands reads it through this and no more.
+class ShownMaze {
+public:
+    virtual const CMaze& Maze() const = 0;
+    virtual const MazeDisplay& Display() const = 0;
+    virtual const MazeStyle& Style() const = 0;
+    // The rings of cells and the seed of the maze generated last, which name it.
+    virtual MazeId Id() const = 0;
+    // The off-screen 700 x 700 surface that File > Save draws on; none before it is made.
+    virtual QtImageDC* MemDC() const = 0;
+    // Draws the page that printing and Print Preview print, in the print mapping.
+    virtual void DrawPrintedPage(CDC* pDC) = 0;
+
+protected:
+    ~ShownMaze() = default;
+};
