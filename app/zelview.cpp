@@ -288,11 +288,6 @@ void CZelView::OnViewBlackAndWhite() {
     InvalidateLayers();
 }
 
-void CZelView::DrawPrintedPage(CDC* pDC) {
-    OnPrepareDC(pDC, true);
-    OnDraw(pDC);
-}
-
 QString CZelView::MazeTitleText() const {
     return MazeTitle(m_nMazeRings, m_nSeed);
 }

@@ -126,7 +126,10 @@ public:
     const QImage* Bitmap() const { return m_pBitmap.get(); }
     QtImageDC* MemDC() const override { return m_pMemDC.get(); }
     // OnDraw in the print mapping of OnPrepareDC.
-    void DrawPrintedPage(CDC* pDC) override;
+    void DrawPrintedPage(CDC* pDC) override {
+        OnPrepareDC(pDC, true);
+        OnDraw(pDC);
+    }
     // Shows a copy of maze in the display state and style given, as this view would have
     // drawn it: a second view that paints the same picture.
     void ShowCopy(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style);
