@@ -79,13 +79,5 @@ void DrawMazeOnPdfPage(QtDC& dc, const CMaze& maze, const MazeDisplay& display,
     dc.StrokeLogicalPath(path, kStep,
                          CPen(PS_SOLID, style.WallWidth() * PenScale(maze), style.WallColor()));
 
-    const int last = display.LastShownStep(maze.m_nPathLen);
-    if (last < 0)
-        return;
-    CPen penA(PS_SOLID, style.PathWidth() * PenScale(maze), style.PathAColor());
-    CPen penB(PS_SOLID, style.PathWidth() * PenScale(maze), style.PathBColor());
-    CPen* previous = dc.SelectObject(&penA);
-    for (int k = 0; k <= last; ++k)
-        DrawStep(maze, k, &dc, RingWidth(maze), UnitAngle(maze), &penA, &penB);
-    dc.SelectObject(previous);
+    DrawShownPath(&dc, maze, display, style);
 }

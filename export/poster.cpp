@@ -101,15 +101,7 @@ void drawMazeIn(QPainter& painter, const QRectF& square, const CMaze& maze,
     }
     // Only the walls that reach the sheet, so that a page holds its own part of the maze.
     DrawWallsIn(&dc, maze, style, *area);
-    const int last = display.LastShownStep(maze.m_nPathLen);
-    if (last < 0)
-        return;
-    CPen penA(PS_SOLID, style.PathWidth() * PenScale(maze), style.PathAColor());
-    CPen penB(PS_SOLID, style.PathWidth() * PenScale(maze), style.PathBColor());
-    CPen* previous = dc.SelectObject(&penA);
-    for (int k = 0; k <= last; ++k)
-        DrawStep(maze, k, &dc, RingWidth(maze), UnitAngle(maze), &penA, &penB);
-    dc.SelectObject(previous);
+    DrawShownPath(&dc, maze, display, style);
 }
 
 // An alignment mark centred on a point in device units: a circle with a cross through it.

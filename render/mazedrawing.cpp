@@ -227,6 +227,19 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, i
     pDC->SetWindowOrg(windowOrg.x, windowOrg.y);
 }
 
+void DrawShownPath(CDC* pDC, const CMaze& maze, const MazeDisplay& display,
+                   const MazeStyle& style) {
+    const int last = display.LastShownStep(maze.m_nPathLen);
+    if (last < 0)
+        return;
+    CPen penA(PS_SOLID, style.PathWidth() * PenScale(maze), style.PathAColor());
+    CPen penB(PS_SOLID, style.PathWidth() * PenScale(maze), style.PathBColor());
+    CPen* previous = pDC->SelectObject(&penA);
+    for (int k = 0; k <= last; ++k)
+        DrawStep(maze, k, pDC, RingWidth(maze), UnitAngle(maze), &penA, &penB);
+    pDC->SelectObject(previous);
+}
+
 void DrawStep(const CMaze& maze, int k, CDC* pDC, double ringWidth, double unitAngle, CPen* penA,
               CPen* penB) {
     const PathStep& step = maze.m_path[k];

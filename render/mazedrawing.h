@@ -46,6 +46,10 @@ int SetPrintedPageMapping(CDC* pDC, const CMaze& maze, double widthInches, doubl
 void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0,
               const MazeStyle& style = {});
 
+// Draws the path steps that display selects in the path pens of style, with the maze centre at
+// the logical origin of pDC's current mapping; the pen selected before is selected again.
+void DrawShownPath(CDC* pDC, const CMaze& maze, const MazeDisplay& display, const MazeStyle& style);
+
 // Draws path step k with penA and penB alternating, with the maze centre at the logical origin
 // of pDC's current mapping; leaves the last pen it used selected.
 // Precondition: 0 <= k < maze.m_nPathLen and the path belongs to the maze.
