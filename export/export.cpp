@@ -278,14 +278,6 @@ QPageSize LocalePaperSize() {
 
 namespace {
 
-QFont SansSerif(double pointSize, bool bold = false) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
 // A line of text as one line: control characters such as line breaks become spaces.
 QString OneLine(QString text) {
     for (QChar& c : text) {

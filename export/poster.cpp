@@ -76,14 +76,6 @@ PosterPlan tiling(const CMaze& maze, QSizeF poster, const QPageSize& paper,
     return plan;
 }
 
-QFont sansSerif(double pointSize, bool bold = false) {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(pointSize);
-    font.setBold(bold);
-    return font;
-}
-
 // Draws the maze with its logical square on square, given in device units.
 void drawMazeIn(QPainter& painter, const QRectF& square, const CMaze& maze,
                 const MazeDisplay& display, const MazeStyle& style, const DeviceRect* area) {
@@ -124,8 +116,8 @@ void paintMap(QPainter& painter, const PosterPlan& plan, const CMaze& maze,
               const MazeDisplay& display, const QString& name, const MazeStyle& style,
               double scale) {
     const QSizeF area = plan.printable * scale;
-    const QFont heading = sansSerif(14, true);
-    const QFont body = sansSerif(9);
+    const QFont heading = SansSerif(14, true);
+    const QFont body = SansSerif(9);
     const QFontMetricsF headingMetrics(heading, painter.device());
     const QFontMetricsF bodyMetrics(body, painter.device());
     double y = headingMetrics.ascent();
@@ -165,8 +157,8 @@ void paintMap(QPainter& painter, const PosterPlan& plan, const CMaze& maze,
     painter.drawRect(onMap(QRectF(QPointF(0, 0), plan.poster)));
     drawMazeIn(painter, onMap(plan.MazeSquare()), maze, display, style, nullptr);
 
-    const QFont label = sansSerif(9, true);
-    const QFont small = sansSerif(7);
+    const QFont label = SansSerif(9, true);
+    const QFont small = SansSerif(7);
     for (int r = 0; r < plan.rows; ++r) {
         for (int c = 0; c < plan.columns; ++c) {
             const QRectF window = onMap(plan.Window(r, c));
@@ -229,7 +221,7 @@ void paintSheet(QPainter& painter, const PosterPlan& plan, int r, int c, const C
     painter.restore();
 
     // The label in the top-left corner, which the neighbours above and to the left cover.
-    const QFont font = sansSerif(7);
+    const QFont font = SansSerif(7);
     const QString text = QStringLiteral("%1 · %2 (row %3 of %4, column %5 of %6)")
                              .arg(name, PosterPlan::SheetName(r, c))
                              .arg(r + 1)

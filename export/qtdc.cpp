@@ -11,6 +11,14 @@ QColor ToQColor(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
+QFont SansSerif(double pointSize, bool bold) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
 QtDC::QtDC(QPainter* painter) : m_pPainter(painter) {
     m_pPainter->save();
     m_baseTransform = m_pPainter->worldTransform();

@@ -3,6 +3,7 @@
 #include "dc.h"
 #include "rasterdc.h"
 
+#include <QFont>
 #include <QPainter>
 #include <QTransform>
 
@@ -11,6 +12,8 @@ class QPainterPath;
 
 // The colour of a COLORREF, opaque.
 QColor ToQColor(COLORREF color);
+// The font of the texts on pages and pictures: the system's sans serif at that size.
+QFont SansSerif(double pointSize, bool bold = false);
 
 // A drawing surface over a QPainter: a window, a QImage, a PDF or printer page, an SVG
 // generator. The mapping of CDC becomes the painter's transform on top of the transform the
