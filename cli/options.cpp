@@ -34,6 +34,11 @@ std::string lowerCase(std::string text) {
     return text;
 }
 
+std::string number(int n) {
+    return std::to_string(n);
+}
+
+// A length in millimetres, with decimals only when it has them: "10", "2.5".
 std::string number(double n) {
     return QString::number(n).toStdString();
 }
@@ -254,7 +259,7 @@ std::string UsageText() {
         "Exit status: 0 when all went well, 1 when a file could not be written,\n"
         "2 when the command line was wrong.\n";
     // clang-format on
-    const auto range = [](double min, double max) { return number(min) + " to " + number(max); };
+    const auto range = [](auto min, auto max) { return number(min) + " to " + number(max); };
     const std::pair<std::string_view, std::string> values[] = {
         {"{sizes}", number(MIN_SIZE) + " (" + number(RingsOfSize(MIN_SIZE)) +
                         " rings of cells) to " + number(MAX_SIZE) + " (" +
