@@ -97,9 +97,8 @@ void PathLayers::ComposeWalls(QSize size, const QColor& background) {
         QPainter painter(&m_walls);
         QtDC dc(&painter);
         m_mapping(&dc);
-        MazeDisplay wallsOnly = m_display;
-        wallsOnly.m_nAnimState = MazeDisplay::ANIM_HIDDEN;
-        DrawMaze(&dc, m_maze, wallsOnly, 0, 0, m_style);
+        if (m_display.m_bShown)
+            DrawMazeWalls(&dc, m_maze, m_style);
         m_drawn.valid = false;
         return;
     }

@@ -1,6 +1,5 @@
 #include "walltiles.h"
 
-#include "mazedisplay.h"
 #include "mazedrawing.h"
 #include "qtdc.h"
 #include "viewport.h"
@@ -65,10 +64,7 @@ QImage drawWhole(const Viewport& view, const CMaze& maze, const MazeStyle& style
     QPainter painter(&image);
     QtDC dc(&painter);
     view.Apply(&dc);
-    MazeDisplay wallsOnly;
-    wallsOnly.NewMaze();
-    wallsOnly.m_nAnimState = MazeDisplay::ANIM_HIDDEN;
-    DrawMaze(&dc, maze, wallsOnly, 0, 0, style);
+    DrawMazeWalls(&dc, maze, style);
     return image;
 }
 
@@ -253,8 +249,8 @@ QRegion WallTiles::Paint(QImage& layer, const QRect& area, const Viewport& view,
 
     std::unordered_set<Key, KeyHash> missing;
     const Key whole{extent, view.ClientWidth(), view.ClientHeight(), true};
+    m_frame.clear();
     if (view.IsFit()) {
-        m_frame.clear();
         if (!(m_whole.key == whole))
             missing.insert(whole);
     } else {
@@ -264,7 +260,6 @@ QRegion WallTiles::Paint(QImage& layer, const QRect& area, const Viewport& view,
         const int top = target.top() - origin.y;
         const int right = target.right() - origin.x;
         const int bottom = target.bottom() - origin.y;
-        m_frame.clear();
         for (int ty = tileOf(top); ty <= tileOf(bottom); ++ty) {
             for (int tx = tileOf(left); tx <= tileOf(right); ++tx) {
                 const Key key{extent, tx, ty, false};

@@ -227,6 +227,12 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, i
     pDC->SetWindowOrg(windowOrg.x, windowOrg.y);
 }
 
+void DrawMazeWalls(CDC* pDC, const CMaze& maze, const MazeStyle& style) {
+    MazeDisplay wallsOnly;
+    wallsOnly.NewMaze();
+    DrawMaze(pDC, maze, wallsOnly, 0, 0, style);
+}
+
 void DrawShownPath(CDC* pDC, const CMaze& maze, const MazeDisplay& display,
                    const MazeStyle& style) {
     const int last = display.LastShownStep(maze.m_nPathLen);

@@ -46,6 +46,10 @@ int SetPrintedPageMapping(CDC* pDC, const CMaze& maze, double widthInches, doubl
 void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0,
               const MazeStyle& style = {});
 
+// Draws what DrawMaze draws of a maze on show without its path: the walls and the exit's
+// jambs, centred on the logical origin.
+void DrawMazeWalls(CDC* pDC, const CMaze& maze, const MazeStyle& style);
+
 // Draws the path steps that display selects in the path pens of style, with the maze centre at
 // the logical origin of pDC's current mapping; the pen selected before is selected again.
 void DrawShownPath(CDC* pDC, const CMaze& maze, const MazeDisplay& display, const MazeStyle& style);
