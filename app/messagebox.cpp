@@ -2,10 +2,13 @@
 
 #include "commands.h"
 
+QString ProgramTitle() {
+    return QString::fromUtf8(StringText(AFX_IDS_APP_TITLE));
+}
+
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                  const QString& title) {
-    QMessageBox box(icon, title.isNull() ? QString::fromUtf8(StringText(AFX_IDS_APP_TITLE)) : title,
-                    text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title.isNull() ? ProgramTitle() : title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

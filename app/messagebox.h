@@ -5,6 +5,9 @@
 
 class QWidget;
 
+// The program's name, the title of its message boxes.
+QString ProgramTitle();
+
 // A message box over parent with the icon, the text and an OK button, shown until it is closed.
 // The text is shown as it is, never as rich text, so that file names and reasons show exactly.
 // The title is the program's name unless one is given.

@@ -1,6 +1,5 @@
 #include "worksheetdlg.h"
 
-#include "commands.h"
 #include "customsizedlg.h"
 #include "mazename.h"
 #include "mazesize.h"
@@ -29,10 +28,6 @@ template <class T> void selectData(QComboBox* box, const T& value) {
     const int index = box->findData(QVariant::fromValue(value));
     if (index >= 0)
         box->setCurrentIndex(index);
-}
-
-QString appTitle() {
-    return QString::fromUtf8(StringText(AFX_IDS_APP_TITLE));
 }
 
 } // namespace
@@ -216,7 +211,7 @@ QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
         return QString();
     }
 
-    QMessageBox done(QMessageBox::Information, appTitle(),
+    QMessageBox done(QMessageBox::Information, ProgramTitle(),
                      QCoreApplication::translate("CWorksheetDlg", "The worksheet is saved in %1.")
                          .arg(QDir::toNativeSeparators(path)),
                      QMessageBox::NoButton, parent);
