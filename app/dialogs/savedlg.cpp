@@ -24,6 +24,13 @@ bool confirmReplace(QWidget* parent, const QString& path) {
                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
+// Shows dialog and returns the file chosen; empty when it was cancelled or none was chosen.
+QString chosenFile(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
+}
+
 } // namespace
 
 QString AskSaveBitmapFileName(QWidget* parent) {
@@ -33,9 +40,7 @@ QString AskSaveBitmapFileName(QWidget* parent) {
     dialog.setDefaultSuffix(QLatin1String(kSuffix));
     dialog.selectFile(QStringLiteral("*.bmp"));
     for (;;) {
-        if (dialog.exec() != QDialog::Accepted)
-            return QString();
-        QString path = dialog.selectedFiles().value(0);
+        QString path = chosenFile(dialog);
         if (path.isEmpty())
             return QString();
         const QString name = QFileInfo(path).fileName();
@@ -78,9 +83,7 @@ QString AskSaveFileName(QWidget* parent, const QString& caption,
     if (!name.isEmpty())
         dialog.selectFile(name);
     for (;;) {
-        if (dialog.exec() != QDialog::Accepted)
-            return QString();
-        QString path = dialog.selectedFiles().value(0);
+        QString path = chosenFile(dialog);
         if (path.isEmpty())
             return QString();
         // A pattern names no file to write; the dialog stays open.
