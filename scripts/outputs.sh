@@ -1,0 +1,114 @@
+#!/usr/bin/env bash
+# Writes every kind of output a gyrelith binary makes into DIR, one file an output, so that two
+# builds can be compared with `diff -r`: pictures, PDF pages, plotter drawings, posters,
+# worksheets, directory exports, --help, --version and a list of refused command lines (their
+# standard output, standard error, exit status and the files they leave). PDF creation dates are
+# masked and Qt's hash seed is pinned, so the same build writes the same bytes every time.
+# Usage: scripts/outputs.sh BIN DIR [JOBS]
+set -uo pipefail
+bin=$(realpath "$1"); out=$2; jobs=${3:-8}
+rm -rf "$out"; mkdir -p "$out"
+export QT_HASH_SEED=0 LC_ALL=C.UTF-8 LANG=C.UTF-8
+cmds=()
+add() { cmds+=("$*"); }
+# name args...   (the output file is written as $out/name.EXT or a directory $out/name)
+for size in 1 2 3 4 5 6 7 8 9; do
+  for seed in 0 7 4294967295; do
+    n=s$size-$seed
+    add "$n.json --size $size --seed $seed --json @.json"
+    for ext in bmp png svg pdf; do
+      add "$n.$ext --size $size --seed $seed --export @.$ext"
+      add "$n-sol.$ext --size $size --seed $seed --solution --export @.$ext"
+    done
+    add "$n-black-sol.png --size $size --seed $seed --solution --ink black --export @.png"
+    add "$n-thin.svg --size $size --seed $seed --line thin --export @.svg"
+    add "$n-thick-sol.bmp --size $size --seed $seed --line thick --solution --export @.bmp"
+  done
+done
+for rings in 1 2 3 21 30 60 150; do
+  for seed in 1 4; do
+    n=r$rings-$seed
+    add "$n.json --rings $rings --seed $seed --json @.json"
+    add "$n-sol.png --rings $rings --seed $seed --solution --export @.png"
+    add "$n-sol.svg --rings $rings --seed $seed --solution --export @.svg"
+    add "$n-sol.pdf --rings $rings --seed $seed --solution --export @.pdf"
+    add "$n-black.pdf --rings $rings --seed $seed --ink black --line thick --export @.pdf"
+    add "$n-plot.svg --rings $rings --seed $seed --plotter --page a3 --export @.svg"
+    add "$n-plot-sol.svg --rings $rings --seed $seed --solution --plotter --page a4 --ink black --line thin --export @.svg"
+  done
+done
+add "r1000-4.json --rings 1000 --seed 4 --json @.json"
+add "r1000-4-sol.png --rings 1000 --seed 4 --solution --pixels 3000 --export @.png"
+add "r300-4-sol.pdf --rings 300 --seed 4 --solution --export @.pdf"
+add "r200-4-plot.svg --rings 200 --seed 4 --plotter --page a1 --export @.svg"
+add "r60-4-plot.svg --rings 60 --seed 4 --plotter --page a3 --export @.svg"
+for px in 16 100 701 1234; do
+  add "px$px.png --size 6 --seed 3 --pixels $px --solution --export @.png"
+  add "px$px.bmp --size 6 --seed 3 --pixels $px --export @.bmp"
+done
+for page in a4 letter a3 a0 tabloid 300x200mm 100x400mm; do
+  add "page-$page.pdf --size 7 --seed 11 --solution --page $page --export @.pdf"
+  add "page-$page-plot.svg --rings 40 --seed 11 --plotter --page $page --export @.svg"
+done
+for spec in "150 a1 a4 10" "150 a1 a4 0" "150 a1 a4 30" "60 a2 letter 10" "400 a0 a3 10" \
+            "30 600x400mm a4 5" "100 a2 a4 10"; do
+  set -- $spec
+  n=poster-$1-$2-$3-$4
+  add "$n.pdf --rings $1 --seed 2 --poster $2 --page $3 --overlap $4 --export @.pdf"
+  add "$n-sol-black.pdf --rings $1 --seed 2 --solution --ink black --line thick --poster $2 --page $3 --overlap $4 --export @.pdf"
+done
+for pp in 1 2 4 6; do
+  for count in 1 5 7; do
+    n=ws-$pp-$count
+    add "$n.pdf --size 4 --seed 9 --count $count --per-page $pp --export @.pdf"
+    add "$n-ans.pdf --rings 25 --seed 9 --count $count --per-page $pp --answers --title Maths_Class --export @.pdf"
+    add "$n-plain.pdf --size 8 --seed 4294967294 --count $count --per-page $pp --no-name-line --ink black --line thin --page letter --export @.pdf"
+  done
+done
+for fmt in bmp png svg pdf; do
+  add "dir-$fmt/ --size 3 --seed 5 --count 3 --answers --format $fmt --export @"
+  add "dir-r40-$fmt/ --rings 40 --seed 4294967295 --count 2 --format $fmt --pixels 300 --ink black --export @"
+done
+# Texts: help, version, and refusals (stdout, stderr, status).
+texts=(
+  "--help" "-h" "--version" "--size" "--size 0 --json -" "--size 10 --json -" "--size five --json -"
+  "--size 3 --seed 4294967296 --json -" "--size 3 --seed -1 --json -" "--size 3 --json - --colour"
+  "--size 3 --json" "--size 3 --json=" "--json -" "--size 3" "--size 3 --solution" "--help=yes"
+  "--size 3 --json - extra" "--size 3 --export x.gif" "--size 3 --export x" "--size 3 --export x.bmp --format png"
+  "--size 3 --export x.bmp --page a5" "--size 3 --export=" "--size 3 --count 0 --export x.pdf"
+  "--size 3 --count 501 --export x.pdf" "--size 3 --count 2 --export x.png" "--size 3 --count 2 --solution --export x.pdf"
+  "--size 3 --count 2 --json - --export x.pdf" "--size 3 --ink red --export x.pdf" "--size 3 --line bold --export x.pdf"
+  "--size 3 --ink black --json -" "--size 3 --count 2 --per-page 3 --export x.pdf" "--size 3 --per-page 2 --export x.pdf"
+  "--size 3 --title T --export x.pdf" "--rings 0 --json -" "--rings 1001 --json -" "--size 3 --rings 4 --json -"
+  "--rings 50 --seed 1 --poster a4 --page a4 --export p.pdf" "--rings 50 --seed 1 --poster a4 --page a4 --json - --export p.pdf"
+  "--rings 50 --poster a0 --page 20x20mm --export p.pdf" "--rings 50 --poster a1 --page a4 --overlap 31 --export p.pdf"
+  "--rings 50 --poster a1 --page a4 --export p.svg" "--rings 50 --plotter --export p.pdf" "--rings 50 --plotter --export p.png"
+  "--rings 50 --pixels 15 --export p.png" "--rings 50 --pixels 10001 --export p.png" "--rings 50 --page 0x10mm --export p.pdf"
+  "--rings 50 --poster 5000x50mm --page a4 --export p.pdf" "--rings 50 --poster a1 --page a4 --overlap 120 --export p.pdf"
+  "--rings 50 --plotter --count 2 --export p.svg" "--rings 50 --poster a1 --count 2 --export p.pdf"
+)
+printf '%s\n' "${texts[@]}" > "$out/texts.list"
+run_one() {
+  local line=$1 name args
+  name=${line%% *}; args=${line#* }
+  local dest="$out/$name"
+  if [[ $name == */ ]]; then mkdir -p "$dest"; args=${args//@/$dest}; else args=${args//@/${dest%.*}}; fi
+  # shellcheck disable=SC2086
+  "$bin" $args >/dev/null 2>"$out/$name.err" || echo "status $?" >>"$out/$name.err"
+  [ -s "$out/$name.err" ] || rm -f "$out/$name.err"
+}
+export -f run_one; export bin out
+printf '%s\n' "${cmds[@]}" | xargs -P "$jobs" -I{} bash -c 'run_one "$@"' _ {}
+i=0
+mkdir -p "$out/texts"
+tdir=$(mktemp -d)
+while IFS= read -r t; do
+  i=$((i+1))
+  # shellcheck disable=SC2086
+  (cd "$tdir" && "$bin" $t >"$out/texts/$i.out" 2>"$out/texts/$i.err"; echo "$?" >"$out/texts/$i.status")
+  { echo "gyrelith $t"; ls "$tdir"; } >"$out/texts/$i.files"; rm -rf "${tdir:?}"/*
+done <"$out/texts.list"
+rm -rf "$tdir"
+# Mask PDF creation dates (same length, so the cross-reference table stays right).
+find "$out" -name '*.pdf' -print0 | xargs -0 -r sed -i -E 's#/CreationDate \(D:[0-9]{14}Z\)#/CreationDate (D:00000000000000Z)#'
+find "$out" -type f | wc -l
