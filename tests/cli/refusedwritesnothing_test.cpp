@@ -149,6 +149,8 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
          "a poster of 210 x 297 mm fits on one sheet of 210 x 297 mm"},
         {with({"--export", pdf, "--poster", "5000x5000mm", "--page", "a4"}), ExitUsage,
          "sheets of 210 x 297 mm, more than 100"},
+        {with({"--export", pdf, "--poster", "5000x50mm", "--page", "a4"}), ExitUsage,
+         "the maze of a poster of 5000 x 50 mm fits on one sheet"},
         {with({"--export", pdf, "--poster", "a2", "--page", "50x50mm", "--overlap", "30"}),
          ExitUsage, "sheets of 50 x 50 mm are too small for a 30 mm overlap"},
         {{"--rings", "50", "--seed", "1", "--json", "-", "--export", pdf, "--poster", "a4",
