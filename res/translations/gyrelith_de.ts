@@ -660,6 +660,22 @@ Eigene Größe</translation>
         <source>Rings of cells (%1 to %2):</source>
         <translation>Zellringe (%1 bis %2):</translation>
     </message>
+    <message>
+        <source>Type a number of rings of cells from %1 to %2.</source>
+        <translation>Geben Sie eine Zahl von Zellringen von %1 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number. Type the rings of cells in digits, such as 60.</source>
+        <translation>%1 ist keine ganze Zahl. Geben Sie die Zellringe in Ziffern ein, etwa 60.</translation>
+    </message>
+    <message>
+        <source>%1 is too few: a maze has %2 to %3 rings of cells.</source>
+        <translation>%1 sind zu wenige: Ein Labyrinth hat %2 bis %3 Zellringe.</translation>
+    </message>
+    <message>
+        <source>%1 is too many: a maze has %2 to %3 rings of cells.</source>
+        <translation>%1 sind zu viele: Ein Labyrinth hat %2 bis %3 Zellringe.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>

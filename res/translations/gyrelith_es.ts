@@ -660,6 +660,22 @@ Tamaño personalizado</translation>
         <source>Rings of cells (%1 to %2):</source>
         <translation>Anillos de celdas (%1 a %2):</translation>
     </message>
+    <message>
+        <source>Type a number of rings of cells from %1 to %2.</source>
+        <translation>Escriba un número de anillos de celdas de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number. Type the rings of cells in digits, such as 60.</source>
+        <translation>%1 no es un número entero. Escriba los anillos de celdas en cifras, por ejemplo 60.</translation>
+    </message>
+    <message>
+        <source>%1 is too few: a maze has %2 to %3 rings of cells.</source>
+        <translation>%1 son muy pocos: un laberinto tiene de %2 a %3 anillos de celdas.</translation>
+    </message>
+    <message>
+        <source>%1 is too many: a maze has %2 to %3 rings of cells.</source>
+        <translation>%1 son demasiados: un laberinto tiene de %2 a %3 anillos de celdas.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>

@@ -660,6 +660,22 @@ Taille personnalisée</translation>
         <source>Rings of cells (%1 to %2):</source>
         <translation>Anneaux de cellules (%1 à %2) :</translation>
     </message>
+    <message>
+        <source>Type a number of rings of cells from %1 to %2.</source>
+        <translation>Saisissez un nombre d&apos;anneaux de cellules de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number. Type the rings of cells in digits, such as 60.</source>
+        <translation>%1 n&apos;est pas un nombre entier. Saisissez les anneaux de cellules en chiffres, par exemple 60.</translation>
+    </message>
+    <message>
+        <source>%1 is too few: a maze has %2 to %3 rings of cells.</source>
+        <translation>%1, c&apos;est trop peu : un labyrinthe a de %2 à %3 anneaux de cellules.</translation>
+    </message>
+    <message>
+        <source>%1 is too many: a maze has %2 to %3 rings of cells.</source>
+        <translation>%1, c&apos;est trop : un labyrinthe a de %2 à %3 anneaux de cellules.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
