@@ -817,9 +817,9 @@ Es werden keine privaten Daten übertragen.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a web address.
+        <source>%1 is not a web address.
 Only addresses that start with http:// or https:// are opened.</source>
-        <translation>„%1“ ist keine Webadresse.
+        <translation>%1 ist keine Webadresse.
 Nur Adressen, die mit http:// oder https:// beginnen, werden geöffnet.</translation>
     </message>
     <message>
@@ -854,8 +854,8 @@ Nur Adressen, die mit http:// oder https:// beginnen, werden geöffnet.</transla
         <translation>Die Nummer des Labyrinths, wie unter einem gedruckten Labyrinth (Größe-Startwert, etwa 5-1234, oder rRINGE-Startwert, etwa r30-77):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
-        <translation>„%1“ ist keine Labyrinthnummer. Geben Sie die Größe, einen Bindestrich und den Startwert an, etwa 5-1234, oder r und die Zahl der Zellringe (1 bis %2), einen Bindestrich und den Startwert, etwa r30-77.</translation>
+        <source>%1 is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
+        <translation>%1 ist keine Labyrinthnummer. Geben Sie die Größe, einen Bindestrich und den Startwert an, etwa 5-1234, oder r und die Zahl der Zellringe (1 bis %2), einen Bindestrich und den Startwert, etwa r30-77.</translation>
     </message>
 </context>
 <context>

@@ -817,9 +817,9 @@ Aucune information privée ne sera transmise.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a web address.
+        <source>%1 is not a web address.
 Only addresses that start with http:// or https:// are opened.</source>
-        <translation>« %1 » n&apos;est pas une adresse web.
+        <translation>%1 n&apos;est pas une adresse web.
 Seules les adresses commençant par http:// ou https:// sont ouvertes.</translation>
     </message>
     <message>
@@ -854,8 +854,8 @@ Seules les adresses commençant par http:// ou https:// sont ouvertes.</translat
         <translation>Le numéro du labyrinthe, comme sous un labyrinthe imprimé (taille-graine, par exemple 5-1234, ou rANNEAUX-graine, par exemple r30-77) :</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
-        <translation>« %1 » n&apos;est pas un numéro de labyrinthe. Indiquez la taille, un tiret et la graine, par exemple 5-1234, ou r et le nombre d&apos;anneaux de cellules (1 à %2), un tiret et la graine, par exemple r30-77.</translation>
+        <source>%1 is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
+        <translation>%1 n&apos;est pas un numéro de labyrinthe. Indiquez la taille, un tiret et la graine, par exemple 5-1234, ou r et le nombre d&apos;anneaux de cellules (1 à %2), un tiret et la graine, par exemple r30-77.</translation>
     </message>
 </context>
 <context>
