@@ -6,6 +6,7 @@
 #include "posterdlg.h"
 #include "printsession.h"
 #include "qtdc.h"
+#include "quoted.h"
 #include "savedlg.h"
 #include "savefile.h"
 #include "shownmaze.h"
@@ -69,7 +70,7 @@ void FileCommands::OnFileSave() {
     if (!saved) {
         ShowMessage(m_pView->window(), QMessageBox::Warning,
                     tr("The picture could not be saved to %1.\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), error));
+                        .arg(Quoted(QDir::toNativeSeparators(path)), error));
     }
 }
 
@@ -99,7 +100,7 @@ void FileCommands::OnFileExport() {
     if (!written) {
         ShowMessage(parent, QMessageBox::Warning,
                     tr("The picture could not be exported to %1.\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), error));
+                        .arg(Quoted(QDir::toNativeSeparators(path)), error));
     }
 }
 
@@ -129,9 +130,12 @@ void FileCommands::OnFilePrintSetup() {
 
 void FileCommands::OnFilePrintPoster() {
     const MazeId id = m_shown.Id();
-    PrintPoster(m_pView->window(), Printing().Printer(), m_shown.Maze(), m_shown.Display(),
-                QString::fromStdString(FormatMazeName(id)), MazeTitle(id.rings, id.seed),
-                m_shown.Style());
+    MazePicture picture(m_shown.Maze(), m_shown.Display(), MazeTitle(id.rings, id.seed));
+    picture.name = QString::fromStdString(FormatMazeName(id));
+    PictureOutput output;
+    output.format = PictureFormat::Pdf;
+    output.style = m_shown.Style();
+    PrintPoster(m_pView->window(), Printing().Printer(), picture, output);
 }
 
 PrintSession& FileCommands::Printing() {
