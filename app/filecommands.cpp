@@ -6,6 +6,7 @@
 #include "posterdlg.h"
 #include "printsession.h"
 #include "qtdc.h"
+#include "quoted.h"
 #include "savedlg.h"
 #include "savefile.h"
 #include "shownmaze.h"
@@ -69,7 +70,7 @@ void FileCommands::OnFileSave() {
     if (!saved) {
         ShowMessage(m_pView->window(), QMessageBox::Warning,
                     tr("The picture could not be saved to %1.\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), error));
+                        .arg(Quoted(QDir::toNativeSeparators(path)), error));
     }
 }
 
@@ -99,7 +100,7 @@ void FileCommands::OnFileExport() {
     if (!written) {
         ShowMessage(parent, QMessageBox::Warning,
                     tr("The picture could not be exported to %1.\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), error));
+                        .arg(Quoted(QDir::toNativeSeparators(path)), error));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "export.h"
 #include "messagebox.h"
 #include "poster.h"
+#include "quoted.h"
 #include "savefile.h"
 
 #include <QComboBox>
@@ -110,14 +111,16 @@ void PrintPoster(QWidget* parent, QPrinter* printer, const MazePicture& picture,
     if (printer->outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
         const QByteArray bytes = PosterPdfBytes(*plan, picture, output);
         if (bytes.isEmpty() || !WriteFileAtomically(file, bytes, error))
-            ShowMessage(parent, QMessageBox::Warning,
-                        CPosterDlg::tr("The poster could not be written to %1: %2")
-                            .arg(file, bytes.isEmpty() ? CPosterDlg::tr("no PDF was made") : error),
-                        CPosterDlg::tr("Print Poster"));
+            ShowMessage(
+                parent, QMessageBox::Warning,
+                CPosterDlg::tr("The poster could not be written to %1: %2")
+                    .arg(Quoted(file), bytes.isEmpty() ? CPosterDlg::tr("no PDF was made") : error),
+                CPosterDlg::tr("Print Poster"));
         return;
     }
     if (!PaintPoster(printer, *plan, picture, output) || printer->printerState() == QPrinter::Error)
-        ShowMessage(parent, QMessageBox::Warning,
-                    CPosterDlg::tr("Printing the poster on %1 failed.").arg(printer->printerName()),
-                    CPosterDlg::tr("Print Poster"));
+        ShowMessage(
+            parent, QMessageBox::Warning,
+            CPosterDlg::tr("Printing the poster on %1 failed.").arg(Quoted(printer->printerName())),
+            CPosterDlg::tr("Print Poster"));
 }

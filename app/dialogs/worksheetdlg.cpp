@@ -4,6 +4,7 @@
 #include "mazename.h"
 #include "mazesize.h"
 #include "messagebox.h"
+#include "quoted.h"
 #include "savedlg.h"
 #include "sheetlayout.h"
 
@@ -207,13 +208,13 @@ QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
         ShowMessage(parent, QMessageBox::Warning,
                     QCoreApplication::translate("CWorksheetDlg",
                                                 "The worksheet could not be saved to %1.\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), result.error));
+                        .arg(Quoted(QDir::toNativeSeparators(path)), result.error));
         return QString();
     }
 
     QMessageBox done(QMessageBox::Information, ProgramTitle(),
                      QCoreApplication::translate("CWorksheetDlg", "The worksheet is saved in %1.")
-                         .arg(QDir::toNativeSeparators(path)),
+                         .arg(Quoted(QDir::toNativeSeparators(path))),
                      QMessageBox::NoButton, parent);
     done.setTextFormat(Qt::PlainText);
     done.setInformativeText(
@@ -230,6 +231,6 @@ QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
         ShowMessage(
             parent, QMessageBox::Warning,
             QCoreApplication::translate("CWorksheetDlg", "No program could be found to open %1.")
-                .arg(QDir::toNativeSeparators(path)));
+                .arg(Quoted(QDir::toNativeSeparators(path))));
     return path;
 }
