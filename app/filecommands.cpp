@@ -1,9 +1,10 @@
 #include "filecommands.h"
 
 #include "export.h"
+#include "makeworksheet.h"
 #include "mazename.h"
 #include "messagebox.h"
-#include "posterdlg.h"
+#include "printposter.h"
 #include "printsession.h"
 #include "qtdc.h"
 #include "quoted.h"
@@ -11,7 +12,6 @@
 #include "savefile.h"
 #include "shownmaze.h"
 #include "worksheet.h"
-#include "worksheetdlg.h"
 
 #include <QApplication>
 #include <QDir>
