@@ -345,7 +345,8 @@ bool PaintPoster(QPagedPaintDevice* device, const PosterPlan& plan, const MazePi
     QPainter painter;
     if (!painter.begin(device))
         return false;
-    PosterPainter poster(painter, plan, picture, output.style, device->logicalDpiX() / 25.4);
+    PosterPainter poster(painter, plan, picture, output.style,
+                         device->logicalDpiX() / PageGeometry::MM_PER_INCH);
     poster.PaintMap();
     bool ok = true;
     for (int r = 0; r < plan.rows; ++r) {
