@@ -129,9 +129,12 @@ void FileCommands::OnFilePrintSetup() {
 
 void FileCommands::OnFilePrintPoster() {
     const MazeId id = m_shown.Id();
-    PrintPoster(m_pView->window(), Printing().Printer(), m_shown.Maze(), m_shown.Display(),
-                QString::fromStdString(FormatMazeName(id)), MazeTitle(id.rings, id.seed),
-                m_shown.Style());
+    MazePicture picture(m_shown.Maze(), m_shown.Display(), MazeTitle(id.rings, id.seed));
+    picture.name = QString::fromStdString(FormatMazeName(id));
+    PictureOutput output;
+    output.format = PictureFormat::Pdf;
+    output.style = m_shown.Style();
+    PrintPoster(m_pView->window(), Printing().Printer(), picture, output);
 }
 
 PrintSession& FileCommands::Printing() {

@@ -120,7 +120,8 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
     if (format == PictureFormat::Pdf)
         fonts.emplace();
     QString error;
-    const MazePicture picture(maze, options.solution, MazeTitle(options.Rings(), seed));
+    MazePicture picture(maze, options.solution, MazeTitle(options.Rings(), seed));
+    picture.name = MazeName(options.Rings(), seed);
     const PictureOutput output = pictureOutput(options, format);
     if (!options.poster.empty()) {
         const auto plan =
@@ -130,9 +131,7 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
             err << "gyrelith: " << error.toStdString() << '\n';
             return ExitUsage;
         }
-        const QByteArray bytes =
-            PosterPdfBytes(*plan, maze, picture.display, MazeName(options.Rings(), seed),
-                           picture.title, output.style);
+        const QByteArray bytes = PosterPdfBytes(*plan, picture, output);
         if (bytes.isEmpty())
             error = QStringLiteral("the PDF poster could not be made");
         if (bytes.isEmpty() || !WriteFileAtomically(path, bytes, error)) {

@@ -3,10 +3,12 @@
 #include "bitmapfile.h"
 #include "gyrelith_version.h"
 #include "mazedrawing.h"
+#include "pagegeometry.h"
 #include "pdfwalls.h"
 #include "qtdc.h"
 #include "rasterdc.h"
 #include "savefile.h"
+#include "squaremapping.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -28,8 +30,6 @@
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr double kPrintableMarginInches = 0.25;
-constexpr int kPdfResolution = 1200;
 constexpr int kDotsPerMeter = 3780; // 96 dots an inch
 
 struct FormatName {
@@ -75,10 +75,7 @@ void DrawPicture(RasterDC& surface, const CMaze& maze, const MazeDisplay& displa
     surface.SetMapMode(MM_TEXT);
     surface.SetViewportOrg(0, 0);
     surface.FillSolidRect(0, 0, side, side, kWhite);
-    surface.SetMapMode(MM_ISOTROPIC);
-    surface.SetWindowExt(mazeSide, mazeSide);
-    surface.SetViewportExt(side, side);
-    surface.SetViewportOrg(side / 2, side / 2);
+    MapLogicalSquare(&surface, mazeSide, {side, side}, {side / 2, side / 2});
     DrawMaze(&surface, maze, display, 0, 0, style);
     surface.SetMapMode(MM_TEXT);
     surface.SetViewportOrg(0, 0);
@@ -163,10 +160,7 @@ QByteArray svgFileBytes(const MazePicture& picture, const PictureOutput& output)
     painter.setFont(font);
     {
         QtDC dc(&painter);
-        dc.SetMapMode(MM_ISOTROPIC);
-        dc.SetWindowExt(side, side);
-        dc.SetViewportExt(side, -side);
-        dc.SetViewportOrg(side / 2, side / 2);
+        MapLogicalSquare(&dc, side, {side, -side}, {side / 2, side / 2});
         dc.FillSolidRect(-side / 2, -side / 2, side, side, kWhite);
         DrawMaze(&dc, picture.maze, picture.display, 0, 0, output.style);
     }
@@ -325,11 +319,11 @@ void PrintedPages::Impl::DrawText(const QString& text, const QFont& font, QPoint
 
 PrintedPages::PrintedPages(QIODevice* device, const QString& title, const PictureOutput& output)
     : m_impl(std::make_unique<Impl>(device, output.style)) {
-    const double margin = kPrintableMarginInches;
+    const double margin = PageGeometry::MARGIN;
     m_impl->writer.setPageLayout(QPageLayout(output.paper, QPageLayout::Portrait,
                                              QMarginsF(margin, margin, margin, margin),
                                              QPageLayout::Inch));
-    m_impl->writer.setResolution(kPdfResolution);
+    m_impl->writer.setResolution(PageGeometry::RESOLUTION);
     m_impl->writer.setTitle(title);
     m_impl->writer.setCreator(QStringLiteral("Gyrelith " GYRELITH_VERSION));
 }
@@ -389,11 +383,9 @@ void PrintedPages::DrawInCell(const SheetLayout::Cell& cell, const MazePicture& 
         const int logical = MazeSide(picture.maze);
         const int side = qRound(cell.maze.width() * scale);
         QtDC dc(&m_impl->painter);
-        dc.SetMapMode(MM_ISOTROPIC);
-        dc.SetWindowExt(logical, logical);
-        dc.SetViewportExt(side, -side);
-        dc.SetViewportOrg(qRound(cell.maze.center().x() * scale),
-                          qRound(cell.maze.center().y() * scale));
+        MapLogicalSquare(
+            &dc, logical, {side, -side},
+            {qRound(cell.maze.center().x() * scale), qRound(cell.maze.center().y() * scale)});
         DrawMazeOnPdfPage(dc, picture.maze, picture.display, m_impl->style);
     }
     if (!picture.title.isEmpty())

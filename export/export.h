@@ -61,11 +61,9 @@ std::optional<QPageSize> PaperNamed(const QString& name);
 QPageSize LocalePaperSize();
 
 // A PDF document of printed pages on output.paper, every maze on them drawn in the pens of
-// output.style. Each page has the printable area of a typical printer, a quarter inch in from
-// every edge. A printed page has the maze drawn as printing draws it, in 0.01-inch units with
-// its centre 4.00 inches right of and 5.25 inches below the printable area's top-left corner;
-// a worksheet page has mazes and texts where a SheetLayout puts them. Texts need a
-// QGuiApplication for their fonts.
+// output.style. Each page has the printable area and resolution of PageGeometry. A printed page
+// has the maze drawn as printing draws it (SetPrintedPageMapping); a worksheet page has mazes
+// and texts where a SheetLayout puts them. Texts need a QGuiApplication for their fonts.
 class PrintedPages {
 public:
     PrintedPages(QIODevice* device, const QString& title, const PictureOutput& output);

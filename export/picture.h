@@ -12,8 +12,9 @@ class CMaze;
 // The picture formats a maze can be exported in.
 enum class PictureFormat { Bmp, Png, Svg, Pdf };
 
-// What a picture shows: the maze, the steps of its solution path that display selects, and the
-// title that names the maze in the files that can carry one (none when empty).
+// What a picture shows: the maze, the steps of its solution path that display selects, the
+// title that names the maze in the files that can carry one, and the maze's own name for the
+// labels of a poster (none when empty).
 struct MazePicture {
     // The maze on show, with its whole solution path when solution is true (the maze solved).
     MazePicture(const CMaze& maze, bool solution, QString title = {});
@@ -23,6 +24,7 @@ struct MazePicture {
     const CMaze& maze;
     MazeDisplay display;
     QString title;
+    QString name; // "5-1234", "r150-4"
 };
 
 // How a picture is written: the format, the paper of a PDF page, the side of a BMP or PNG

@@ -2,6 +2,7 @@
 
 #include "mazedisplay.h"
 #include "mazedrawing.h"
+#include "pagegeometry.h"
 #include "wallstrokes.h"
 
 #include "maze.h"
@@ -13,9 +14,8 @@
 
 namespace {
 
-constexpr double kMillimetresAnInch = 25.4;
-constexpr double kMarginMillimetres = 0.25 * kMillimetresAnInch;
-constexpr double kCaptionStripMillimetres = 0.5 * kMillimetresAnInch;
+constexpr double kMarginMillimetres = PageGeometry::Millimetres(PageGeometry::MARGIN);
+constexpr double kCaptionStripMillimetres = PageGeometry::Millimetres(PageGeometry::CAPTION_STRIP);
 
 // Where the maze lies on the page: its centre and millimetres a logical unit, y downward.
 struct Placement {
@@ -34,7 +34,7 @@ Placement placementOn(const CMaze& maze, const QSizeF& page) {
     // room for a caption.
     const double scale =
         IsClassicMaze(maze)
-            ? kMillimetresAnInch / 100
+            ? PageGeometry::MM_PER_INCH / PageGeometry::UNITS_PER_INCH
             : std::max(0.01, std::min(width, height - kCaptionStripMillimetres)) / MazeSide(maze);
     return {kMarginMillimetres + width / 2, kMarginMillimetres + height / 2, scale};
 }

@@ -3,7 +3,9 @@
 #include "gyrelith_version.h"
 #include "mazedisplay.h"
 #include "mazedrawing.h"
+#include "pagegeometry.h"
 #include "qtdc.h"
+#include "squaremapping.h"
 #include "visiblewalls.h"
 
 #include "maze.h"
@@ -20,11 +22,10 @@
 
 namespace {
 
-constexpr double kMarginMillimetres = 6.35; // a quarter inch
+constexpr double kMarginMillimetres = PageGeometry::Millimetres(PageGeometry::MARGIN);
 constexpr double kMarkRadius = 2.5;
 constexpr double kMarkArm = 4;
 constexpr double kMarkPen = 0.2;
-constexpr int kPdfResolution = 1200;
 
 QString millimetres(double value) {
     return QString::number(std::round(value * 10) / 10, 'g', 6);
@@ -76,26 +77,6 @@ PosterPlan tiling(const CMaze& maze, QSizeF poster, const QPageSize& paper,
     return plan;
 }
 
-// Draws the maze with its logical square on square, given in device units.
-void drawMazeIn(QPainter& painter, const QRectF& square, const CMaze& maze,
-                const MazeDisplay& display, const MazeStyle& style, const DeviceRect* area) {
-    const int logical = MazeSide(maze);
-    const int side = static_cast<int>(std::lround(square.width()));
-    QtDC dc(&painter);
-    dc.SetMapMode(MM_ISOTROPIC);
-    dc.SetWindowExt(logical, logical);
-    dc.SetViewportExt(side, -side);
-    dc.SetViewportOrg(static_cast<int>(std::lround(square.center().x())),
-                      static_cast<int>(std::lround(square.center().y())));
-    if (!area) {
-        DrawMaze(&dc, maze, display, 0, 0, style);
-        return;
-    }
-    // Only the walls that reach the sheet, so that a page holds its own part of the maze.
-    DrawWallsIn(&dc, maze, style, *area);
-    DrawShownPath(&dc, maze, display, style);
-}
-
 // An alignment mark centred on a point in device units: a circle with a cross through it.
 void drawMark(QPainter& painter, QPointF at, double scale) {
     painter.setPen(QPen(Qt::black, kMarkPen * scale));
@@ -112,9 +93,48 @@ void drawText(QPainter& painter, const QString& text, const QFont& font, QPointF
     painter.drawText(baseline, text);
 }
 
-void paintMap(QPainter& painter, const PosterPlan& plan, const CMaze& maze,
-              const MazeDisplay& display, const QString& name, const MazeStyle& style,
-              double scale) {
+// Paints the pages of one poster with painter, scale device units a millimetre.
+class PosterPainter {
+public:
+    PosterPainter(QPainter& painter, const PosterPlan& plan, const MazePicture& picture,
+                  const MazeStyle& style, double scale)
+        : m_painter(painter), m_plan(plan), m_picture(picture), m_style(style), m_scale(scale) {}
+
+    void PaintMap();
+    void PaintSheet(int r, int c);
+
+private:
+    // Draws the maze with its logical square on square, given in device units; with an area,
+    // only the walls that reach it.
+    void DrawMazeIn(const QRectF& square, const DeviceRect* area);
+
+    QPainter& m_painter;
+    const PosterPlan& m_plan;
+    const MazePicture& m_picture;
+    const MazeStyle& m_style;
+    double m_scale;
+};
+
+void PosterPainter::DrawMazeIn(const QRectF& square, const DeviceRect* area) {
+    const CMaze& maze = m_picture.maze;
+    const int side = static_cast<int>(std::lround(square.width()));
+    QtDC dc(&m_painter);
+    MapLogicalSquare(&dc, MazeSide(maze), {side, -side},
+                     {static_cast<int>(std::lround(square.center().x())),
+                      static_cast<int>(std::lround(square.center().y()))});
+    if (!area) {
+        DrawMaze(&dc, maze, m_picture.display, 0, 0, m_style);
+        return;
+    }
+    // Only the walls that reach the sheet, so that a page holds its own part of the maze.
+    DrawWallsIn(&dc, maze, m_style, *area);
+    DrawShownPath(&dc, maze, m_picture.display, m_style);
+}
+
+void PosterPainter::PaintMap() {
+    QPainter& painter = m_painter;
+    const PosterPlan& plan = m_plan;
+    const double scale = m_scale;
     const QSizeF area = plan.printable * scale;
     const QFont heading = SansSerif(14, true);
     const QFont body = SansSerif(9);
@@ -124,7 +144,7 @@ void paintMap(QPainter& painter, const PosterPlan& plan, const CMaze& maze,
     drawText(
         painter,
         QStringLiteral("%1 · poster %2 on %3 sheets of %4")
-            .arg(name, sizeText(plan.poster))
+            .arg(m_picture.name, sizeText(plan.poster))
             .arg(plan.SheetCount())
             .arg(sizeText(plan.printable + QSizeF(2 * kMarginMillimetres, 2 * kMarginMillimetres))),
         heading, QPointF(0, y));
@@ -155,7 +175,7 @@ void paintMap(QPainter& painter, const PosterPlan& plan, const CMaze& maze,
     painter.setPen(QPen(Qt::gray, 0.3 * scale));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(onMap(QRectF(QPointF(0, 0), plan.poster)));
-    drawMazeIn(painter, onMap(plan.MazeSquare()), maze, display, style, nullptr);
+    DrawMazeIn(onMap(plan.MazeSquare()), nullptr);
 
     const QFont label = SansSerif(9, true);
     const QFont small = SansSerif(7);
@@ -182,9 +202,10 @@ void paintMap(QPainter& painter, const PosterPlan& plan, const CMaze& maze,
     }
 }
 
-void paintSheet(QPainter& painter, const PosterPlan& plan, int r, int c, const CMaze& maze,
-                const MazeDisplay& display, const QString& name, const MazeStyle& style,
-                double scale) {
+void PosterPainter::PaintSheet(int r, int c) {
+    QPainter& painter = m_painter;
+    const PosterPlan& plan = m_plan;
+    const double scale = m_scale;
     const QRectF window = plan.Window(r, c);
     painter.save();
     painter.setClipRect(QRectF(QPointF(0, 0), plan.printable * scale));
@@ -194,8 +215,7 @@ void paintSheet(QPainter& painter, const PosterPlan& plan, int r, int c, const C
                           static_cast<int>(std::ceil(window.right() * scale)),
                           static_cast<int>(std::ceil(window.bottom() * scale))};
     const QRectF square = plan.MazeSquare();
-    drawMazeIn(painter, QRectF(square.topLeft() * scale, square.size() * scale), maze, display,
-               style, &area);
+    DrawMazeIn(QRectF(square.topLeft() * scale, square.size() * scale), &area);
 
     // Marks in the middle of each overlap with a printed neighbour, at the same places of the
     // poster on both sheets.
@@ -223,7 +243,7 @@ void paintSheet(QPainter& painter, const PosterPlan& plan, int r, int c, const C
     // The label in the top-left corner, which the neighbours above and to the left cover.
     const QFont font = SansSerif(7);
     const QString text = QStringLiteral("%1 · %2 (row %3 of %4, column %5 of %6)")
-                             .arg(name, PosterPlan::SheetName(r, c))
+                             .arg(m_picture.name, PosterPlan::SheetName(r, c))
                              .arg(r + 1)
                              .arg(plan.rows)
                              .arg(c + 1)
@@ -312,36 +332,36 @@ std::optional<PosterPlan> PlanPoster(const CMaze& maze, const QPageSize& poster,
     return best;
 }
 
-bool PaintPoster(QPagedPaintDevice* device, const PosterPlan& plan, const CMaze& maze,
-                 const MazeDisplay& display, const QString& name, const MazeStyle& style) {
+bool PaintPoster(QPagedPaintDevice* device, const PosterPlan& plan, const MazePicture& picture,
+                 const PictureOutput& output) {
     device->setPageLayout(plan.Layout());
     QPainter painter;
     if (!painter.begin(device))
         return false;
-    const double scale = device->logicalDpiX() / 25.4;
-    paintMap(painter, plan, maze, display, name, style, scale);
+    PosterPainter poster(painter, plan, picture, output.style, device->logicalDpiX() / 25.4);
+    poster.PaintMap();
     bool ok = true;
     for (int r = 0; r < plan.rows; ++r) {
         for (int c = 0; c < plan.columns; ++c) {
             if (!plan.IsUsed(r, c))
                 continue;
             ok = device->newPage() && ok;
-            paintSheet(painter, plan, r, c, maze, display, name, style, scale);
+            poster.PaintSheet(r, c);
         }
     }
     return painter.end() && ok;
 }
 
-QByteArray PosterPdfBytes(const PosterPlan& plan, const CMaze& maze, const MazeDisplay& display,
-                          const QString& name, const QString& title, const MazeStyle& style) {
+QByteArray PosterPdfBytes(const PosterPlan& plan, const MazePicture& picture,
+                          const PictureOutput& output) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter writer(&buffer);
-    writer.setResolution(kPdfResolution);
-    writer.setTitle(title);
+    writer.setResolution(PageGeometry::RESOLUTION);
+    writer.setTitle(picture.title);
     writer.setCreator(QStringLiteral("Gyrelith " GYRELITH_VERSION));
-    if (!PaintPoster(&writer, plan, maze, display, name, style))
+    if (!PaintPoster(&writer, plan, picture, output))
         return {};
     return bytes;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mazestyle.h"
+#include "picture.h"
 
 #include <QPageLayout>
 #include <QPageSize>
@@ -12,7 +12,6 @@
 #include <vector>
 
 class CMaze;
-class MazeDisplay;
 class QPagedPaintDevice;
 
 // How a poster is tiled over sheets of home paper. Lengths are millimetres; the poster's
@@ -53,14 +52,15 @@ struct PosterPlan {
 std::optional<PosterPlan> PlanPoster(const CMaze& maze, const QPageSize& poster,
                                      const QPageSize& sheet, double overlap, QString& error);
 
-// Paints the poster on device, which gets the plan's page layout: a map page with the whole
-// maze small, the sheets' grid and their names, the sheets without any of the maze marked
-// empty; then one page for each other sheet with its part of the maze drawn at poster scale,
-// alignment marks in the overlaps and a label "name · B3 (row 2 of 4, column 3 of 3)".
-// Needs a QGuiApplication for the texts' fonts. False when painting failed.
-bool PaintPoster(QPagedPaintDevice* device, const PosterPlan& plan, const CMaze& maze,
-                 const MazeDisplay& display, const QString& name, const MazeStyle& style = {});
+// Paints the poster of the picture's maze on device, which gets the plan's page layout: a map
+// page with the whole maze small, the sheets' grid and their names, the sheets without any of
+// the maze marked empty; then one page for each other sheet with its part of the maze drawn at
+// poster scale, alignment marks in the overlaps and a label "name · B3 (row 2 of 4, column 3
+// of 3)" with the picture's name. The pens are those of output.style; the sheets are the
+// plan's. Needs a QGuiApplication for the texts' fonts. False when painting failed.
+bool PaintPoster(QPagedPaintDevice* device, const PosterPlan& plan, const MazePicture& picture,
+                 const PictureOutput& output);
 
-// The poster as PDF bytes; empty when it could not be made.
-QByteArray PosterPdfBytes(const PosterPlan& plan, const CMaze& maze, const MazeDisplay& display,
-                          const QString& name, const QString& title, const MazeStyle& style = {});
+// The poster as PDF bytes, titled with the picture's title; empty when it could not be made.
+QByteArray PosterPdfBytes(const PosterPlan& plan, const MazePicture& picture,
+                          const PictureOutput& output);

@@ -33,7 +33,10 @@ SheetLayout LayOutSheet(QSizeF printable, int perPage, bool heading, bool nameLi
     }
 
     perPage = IsMazesPerPage(perPage) ? perPage : 1;
-    const QRectF printed(0.5 * 72, 1.75 * 72, SheetLayout::LARGEST_MAZE, SheetLayout::LARGEST_MAZE);
+    const double half = PageGeometry::MAZE_SIDE / 2;
+    const QRectF printed(PageGeometry::Points(PageGeometry::MAZE_CENTRE_X - half),
+                         PageGeometry::Points(PageGeometry::MAZE_CENTRE_Y - half),
+                         SheetLayout::LARGEST_MAZE, SheetLayout::LARGEST_MAZE);
     if (perPage == 1 && printed.top() >= top && printed.right() <= width &&
         printed.bottom() + kCaptionHeight <= printable.height()) {
         layout.cells.push_back(

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "pagegeometry.h"
+
 #include <QRectF>
 #include <QSizeF>
 
@@ -15,8 +17,8 @@ struct SheetLayout {
     static constexpr double HEADING_POINT_SIZE = 18;
     static constexpr double NAME_LINE_POINT_SIZE = 13;
     static constexpr double CAPTION_POINT_SIZE = 11;
-    // A maze is never drawn larger than the printed page draws it: 7 inches across.
-    static constexpr double LARGEST_MAZE = 7 * 72;
+    // A maze is never drawn larger than the printed page draws it.
+    static constexpr double LARGEST_MAZE = PageGeometry::Points(PageGeometry::MAZE_SIDE);
 
     struct Cell {
         QRectF maze;           // a square
@@ -29,8 +31,7 @@ struct SheetLayout {
 };
 
 // Lays out perPage mazes (1, 2, 4 or 6) on a printable area of that size. One maze stands
-// where a printed page has it, 7 inches across with its centre 4.00 inches right of and 5.25
-// inches below the area's top-left corner, when that leaves room for the rest; otherwise, and
+// where a printed page has it (PageGeometry), when that leaves room for the rest; otherwise, and
 // for more mazes, the mazes fill one column (1 and 2) or two (4 and 6) of equal cells under the
 // heading and the name line when the pages have them.
 SheetLayout LayOutSheet(QSizeF printable, int perPage, bool heading, bool nameLine);

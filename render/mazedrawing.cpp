@@ -1,6 +1,8 @@
 #include "mazedrawing.h"
 
 #include "mazedisplay.h"
+#include "pagegeometry.h"
+#include "squaremapping.h"
 
 #include "maze.h"
 
@@ -151,27 +153,26 @@ double UnitAngle(const CMaze& maze) {
 
 void SetPrintedPageMapping(CDC* pDC) {
     pDC->SetMapMode(MM_LOENGLISH);
-    pDC->SetWindowOrg(-400, 525);
+    pDC->SetWindowOrg(-PageGeometry::Units(PageGeometry::MAZE_CENTRE_X),
+                      PageGeometry::Units(PageGeometry::MAZE_CENTRE_Y));
 }
 
 int SetPrintedPageMapping(CDC* pDC, const CMaze& maze, double widthInches, double heightInches) {
+    constexpr double kStrip = PageGeometry::CAPTION_STRIP;
     if (IsClassicMaze(maze)) {
         SetPrintedPageMapping(pDC);
-        return -CLASSIC_SIDE / 2 - 50;
+        return -PageGeometry::Units(PageGeometry::MAZE_SIDE) / 2 - PageGeometry::Units(kStrip);
     }
-    const double captionStrip = 0.5;
-    const double side = std::max(0.01, std::min(widthInches, heightInches - captionStrip));
-    const int mazeSide = MazeSide(maze);
+    const double side = std::max(0.01, std::min(widthInches, heightInches - kStrip));
     const auto pixels = [](double inches, double dpi) {
         return static_cast<int>(std::lround(inches * dpi));
     };
-    pDC->SetMapMode(MM_ISOTROPIC);
-    pDC->SetWindowExt(mazeSide, mazeSide);
-    pDC->SetViewportExt(pixels(side, pDC->DeviceDpiX()), -pixels(side, pDC->DeviceDpiY()));
-    const double top = std::max(0.0, (heightInches - side - captionStrip) / 2);
-    pDC->SetViewportOrg(pixels(widthInches / 2, pDC->DeviceDpiX()),
-                        pixels(top + side / 2, pDC->DeviceDpiY()));
-    return -static_cast<int>(std::lround(mazeSide * (0.5 + 0.25 / side)));
+    const double top = std::max(0.0, (heightInches - side - kStrip) / 2);
+    const int mazeSide = MazeSide(maze);
+    MapLogicalSquare(
+        pDC, mazeSide, {pixels(side, pDC->DeviceDpiX()), -pixels(side, pDC->DeviceDpiY())},
+        {pixels(widthInches / 2, pDC->DeviceDpiX()), pixels(top + side / 2, pDC->DeviceDpiY())});
+    return -static_cast<int>(std::lround(mazeSide * (0.5 + kStrip / 2 / side)));
 }
 
 void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0,

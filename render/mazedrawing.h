@@ -28,15 +28,14 @@ int PenScale(const CMaze& maze);
 // double 4 atan(1) gives.
 double UnitAngle(const CMaze& maze);
 
-// The printed page's mapping: 0.01 inch a unit, y up, the maze centre 4.00 in right of and
-// 5.25 in below the printable area's top-left corner.
+// The printed page's mapping: 0.01 inch a unit, y up, the maze centre where PageGeometry puts
+// it on the printable area.
 void SetPrintedPageMapping(CDC* pDC);
 
 // The printed page's mapping for maze on a printable area of that size: the one above for a
-// maze of up to 20 rings of cells; a larger maze is drawn as large as fits above a half-inch
-// strip for its caption, the two centred on the area. Returns the
-// logical y of the caption's baseline: half an inch under the classic square, a quarter inch
-// under a large maze.
+// maze of up to 20 rings of cells; a larger maze is drawn as large as fits above the caption
+// strip, the two centred on the area. Returns the logical y of the caption's baseline: half an
+// inch under the classic square, in the middle of the strip under a large maze.
 int SetPrintedPageMapping(CDC* pDC, const CMaze& maze, double widthInches, double heightInches);
 
 // Draws the whole picture: the walls, the exit jambs and the path steps that display selects,

@@ -1,5 +1,7 @@
 #include "viewport.h"
 
+#include "squaremapping.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,10 +14,7 @@ protected:
 };
 
 void applyClassic(CDC* pDC, int side, int width, int height) {
-    pDC->SetMapMode(MM_ISOTROPIC);
-    pDC->SetWindowExt(side, side);
-    pDC->SetViewportExt(width, -height);
-    pDC->SetViewportOrg(width / 2, height / 2);
+    MapLogicalSquare(pDC, side, {width, -height}, {width / 2, height / 2});
 }
 
 } // namespace
@@ -160,8 +159,5 @@ void Viewport::Apply(CDC* pDC) const {
 
 void Viewport::ApplyAt(CDC* pDC, CPoint origin) const {
     const int extent = Extent();
-    pDC->SetMapMode(MM_ISOTROPIC);
-    pDC->SetWindowExt(m_nSide, m_nSide);
-    pDC->SetViewportExt(extent, -extent);
-    pDC->SetViewportOrg(origin.x, origin.y);
+    MapLogicalSquare(pDC, m_nSide, {extent, -extent}, origin);
 }

@@ -87,8 +87,8 @@ double CPosterDlg::Overlap() const {
     return m_pOverlap->value();
 }
 
-void PrintPoster(QWidget* parent, QPrinter* printer, const CMaze& maze, const MazeDisplay& display,
-                 const QString& name, const QString& title, const MazeStyle& style) {
+void PrintPoster(QWidget* parent, QPrinter* printer, const MazePicture& picture,
+                 const PictureOutput& output) {
     CPosterDlg dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -97,18 +97,18 @@ void PrintPoster(QWidget* parent, QPrinter* printer, const CMaze& maze, const Ma
     if (print.exec() != QDialog::Accepted)
         return;
     QString error;
-    const auto plan = PlanPoster(maze, dialog.PosterSize(), printer->pageLayout().pageSize(),
-                                 dialog.Overlap(), error);
+    const auto plan = PlanPoster(picture.maze, dialog.PosterSize(),
+                                 printer->pageLayout().pageSize(), dialog.Overlap(), error);
     if (!plan) {
         ShowMessage(parent, QMessageBox::Warning,
                     CPosterDlg::tr("The poster cannot be printed: %1.").arg(error),
                     CPosterDlg::tr("Print Poster"));
         return;
     }
-    printer->setDocName(title);
+    printer->setDocName(picture.title);
     const QString file = printer->outputFileName();
     if (printer->outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-        const QByteArray bytes = PosterPdfBytes(*plan, maze, display, name, title, style);
+        const QByteArray bytes = PosterPdfBytes(*plan, picture, output);
         if (bytes.isEmpty() || !WriteFileAtomically(file, bytes, error))
             ShowMessage(parent, QMessageBox::Warning,
                         CPosterDlg::tr("The poster could not be written to %1: %2")
@@ -116,8 +116,7 @@ void PrintPoster(QWidget* parent, QPrinter* printer, const CMaze& maze, const Ma
                         CPosterDlg::tr("Print Poster"));
         return;
     }
-    if (!PaintPoster(printer, *plan, maze, display, name, style) ||
-        printer->printerState() == QPrinter::Error)
+    if (!PaintPoster(printer, *plan, picture, output) || printer->printerState() == QPrinter::Error)
         ShowMessage(parent, QMessageBox::Warning,
                     CPosterDlg::tr("Printing the poster on %1 failed.").arg(printer->printerName()),
                     CPosterDlg::tr("Print Poster"));

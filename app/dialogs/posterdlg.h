@@ -1,12 +1,10 @@
 #pragma once
 
-#include "mazestyle.h"
+#include "picture.h"
 
 #include <QDialog>
 #include <QPageSize>
 
-class CMaze;
-class MazeDisplay;
 class QComboBox;
 class QDoubleSpinBox;
 class QPrinter;
@@ -30,6 +28,6 @@ public:
 // File > Print Poster from start to end: the dialog, then the print dialog for printer, whose
 // paper is the sheet; then the poster printed, or written to the PDF file of Print to File
 // whole or not at all. A poster that cannot be tiled, or a print that fails, is told in a
-// message box over parent. The same drawing as --poster.
-void PrintPoster(QWidget* parent, QPrinter* printer, const CMaze& maze, const MazeDisplay& display,
-                 const QString& name, const QString& title, const MazeStyle& style);
+// message box over parent. The same drawing as --poster, in the pens of output.style.
+void PrintPoster(QWidget* parent, QPrinter* printer, const MazePicture& picture,
+                 const PictureOutput& output);
