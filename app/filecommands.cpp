@@ -1,16 +1,17 @@
 #include "filecommands.h"
 
 #include "export.h"
+#include "makeworksheet.h"
 #include "mazename.h"
 #include "messagebox.h"
-#include "posterdlg.h"
+#include "printposter.h"
 #include "printsession.h"
 #include "qtdc.h"
+#include "quoted.h"
 #include "savedlg.h"
 #include "savefile.h"
 #include "shownmaze.h"
 #include "worksheet.h"
-#include "worksheetdlg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -69,7 +70,7 @@ void FileCommands::OnFileSave() {
     if (!saved) {
         ShowMessage(m_pView->window(), QMessageBox::Warning,
                     tr("The picture could not be saved to %1.\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), error));
+                        .arg(Quoted(QDir::toNativeSeparators(path)), error));
     }
 }
 
@@ -99,7 +100,7 @@ void FileCommands::OnFileExport() {
     if (!written) {
         ShowMessage(parent, QMessageBox::Warning,
                     tr("The picture could not be exported to %1.\n\n%2")
-                        .arg(QDir::toNativeSeparators(path), error));
+                        .arg(Quoted(QDir::toNativeSeparators(path)), error));
     }
 }
 

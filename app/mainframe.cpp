@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "commandtable.h"
 #include "helpcommands.h"
+#include "messagebox.h"
 #include "settings.h"
 #include "statusbar.h"
 #include "zelview.h"
@@ -17,8 +18,7 @@
 
 CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent), m_pCommands(new CommandTable(this)) {
     setObjectName(QStringLiteral("mainframe"));
-    const QString document = QString::fromUtf8(StringText(IDR_MAINFRAME));
-    setWindowTitle(document.section(QLatin1Char('\n'), 0, 0));
+    setWindowTitle(ProgramTitle());
     setWindowIcon(QIcon(QString::fromUtf8(kAppIcon)));
 }
 

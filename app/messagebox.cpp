@@ -3,7 +3,7 @@
 #include "commands.h"
 
 QString ProgramTitle() {
-    return QString::fromUtf8(StringText(AFX_IDS_APP_TITLE));
+    return QString::fromUtf8(StringText(IDR_MAINFRAME)).section(QLatin1Char('\n'), 0, 0);
 }
 
 void ShowMessage(QWidget* parent, QMessageBox::Icon icon, const QString& text,

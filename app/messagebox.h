@@ -5,7 +5,7 @@
 
 class QWidget;
 
-// The program's name, the title of its message boxes.
+// The program's name and version, the title of the main window and of its message boxes.
 QString ProgramTitle();
 
 // A message box over parent with the icon, the text and an OK button, shown until it is closed.

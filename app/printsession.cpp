@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "messagebox.h"
 #include "qtdc.h"
+#include "quoted.h"
 #include "savefile.h"
 #include "settings.h"
 
@@ -80,11 +81,12 @@ bool PrintSession::PrintPage(QPrinter* printer, const PageDrawer& drawPage, QStr
         return PrintPageToFile(printer, drawPage, error);
     QPainter painter;
     if (!painter.begin(printer)) {
-        error = IsMissingPrinter(printer)
-                    ? translated(kNoPrinter)
-                    : QCoreApplication::translate("PrintSession", "Printing on %1 could not start.")
-                          .arg(printer->outputFileName().isEmpty() ? printer->printerName()
-                                                                   : printer->outputFileName());
+        error =
+            IsMissingPrinter(printer)
+                ? translated(kNoPrinter)
+                : QCoreApplication::translate("PrintSession", "Printing on %1 could not start.")
+                      .arg(Quoted(printer->outputFileName().isEmpty() ? printer->printerName()
+                                                                      : printer->outputFileName()));
         return false;
     }
     {
@@ -93,8 +95,8 @@ bool PrintSession::PrintPage(QPrinter* printer, const PageDrawer& drawPage, QStr
     }
     if (!painter.end() || printer->printerState() == QPrinter::Error) {
         error = QCoreApplication::translate("PrintSession", "Printing on %1 failed.")
-                    .arg(printer->outputFileName().isEmpty() ? printer->printerName()
-                                                             : printer->outputFileName());
+                    .arg(Quoted(printer->outputFileName().isEmpty() ? printer->printerName()
+                                                                    : printer->outputFileName()));
         return false;
     }
     return true;
@@ -123,13 +125,14 @@ bool PrintSession::PrintPageToFile(const QPrinter* printer, const PageDrawer& dr
         drawn = painter.end();
     }
     if (!drawn) {
-        error = QCoreApplication::translate("PrintSession", "Printing on %1 failed.").arg(target);
+        error = QCoreApplication::translate("PrintSession", "Printing on %1 failed.")
+                    .arg(Quoted(target));
         return false;
     }
     QString reason;
     if (!WriteFileAtomically(FilePath(target), bytes, reason)) {
-        error =
-            QCoreApplication::translate("PrintSession", "Cannot write %1: %2").arg(target, reason);
+        error = QCoreApplication::translate("PrintSession", "Cannot write %1: %2")
+                    .arg(Quoted(target), reason);
         return false;
     }
     return true;

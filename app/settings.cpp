@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "commands.h"
+#include "quoted.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -77,7 +78,7 @@ void save(QSettings& settings) {
                                       : QCoreApplication::translate("Settings", "Unknown error");
     emit SettingsSaveReport::Instance().failed(
         QCoreApplication::translate("Settings", "Settings could not be saved to %1: %2")
-            .arg(QDir::toNativeSeparators(settings.fileName()), reason));
+            .arg(Quoted(QDir::toNativeSeparators(settings.fileName())), reason));
 }
 
 void setValue(const char* name, const QVariant& value) {

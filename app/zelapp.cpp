@@ -6,6 +6,7 @@
 #include "mainframe.h"
 #include "messagebox.h"
 #include "printsession.h"
+#include "quoted.h"
 #include "settings.h"
 #include "translations.h"
 #include "windowsystemstart.h"
@@ -44,8 +45,8 @@ bool CZelApp::ProcessShellCommand(const QString& fileName) {
         return true;
     QString error;
     if (!m_pDocument->OnOpenDocument(fileName, error)) {
-        ShowMessage(nullptr, QMessageBox::Critical, tr("Cannot open %1:\n%2.").arg(fileName, error),
-                    QCoreApplication::applicationName());
+        ShowMessage(nullptr, QMessageBox::Critical,
+                    tr("Cannot open %1:\n%2.").arg(Quoted(fileName), error));
         m_pMainFrame.reset();
         return false;
     }

@@ -111,8 +111,21 @@ PictureOutput pictureOutput(const CommandLineOptions& options, PictureFormat for
     return output;
 }
 
+// The tiling of the poster that --poster asks for, or nothing with the refusal said on err.
+std::optional<PosterPlan> planPoster(const CommandLineOptions& options, const CMaze& maze,
+                                     std::ostream& err) {
+    QString error;
+    auto plan = PlanPoster(maze, *PaperNamed(QString::fromStdString(options.poster)),
+                           pictureOutput(options, PictureFormat::Pdf).paper,
+                           options.overlap.value_or(PosterPlan::DEFAULT_OVERLAP), error);
+    if (!plan)
+        err << "gyrelith: " << error.toStdString() << '\n';
+    return plan;
+}
+
+// Writes the picture of one maze to --export; poster is the plan when --poster is given.
 int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze& maze,
-              std::ostream& err) {
+              const std::optional<PosterPlan>& poster, std::ostream& err) {
     const FilePath path = nativePath(options.exportPath);
     const PictureFormat format = *PictureFormatOfFileName(path.Display());
     // The PDF page's caption needs fonts.
@@ -123,15 +136,8 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
     MazePicture picture(maze, options.solution, MazeTitle(options.Rings(), seed));
     picture.name = MazeName(options.Rings(), seed);
     const PictureOutput output = pictureOutput(options, format);
-    if (!options.poster.empty()) {
-        const auto plan =
-            PlanPoster(maze, *PaperNamed(QString::fromStdString(options.poster)), output.paper,
-                       options.overlap.value_or(PosterPlan::DEFAULT_OVERLAP), error);
-        if (!plan) {
-            err << "gyrelith: " << error.toStdString() << '\n';
-            return ExitUsage;
-        }
-        const QByteArray bytes = PosterPdfBytes(*plan, picture, output);
+    if (poster) {
+        const QByteArray bytes = PosterPdfBytes(*poster, picture, output);
         if (bytes.isEmpty())
             error = QStringLiteral("the PDF poster could not be made");
         if (bytes.isEmpty() || !WriteFileAtomically(path, bytes, error)) {
@@ -326,12 +332,20 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
     auto maze = std::make_unique<CMaze>();
     MakeMaze(*maze, options->Rings(), seed, !options->jsonPath.empty() || options->solution);
+    // The poster's plan is the last thing that can refuse the command line, and it needs the
+    // maze; it is made before anything is written, so that a refused command writes nothing.
+    std::optional<PosterPlan> poster;
+    if (!options->poster.empty()) {
+        poster = planPoster(*options, *maze, err);
+        if (!poster)
+            return ExitUsage;
+    }
     if (!options->jsonPath.empty() &&
         !writeOutput(options->jsonPath,
                      QByteArray::fromStdString(MazeToJson(*maze, options->Rings(), seed)), out,
                      err))
         return ExitFailure;
     if (!options->exportPath.empty())
-        return exportOne(*options, seed, *maze, err);
+        return exportOne(*options, seed, *maze, poster, err);
     return ExitOk;
 }

@@ -320,6 +320,13 @@ std::optional<PosterPlan> PlanPoster(const CMaze& maze, const QPageSize& poster,
         (turned.SheetCount() == best.SheetCount() &&
          turned.rows * turned.columns < best.rows * best.columns))
         best = turned;
+    // A long, narrow poster has a small maze, which one sheet may hold alone.
+    if (best.SheetCount() < 2) {
+        error = QStringLiteral("the maze of a poster of %1 fits on one sheet of %2: give a poster "
+                               "larger both ways")
+                    .arg(sizeText(posterSize), sizeText(sheetSize));
+        return std::nullopt;
+    }
     if (best.SheetCount() > PosterPlan::MAX_SHEETS) {
         error = QStringLiteral("a poster of %1 takes %2 sheets of %3, more than %4: give a "
                                "smaller poster or larger sheets")
@@ -338,7 +345,8 @@ bool PaintPoster(QPagedPaintDevice* device, const PosterPlan& plan, const MazePi
     QPainter painter;
     if (!painter.begin(device))
         return false;
-    PosterPainter poster(painter, plan, picture, output.style, device->logicalDpiX() / 25.4);
+    PosterPainter poster(painter, plan, picture, output.style,
+                         device->logicalDpiX() / PageGeometry::MM_PER_INCH);
     poster.PaintMap();
     bool ok = true;
     for (int r = 0; r < plan.rows; ++r) {

@@ -47,8 +47,8 @@ struct PosterPlan {
 };
 
 // The tiling of a poster of that size on sheets of that paper, turned the way that takes fewer
-// sheets. Nothing, with error set to one line that says why, when the poster fits on one
-// sheet, the overlap is out of range, or more than MAX_SHEETS sheets would be printed.
+// sheets. Nothing, with error set to one line that says why, when the poster or its maze fits
+// on one sheet, the overlap is out of range, or more than MAX_SHEETS sheets would be printed.
 std::optional<PosterPlan> PlanPoster(const CMaze& maze, const QPageSize& poster,
                                      const QPageSize& sheet, double overlap, QString& error);
 

@@ -2,6 +2,7 @@
 
 #include "mazename.h"
 #include "random.h"
+#include "wayout.h"
 
 #include <algorithm>
 #include <bit>
@@ -374,54 +375,14 @@ void CMaze::Reset() {
 
 void CMaze::Solve() {
     FitTo(m_path, std::size_t(m_nCarveTarget) + 2);
-    const int exitRing = m_nRings - 2;
-    m_path[0] = PathStep{static_cast<std::int16_t>(m_nStartPos),
-                         static_cast<std::int16_t>(m_nStartRing), 0, DIR_IN};
-    int top = 0;
-    for (;;) {
-        PathStep& current = m_path[top];
-        if (current.pos == 0 && current.ring == exitRing)
-            break;
-        const int dir = current.exitDir;
-        if (dir > DIR_IN) {
-            if (top == 0)
-                break;
-            --top;
-            ++m_path[top].exitDir;
-            continue;
-        }
-        // A generated maze keeps every passage out of the carvable rings shut; saying so here
-        // keeps a grid without passage bits (just after Reset) from leading the search astray.
-        const bool leavesCarvable =
-            (dir == DIR_IN && current.ring <= 2) ||
-            ((dir == DIR_OUT_CW || dir == DIR_OUT_CCW) && current.ring >= exitRing);
-        if (leavesCarvable || IsShut(current.pos, current.ring, dir)) {
-            current.exitDir = static_cast<std::int8_t>(dir + 1);
-            continue;
-        }
-        int pos = current.pos;
-        int ring = current.ring;
-        Step(pos, ring, dir);
-        if (top > 0 && pos == m_path[top - 1].pos && ring == m_path[top - 1].ring) {
-            current.exitDir = static_cast<std::int8_t>(dir + 1);
-            continue;
-        }
-        if (top + 2 >= static_cast<int>(m_path.size())) {
-            // Only a grid whose passages form loops gets here: give the exhausted result.
-            top = 0;
-            break;
-        }
-        static constexpr std::int8_t kEntrySide[4] = {DIR_CCW, DIR_IN, DIR_IN, DIR_CW};
-        std::int8_t entrySide = DIR_IN;
-        if (dir == DIR_IN)
-            entrySide = current.pos == pos ? DIR_OUT_CCW : DIR_OUT_CW;
-        else
-            entrySide = kEntrySide[dir];
-        ++top;
-        m_path[top] =
-            PathStep{static_cast<std::int16_t>(pos), static_cast<std::int16_t>(ring), 0, entrySide};
+    const std::vector<PathStep> route = WayOut(*this, m_nStartPos, m_nStartRing);
+    if (route.empty()) {
+        m_path[0] = PathStep{static_cast<std::int16_t>(m_nStartPos),
+                             static_cast<std::int16_t>(m_nStartRing), DIR_OUT_CCW, DIR_IN};
+        m_path[1] = PathStep{0, static_cast<std::int16_t>(m_nRings - 1), 5, DIR_IN};
+        m_nPathLen = 2;
+        return;
     }
-    m_path[top].exitDir = DIR_OUT_CCW;
-    m_path[top + 1] = PathStep{0, static_cast<std::int16_t>(m_nRings - 1), 5, DIR_IN};
-    m_nPathLen = top + 2;
+    std::copy(route.begin(), route.end(), m_path.begin());
+    m_nPathLen = static_cast<std::int32_t>(route.size());
 }

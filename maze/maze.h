@@ -92,8 +92,14 @@ public:
     // the system's entropy in each process; advances the counter.
     static std::uint32_t ClockSeed();
 
-    // Fills m_path with the route from the start cell to the exit and the closing step beyond.
+    // Fills m_path with the shortest route from the start cell to the exit and the closing step
+    // beyond, as WayOut finds it; on a perfect maze the only route. When no route leads out, the
+    // start cell and the closing step alone (m_nPathLen 2).
     void Solve();
+
+    // The number 0 .. m_nCarveTarget - 1 of the carvable cell that holds unit pos of ring: ring
+    // by ring outward, clockwise from unit 0. Valid once the spans are computed.
+    int CellIndex(int pos, int ring) const;
 
     void ComputeSpans();
     void InitWalls();
@@ -124,7 +130,6 @@ private:
     // in the hunt's scan order, set while the cell is visited and has an unvisited neighbour,
     // and each cell's count of unvisited neighbours. With it a hunt finds its cell without
     // testing every cell on the way.
-    int CellIndex(int pos, int ring) const;
     bool IsFrontier(int pos, int ring) const;
     // The index of the first frontier cell at or after start in scan order, wrapping round
     // once; -1 when there is none.

@@ -1,54 +1,107 @@
 #include "wayout.h"
 
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+constexpr std::uint8_t kUnreached = 0xFF;
+
+// The side of the cell at childPos, entered by a move in direction dir from the cell at
+// parentPos, through which the move came.
+std::int8_t entrySideOf(int dir, int parentPos, int childPos) {
+    switch (dir) {
+    case CMaze::DIR_CW:
+        return CMaze::DIR_CCW;
+    case CMaze::DIR_CCW:
+        return CMaze::DIR_CW;
+    case CMaze::DIR_IN:
+        return parentPos == childPos ? CMaze::DIR_OUT_CCW : CMaze::DIR_OUT_CW;
+    default:
+        return CMaze::DIR_IN;
+    }
+}
+
+// The direction of the move from the cell at parentPos that entered the cell at childPos
+// through side entrySide.
+std::int8_t moveInto(int entrySide, int parentPos, int childPos) {
+    switch (entrySide) {
+    case CMaze::DIR_CCW:
+        return CMaze::DIR_CW;
+    case CMaze::DIR_CW:
+        return CMaze::DIR_CCW;
+    case CMaze::DIR_IN:
+        return parentPos == childPos ? CMaze::DIR_OUT_CCW : CMaze::DIR_OUT_CW;
+    default:
+        return CMaze::DIR_IN;
+    }
+}
+
+} // namespace
+
 std::vector<PathStep> WayOut(const CMaze& maze, int pos, int ring) {
     const int exitRing = maze.m_nRings - 2;
     if (ring < 2 || ring > exitRing || pos < 0 || pos >= maze.m_nUnits)
         return {};
     pos &= ~(maze.m_nSpan[ring] - 1);
-    // The passages form a tree, so a depth-first search that never turns straight back finds
-    // the one route; each record's exitDir is the next direction it tries.
-    std::vector<PathStep> path;
-    path.push_back(PathStep{static_cast<std::int16_t>(pos), static_cast<std::int16_t>(ring), 0,
-                            CMaze::DIR_IN});
-    const std::size_t most = static_cast<std::size_t>(maze.m_nCarveTarget) + 1;
-    for (;;) {
-        PathStep& current = path.back();
-        if (current.pos == 0 && current.ring == exitRing)
-            break;
-        const int dir = current.exitDir;
-        if (dir > CMaze::DIR_IN) {
-            path.pop_back();
-            if (path.empty())
-                return {};
-            ++path.back().exitDir;
-            continue;
+
+    // Each reached cell keeps the side it was entered by, which leads back towards (pos, ring).
+    // The queue holds cells as ring * units + pos.
+    const unsigned units = static_cast<unsigned>(maze.m_nUnits);
+    std::vector<std::uint8_t> entered(static_cast<std::size_t>(maze.m_nCarveTarget), kUnreached);
+    std::vector<std::uint32_t> queue;
+    queue.reserve(static_cast<std::size_t>(maze.m_nCarveTarget));
+    entered[maze.CellIndex(pos, ring)] = CMaze::DIR_IN;
+    queue.push_back(static_cast<std::uint32_t>(ring) * units + static_cast<unsigned>(pos));
+    bool found = pos == 0 && ring == exitRing;
+    for (std::size_t head = 0; !found && head < queue.size(); ++head) {
+        const int from = static_cast<int>(queue[head] % units);
+        const int fromRing = static_cast<int>(queue[head] / units);
+        for (int dir = CMaze::DIR_CW; dir <= CMaze::DIR_IN; ++dir) {
+            const bool outward = dir == CMaze::DIR_OUT_CW || dir == CMaze::DIR_OUT_CCW;
+            if ((dir == CMaze::DIR_IN && fromRing <= 2) || (outward && fromRing >= exitRing) ||
+                maze.IsShut(from, fromRing, dir))
+                continue;
+            // Where the spans agree both outward directions name one cell; DIR_OUT_CCW is its
+            // passage.
+            if (dir == CMaze::DIR_OUT_CW && maze.m_nSpan[fromRing] == maze.m_nSpan[fromRing + 1])
+                continue;
+            int to = from;
+            int toRing = fromRing;
+            maze.Step(to, toRing, dir);
+            std::uint8_t& side = entered[maze.CellIndex(to, toRing)];
+            if (side != kUnreached)
+                continue;
+            side = static_cast<std::uint8_t>(entrySideOf(dir, from, to));
+            if (to == 0 && toRing == exitRing) {
+                found = true;
+                break;
+            }
+            queue.push_back(static_cast<std::uint32_t>(toRing) * units + static_cast<unsigned>(to));
         }
-        const bool leavesCarvable =
-            (dir == CMaze::DIR_IN && current.ring <= 2) ||
-            ((dir == CMaze::DIR_OUT_CW || dir == CMaze::DIR_OUT_CCW) && current.ring >= exitRing);
-        if (leavesCarvable || maze.IsShut(current.pos, current.ring, dir)) {
-            ++current.exitDir;
-            continue;
-        }
-        int nextPos = current.pos;
-        int nextRing = current.ring;
-        maze.Step(nextPos, nextRing, dir);
-        const std::size_t top = path.size() - 1;
-        if (top > 0 && nextPos == path[top - 1].pos && nextRing == path[top - 1].ring) {
-            ++current.exitDir;
-            continue;
-        }
-        if (path.size() >= most)
-            return {}; // only a grid whose passages form loops gets here
-        static constexpr std::int8_t kEntrySide[4] = {CMaze::DIR_CCW, CMaze::DIR_IN, CMaze::DIR_IN,
-                                                      CMaze::DIR_CW};
-        const std::int8_t entrySide =
-            dir == CMaze::DIR_IN ? (current.pos == nextPos ? CMaze::DIR_OUT_CCW : CMaze::DIR_OUT_CW)
-                                 : kEntrySide[dir];
-        path.push_back(PathStep{static_cast<std::int16_t>(nextPos),
-                                static_cast<std::int16_t>(nextRing), 0, entrySide});
     }
-    path.back().exitDir = CMaze::DIR_OUT_CCW;
+    if (!found)
+        return {};
+    queue = {};
+
+    std::vector<PathStep> path;
+    int at = 0;
+    int atRing = exitRing;
+    std::int8_t exitDir = CMaze::DIR_OUT_CCW;
+    for (;;) {
+        const std::int8_t side = static_cast<std::int8_t>(entered[maze.CellIndex(at, atRing)]);
+        path.push_back(PathStep{static_cast<std::int16_t>(at), static_cast<std::int16_t>(atRing),
+                                exitDir, side});
+        if (at == pos && atRing == ring)
+            break;
+        int back = at;
+        int backRing = atRing;
+        maze.Step(back, backRing, side);
+        exitDir = moveInto(side, back, at);
+        at = back;
+        atRing = backRing;
+    }
+    std::reverse(path.begin(), path.end());
     path.push_back(PathStep{0, static_cast<std::int16_t>(maze.m_nRings - 1), 5, CMaze::DIR_IN});
     return path;
 }

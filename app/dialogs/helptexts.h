@@ -55,7 +55,7 @@ inline constexpr char CANCEL[] = QT_TRANSLATE_NOOP("HelpTexts", "Cancel");
 
 // Shown instead of opening anything when the address box holds no http or https address.
 inline constexpr char NOT_A_WEB_ADDRESS[] = QT_TRANSLATE_NOOP(
-    "HelpTexts", "\"%1\" is not a web address.\n"
+    "HelpTexts", "%1 is not a web address.\n"
                  "Only addresses that start with http:// or https:// are opened.");
 inline constexpr char NO_WEB_ADDRESS[] = QT_TRANSLATE_NOOP(
     "HelpTexts", "Please type a web address that starts with http:// or https://.");

@@ -2,6 +2,7 @@
 
 #include "commands.h"
 #include "messagebox.h"
+#include "quoted.h"
 
 #include <QCoreApplication>
 #include <QInputDialog>
@@ -42,9 +43,9 @@ std::optional<MazeId> AskMazeNumber(QWidget* parent) {
         ShowMessage(parent, QMessageBox::Warning,
                     QCoreApplication::translate(
                         "MazeNumberDialog",
-                        "\"%1\" is not a maze number. Give the size, a dash and the seed, "
+                        "%1 is not a maze number. Give the size, a dash and the seed, "
                         "such as 5-1234, or r and the rings of cells (1 to %2), a dash and the "
                         "seed, such as r30-77.")
-                        .arg(text.trimmed(), QString::number(MAX_CELL_RINGS)));
+                        .arg(Quoted(text.trimmed()), QString::number(MAX_CELL_RINGS)));
     }
 }

@@ -3,6 +3,7 @@
 #include "dialogunits.h"
 #include "helptexts.h"
 #include "messagebox.h"
+#include "quoted.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -86,13 +87,14 @@ void CMoreDlg::OnWebBrowser() {
     const QString text = m_pUrlEdit->text();
     const std::optional<QUrl> url = WebAddressToOpen(text);
     if (!url) {
-        ShowMessage(text.trimmed().isEmpty()
-                        ? HelpTexts::Text(HelpTexts::NO_WEB_ADDRESS)
-                        : HelpTexts::Text(HelpTexts::NOT_A_WEB_ADDRESS).arg(text.trimmed()));
+        ShowMessage(
+            text.trimmed().isEmpty()
+                ? HelpTexts::Text(HelpTexts::NO_WEB_ADDRESS)
+                : HelpTexts::Text(HelpTexts::NOT_A_WEB_ADDRESS).arg(Quoted(text.trimmed())));
         return;
     }
     if (!QDesktopServices::openUrl(*url))
-        ShowMessage(HelpTexts::Text(HelpTexts::BROWSER_FAILED).arg(url->toString()));
+        ShowMessage(HelpTexts::Text(HelpTexts::BROWSER_FAILED).arg(Quoted(url->toString())));
 }
 
 void CMoreDlg::ShowMessage(const QString& text) {

@@ -1,5 +1,7 @@
 #include "savedlg.h"
 
+#include "quoted.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,7 +21,7 @@ bool confirmReplace(QWidget* parent, const QString& path) {
     return QMessageBox::warning(parent, QCoreApplication::translate("SaveDialog", "Save"),
                                 QCoreApplication::translate(
                                     "SaveDialog", "%1 already exists.\nDo you want to replace it?")
-                                    .arg(QFileInfo(path).fileName()),
+                                    .arg(Quoted(QFileInfo(path).fileName())),
                                 QMessageBox::Yes | QMessageBox::No,
                                 QMessageBox::No) == QMessageBox::Yes;
 }

@@ -660,6 +660,22 @@ Eigene Größe</translation>
         <source>Rings of cells (%1 to %2):</source>
         <translation>Zellringe (%1 bis %2):</translation>
     </message>
+    <message>
+        <source>Type a number of rings of cells from %1 to %2.</source>
+        <translation>Geben Sie eine Zahl von Zellringen von %1 bis %2 ein.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number. Type the rings of cells in digits, such as 60.</source>
+        <translation>%1 ist keine ganze Zahl. Geben Sie die Zellringe in Ziffern ein, etwa 60.</translation>
+    </message>
+    <message>
+        <source>%1 is too few: a maze has %2 to %3 rings of cells.</source>
+        <translation>%1 sind zu wenige: Ein Labyrinth hat %2 bis %3 Zellringe.</translation>
+    </message>
+    <message>
+        <source>%1 is too many: a maze has %2 to %3 rings of cells.</source>
+        <translation>%1 sind zu viele: Ein Labyrinth hat %2 bis %3 Zellringe.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -801,9 +817,9 @@ Es werden keine privaten Daten übertragen.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a web address.
+        <source>%1 is not a web address.
 Only addresses that start with http:// or https:// are opened.</source>
-        <translation>„%1“ ist keine Webadresse.
+        <translation>%1 ist keine Webadresse.
 Nur Adressen, die mit http:// oder https:// beginnen, werden geöffnet.</translation>
     </message>
     <message>
@@ -838,8 +854,8 @@ Nur Adressen, die mit http:// oder https:// beginnen, werden geöffnet.</transla
         <translation>Die Nummer des Labyrinths, wie unter einem gedruckten Labyrinth (Größe-Startwert, etwa 5-1234, oder rRINGE-Startwert, etwa r30-77):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
-        <translation>„%1“ ist keine Labyrinthnummer. Geben Sie die Größe, einen Bindestrich und den Startwert an, etwa 5-1234, oder r und die Zahl der Zellringe (1 bis %2), einen Bindestrich und den Startwert, etwa r30-77.</translation>
+        <source>%1 is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
+        <translation>%1 ist keine Labyrinthnummer. Geben Sie die Größe, einen Bindestrich und den Startwert an, etwa 5-1234, oder r und die Zahl der Zellringe (1 bis %2), einen Bindestrich und den Startwert, etwa r30-77.</translation>
     </message>
 </context>
 <context>

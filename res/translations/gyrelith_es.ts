@@ -660,6 +660,22 @@ Tamaño personalizado</translation>
         <source>Rings of cells (%1 to %2):</source>
         <translation>Anillos de celdas (%1 a %2):</translation>
     </message>
+    <message>
+        <source>Type a number of rings of cells from %1 to %2.</source>
+        <translation>Escriba un número de anillos de celdas de %1 a %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number. Type the rings of cells in digits, such as 60.</source>
+        <translation>%1 no es un número entero. Escriba los anillos de celdas en cifras, por ejemplo 60.</translation>
+    </message>
+    <message>
+        <source>%1 is too few: a maze has %2 to %3 rings of cells.</source>
+        <translation>%1 son muy pocos: un laberinto tiene de %2 a %3 anillos de celdas.</translation>
+    </message>
+    <message>
+        <source>%1 is too many: a maze has %2 to %3 rings of cells.</source>
+        <translation>%1 son demasiados: un laberinto tiene de %2 a %3 anillos de celdas.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -801,9 +817,9 @@ No se transmitirá ninguna información privada.</translation>
         <translation>Cancelar</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a web address.
+        <source>%1 is not a web address.
 Only addresses that start with http:// or https:// are opened.</source>
-        <translation>«%1» no es una dirección web.
+        <translation>%1 no es una dirección web.
 Solo se abren las direcciones que empiezan por http:// o https://.</translation>
     </message>
     <message>
@@ -838,8 +854,8 @@ Solo se abren las direcciones que empiezan por http:// o https://.</translation>
         <translation>El número del laberinto, como bajo un laberinto impreso (tamaño-semilla, por ejemplo 5-1234, o rANILLOS-semilla, por ejemplo r30-77):</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
-        <translation>«%1» no es un número de laberinto. Indique el tamaño, un guion y la semilla, por ejemplo 5-1234, o r y los anillos de celdas (1 a %2), un guion y la semilla, por ejemplo r30-77.</translation>
+        <source>%1 is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
+        <translation>%1 no es un número de laberinto. Indique el tamaño, un guion y la semilla, por ejemplo 5-1234, o r y los anillos de celdas (1 a %2), un guion y la semilla, por ejemplo r30-77.</translation>
     </message>
 </context>
 <context>

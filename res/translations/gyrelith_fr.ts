@@ -660,6 +660,22 @@ Taille personnalisée</translation>
         <source>Rings of cells (%1 to %2):</source>
         <translation>Anneaux de cellules (%1 à %2) :</translation>
     </message>
+    <message>
+        <source>Type a number of rings of cells from %1 to %2.</source>
+        <translation>Saisissez un nombre d&apos;anneaux de cellules de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number. Type the rings of cells in digits, such as 60.</source>
+        <translation>%1 n&apos;est pas un nombre entier. Saisissez les anneaux de cellules en chiffres, par exemple 60.</translation>
+    </message>
+    <message>
+        <source>%1 is too few: a maze has %2 to %3 rings of cells.</source>
+        <translation>%1, c&apos;est trop peu : un labyrinthe a de %2 à %3 anneaux de cellules.</translation>
+    </message>
+    <message>
+        <source>%1 is too many: a maze has %2 to %3 rings of cells.</source>
+        <translation>%1, c&apos;est trop : un labyrinthe a de %2 à %3 anneaux de cellules.</translation>
+    </message>
 </context>
 <context>
     <name>FileCommands</name>
@@ -801,9 +817,9 @@ Aucune information privée ne sera transmise.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a web address.
+        <source>%1 is not a web address.
 Only addresses that start with http:// or https:// are opened.</source>
-        <translation>« %1 » n&apos;est pas une adresse web.
+        <translation>%1 n&apos;est pas une adresse web.
 Seules les adresses commençant par http:// ou https:// sont ouvertes.</translation>
     </message>
     <message>
@@ -838,8 +854,8 @@ Seules les adresses commençant par http:// ou https:// sont ouvertes.</translat
         <translation>Le numéro du labyrinthe, comme sous un labyrinthe imprimé (taille-graine, par exemple 5-1234, ou rANNEAUX-graine, par exemple r30-77) :</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
-        <translation>« %1 » n&apos;est pas un numéro de labyrinthe. Indiquez la taille, un tiret et la graine, par exemple 5-1234, ou r et le nombre d&apos;anneaux de cellules (1 à %2), un tiret et la graine, par exemple r30-77.</translation>
+        <source>%1 is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
+        <translation>%1 n&apos;est pas un numéro de labyrinthe. Indiquez la taille, un tiret et la graine, par exemple 5-1234, ou r et le nombre d&apos;anneaux de cellules (1 à %2), un tiret et la graine, par exemple r30-77.</translation>
     </message>
 </context>
 <context>

@@ -1,14 +1,20 @@
+#include "customsizedlg.h"
 #include "modalwatch.h"
 #include "pdfcheck.h"
 #include "printsession.h"
+#include "quoted.h"
 #include "statusbar.h"
 #include "windowfixture.h"
 
-#include <QInputDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -23,31 +29,40 @@ const bool kNoPrinters = [] {
     return true;
 }();
 
-// Answers every Custom Size dialog with rings, or cancels it when there are none.
+// Answers every Custom Size dialog with rings, or cancels it when there are none. A number the
+// dialog refuses leaves it open, and it is then cancelled.
 struct RingsAnswer {
     explicit RingsAnswer(std::optional<int> answer)
         : rings(answer), responder([this](QWidget* modal) {
-              auto* dialog = qobject_cast<QInputDialog*>(modal);
+              auto* dialog = qobject_cast<CCustomSizeDlg*>(modal);
               if (!dialog) {
                   modal->close();
                   return;
               }
-              asked = dialog->intValue();
-              lowest = dialog->intMinimum();
-              highest = dialog->intMaximum();
-              if (!rings) {
-                  dialog->reject();
-                  return;
+              auto* edit = dialog->findChild<QLineEdit*>();
+              asked = edit->text().toInt();
+              if (rings) {
+                  edit->setText(QString::number(*rings));
+                  dialog->accept();
               }
-              dialog->setIntValue(*rings);
-              dialog->accept();
+              refused = dialog->isVisible();
+              if (refused)
+                  dialog->reject();
           }) {}
     std::optional<int> rings;
     int asked = 0;
-    int lowest = 0;
-    int highest = 0;
+    bool refused = false;
     ModalResponder responder;
 };
+
+// The box a value is typed in: the one that shows.
+QLineEdit* shownLineEdit(QWidget* dialog) {
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) {
+        if (edit->isVisible())
+            return edit;
+    }
+    return nullptr;
+}
 
 } // namespace
 
@@ -159,19 +174,106 @@ TEST(CustomSize, TakesOneToAThousandRings) {
     {
         const RingsAnswer answer(1000);
         w.Trigger(ID_GENERATE_CUSTOM);
-        EXPECT_EQ(answer.lowest, 1);
-        EXPECT_EQ(answer.highest, 1000);
+        EXPECT_FALSE(answer.refused);
     }
     EXPECT_EQ(w.view->Maze().m_nRings, 1003);
     EXPECT_TRUE(w.frame->StatusBar()->MazeName().startsWith(QStringLiteral("Maze r1000-")));
     {
         const RingsAnswer answer(1001);
         w.Trigger(ID_GENERATE_CUSTOM);
+        EXPECT_TRUE(answer.refused);
     }
-    EXPECT_EQ(w.view->Maze().m_nRings, 1003); // the dialog keeps to 1,000
+    EXPECT_EQ(w.view->Maze().m_nRings, 1003);
     {
         const RingsAnswer answer(1);
         w.Trigger(ID_GENERATE_CUSTOM);
     }
     EXPECT_EQ(w.view->Maze().m_nRings, 4);
+}
+
+struct TypedRings {
+    const char* typed;
+    int rings;          // the maze made; 0 when the text is refused
+    const char* reason; // words of the reason shown beneath the text, for a refused one
+};
+
+const TypedRings kTypedRings[] = {
+    {"1001", 0, "too many"},
+    {"-5", 0, "too few"},
+    {"1e3", 0, "not a whole number"},
+    {"99999999999999999999", 0, "too many"},
+    {"r1000-5", 0, "not a whole number"},
+    {"0", 0, "too few"},
+    {"+", 0, "not a whole number"},
+    {"12.5", 0, "not a whole number"},
+    {"", 0, "Type a number"},
+    {"60", 60, nullptr},
+    {" 007 ", 7, nullptr},
+    {"+30", 30, nullptr},
+    {"1000", 1000, nullptr},
+};
+
+// Keys are typed as a user types them and Return is pressed: the box shows every key, and a
+// text that is not a number of rings is refused with its reason and OK greyed, never read in
+// part as another size.
+TEST(CustomSize, ShowsWhatWasTypedAndRefusesWhatItCannotMake) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 4);
+    for (const TypedRings& c : kTypedRings) {
+        SCOPED_TRACE(c.typed);
+        const QString typed = QString::fromLatin1(c.typed);
+        const int ringsBefore = w.view->MazeRings();
+        const std::uint32_t seedBefore = w.view->Seed();
+        QString shown;
+        bool okEnabled = false;
+        bool stayedOpen = false;
+        QStringList labels;
+        WhenModal<QDialog>([&](QDialog* dialog) {
+            QLineEdit* edit = shownLineEdit(dialog);
+            ASSERT_NE(edit, nullptr);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, typed);
+            shown = edit->text();
+            okEnabled =
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled();
+            for (const QLabel* label : dialog->findChildren<QLabel*>()) {
+                if (label->isVisible())
+                    labels << label->text();
+            }
+            QTest::keyClick(edit, Qt::Key_Return);
+            stayedOpen = dialog->isVisible();
+            if (stayedOpen)
+                dialog->reject();
+        });
+        w.Trigger(ID_GENERATE_CUSTOM);
+        EXPECT_EQ(shown, typed);
+        if (c.rings != 0) {
+            EXPECT_TRUE(okEnabled);
+            EXPECT_FALSE(stayedOpen);
+            EXPECT_EQ(w.view->MazeRings(), c.rings);
+            continue;
+        }
+        EXPECT_FALSE(okEnabled);
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(w.view->MazeRings(), ringsBefore);
+        EXPECT_EQ(w.view->Seed(), seedBefore);
+        const QString reason = labels.isEmpty() ? QString() : labels.last();
+        EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << reason.toStdString();
+        if (!typed.isEmpty()) {
+            EXPECT_TRUE(reason.contains(Quoted(typed.trimmed()))) << reason.toStdString();
+        }
+    }
+}
+
+// However long the text, the reason quotes it short, so the dialog keeps its size.
+TEST(CustomSize, ARefusedLongTextIsQuotedShort) {
+    const QString typed(3000, QLatin1Char('9'));
+    const RingsEntry entry = ReadRings(typed);
+    EXPECT_EQ(entry.rings, std::nullopt);
+    EXPECT_TRUE(entry.reason.contains(Quoted(typed)));
+    EXPECT_LT(entry.reason.size(), 200);
+    EXPECT_EQ(ReadRings(QStringLiteral("\t5\n")).rings, 5);
+    EXPECT_TRUE(ReadRings(QStringLiteral("5\x1b")).reason.contains(QLatin1String("'5\\x1b'")))
+        << ReadRings(QStringLiteral("5\x1b")).reason.toStdString();
 }

@@ -2,6 +2,7 @@
 #include "pdfcheck.h"
 #include "printsession.h"
 #include "qtdc.h"
+#include "quoted.h"
 #include "windowfixture.h"
 #include "worksheetdlg.h"
 
@@ -256,7 +257,7 @@ TEST_F(ExportCommandsTest, WorksheetDialogMakesTheCommandLineWorksheetAndOffersT
     });
     w.Trigger(ID_FILE_WORKSHEET);
     EXPECT_TRUE(progressShown);
-    EXPECT_TRUE(done.contains(QDir::toNativeSeparators(pdf))) << done.toStdString();
+    EXPECT_TRUE(done.contains(Quoted(QDir::toNativeSeparators(pdf)))) << done.toStdString();
     EXPECT_TRUE(done.contains(QStringLiteral("4 pages, starting with maze 2-300")))
         << done.toStdString();
     EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});

@@ -3,6 +3,7 @@
 #include "helpcommands.h"
 #include "modalwatch.h"
 #include "moredlg.h"
+#include "quoted.h"
 #include "settings.h"
 #include "windowfixture.h"
 
@@ -16,6 +17,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -217,8 +220,10 @@ TEST_F(HelpTest, WebBrowserOpensTheEditedHttpsAddress) {
 }
 
 TEST_F(HelpTest, WebBrowserRefusesLocalPathsAndFileAddressesWithAMessage) {
-    for (const char* text : {"/usr/bin/xterm", "file:///usr/bin/xterm", "xterm", ""}) {
-        SCOPED_TRACE(text);
+    const std::string longText = "javascript:" + std::string(3000, 'x') + "\n\x1b[2J";
+    for (const char* text :
+         {"/usr/bin/xterm", "file:///usr/bin/xterm", "xterm", "", longText.c_str()}) {
+        SCOPED_TRACE(std::string(text).substr(0, 40));
         UrlRecorder recorder;
         QString message;
         WhenModal<CMoreDlg>([&](CMoreDlg* dlg) {
@@ -233,9 +238,12 @@ TEST_F(HelpTest, WebBrowserRefusesLocalPathsAndFileAddressesWithAMessage) {
         ShowWebPageDialog(nullptr);
         EXPECT_TRUE(recorder.opened.isEmpty());
         EXPECT_TRUE(message.contains(QStringLiteral("http://")));
+        // What was typed, quoted short on one line.
         if (*text) {
-            EXPECT_TRUE(message.contains(QString::fromUtf8(text)));
+            EXPECT_TRUE(message.startsWith(Quoted(QString::fromUtf8(text)) + QLatin1Char(' ')))
+                << message.toStdString();
         }
+        EXPECT_LT(message.size(), 200);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "actingasnobody.h"
+#include "quoted.h"
 #include "settings.h"
 #include "statusbar.h"
 #include "windowfixture.h"
@@ -33,7 +34,7 @@ private:
 
 QString saveFailure(const QString& file, const char* reason) {
     return QStringLiteral("Settings could not be saved to %1: %2")
-        .arg(QDir::toNativeSeparators(file), QLatin1String(reason));
+        .arg(Quoted(QDir::toNativeSeparators(file)), QLatin1String(reason));
 }
 
 // The settings file's bytes, or none when no regular file is there.

@@ -199,3 +199,38 @@ TEST(CommandLine, ShortHelpAndPaperOnlyWherePagesAre) {
         run({"--size", "2", "--count", "2", "--page", "a4", "--export", dir.path().toStdString()});
     EXPECT_EQ(folder.status, ExitUsage) << folder.err;
 }
+
+// A poster is refused when one sheet would hold it: the poster itself, either way round, or
+// only its maze, which is as small as the poster's shorter side. "1 sheets" is never printed.
+TEST(CommandLine, RefusesAPosterThatOneSheetHolds) {
+    QTemporaryDir dir;
+    const std::string file = dir.filePath("poster.pdf").toStdString();
+    const std::string fits = "fits on one sheet of 210 x 297 mm: give a";
+    const struct {
+        const char* poster;
+        std::string says; // empty when the poster is made
+    } cases[] = {
+        {"a4", "a poster of 210 x 297 mm " + fits + " larger poster"},
+        {"297x210mm", "a poster of 297 x 210 mm " + fits + " larger poster"},
+        {"5000x50mm", "the maze of a poster of 5000 x 50 mm " + fits + " poster larger both ways"},
+        {"50x5000mm", "the maze of a poster of 50 x 5000 mm " + fits + " poster larger both ways"},
+        {"190x5000mm",
+         "the maze of a poster of 190 x 5000 mm " + fits + " poster larger both ways"},
+        {"200x5000mm", ""}, // one column of sheets is not enough any more
+        {"5000x300mm", ""},
+        {"a3", ""},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(QString::fromStdString(file));
+        const RunResult r = run({"--rings", "20", "--seed", "3", "--poster", c.poster, "--page",
+                                 "a4", "--export", file});
+        if (c.says.empty()) {
+            EXPECT_EQ(r.status, ExitOk) << c.poster << ": " << r.err;
+            EXPECT_TRUE(QFile::exists(QString::fromStdString(file))) << c.poster;
+            continue;
+        }
+        EXPECT_EQ(r.status, ExitUsage) << c.poster;
+        EXPECT_EQ(r.err, "gyrelith: " + c.says + "\n");
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(file))) << c.poster;
+    }
+}

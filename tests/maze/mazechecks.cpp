@@ -2,6 +2,8 @@
 
 #include "maze.h"
 
+#include <deque>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -60,7 +62,9 @@ int oppositeSide(const CMaze& maze, Cell from, int dir) {
 
 } // namespace
 
-testing::AssertionResult IsGeneratedMaze(const CMaze& maze) {
+namespace {
+
+testing::AssertionResult checkGeneratedMaze(const CMaze& maze, bool tree) {
     const int lastRing = maze.m_nRings - 1;
     if (maze.m_nCarved != maze.m_nCarveTarget)
         return testing::AssertionFailure()
@@ -119,7 +123,8 @@ testing::AssertionResult IsGeneratedMaze(const CMaze& maze) {
                        << "WALL_OUT mirror broken at " << u << ", " << ring;
         }
     }
-    if (openSides != 2 * (maze.m_nCarveTarget - 1))
+    if (tree ? openSides != 2 * (maze.m_nCarveTarget - 1)
+             : openSides < 2 * (maze.m_nCarveTarget - 1))
         return testing::AssertionFailure()
                << openSides / 2 << " passages for " << maze.m_nCarveTarget << " cells";
 
@@ -165,6 +170,35 @@ testing::AssertionResult IsGeneratedMaze(const CMaze& maze) {
             return testing::AssertionFailure() << "centre holds more than walls at " << u;
     }
     return testing::AssertionSuccess();
+}
+
+} // namespace
+
+testing::AssertionResult IsGeneratedMaze(const CMaze& maze) {
+    return checkGeneratedMaze(maze, true);
+}
+
+testing::AssertionResult IsConnectedMaze(const CMaze& maze) {
+    return checkGeneratedMaze(maze, false);
+}
+
+int ShortestRouteCells(const CMaze& maze, int pos, int ring) {
+    pos -= pos % maze.m_nSpan[ring];
+    std::map<Cell, int> distance{{{pos, ring}, 1}};
+    std::deque<Cell> todo{{pos, ring}};
+    while (!todo.empty()) {
+        const Cell cell = todo.front();
+        todo.pop_front();
+        if (cell == Cell{0, maze.m_nRings - 2})
+            return distance[cell];
+        for (int dir = 0; dir <= 4; ++dir) {
+            Cell other;
+            if (!maze.IsShut(cell.first, cell.second, dir) && neighbour(maze, cell, dir, other) &&
+                distance.emplace(other, distance[cell] + 1).second)
+                todo.push_back(other);
+        }
+    }
+    return -1;
 }
 
 testing::AssertionResult IsSolvedMaze(const CMaze& maze) {

@@ -9,6 +9,13 @@ class CMaze;
 // mirror images, the entrance and the exit where they belong.
 testing::AssertionResult IsGeneratedMaze(const CMaze& maze);
 
+// The same rules, except that the passages may form loops: at least a spanning tree's worth.
+testing::AssertionResult IsConnectedMaze(const CMaze& maze);
+
+// The cells on a shortest route through open passages from the cell at (pos, ring) to the exit
+// cell, both counted; -1 when none leads there. A plain breadth-first search over (pos, ring).
+int ShortestRouteCells(const CMaze& maze, int pos, int ring);
+
 // The rules of a solved maze: the path runs from the start cell through open passages to the
 // exit cell, never visits a cell twice, has consistent entry sides and ends with the closing
 // step beyond the exit.

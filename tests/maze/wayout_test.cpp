@@ -1,8 +1,11 @@
 #include "wayout.h"
 
+#include "mazechecks.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 namespace {
 
@@ -75,4 +78,41 @@ TEST(WayOut, OutsideTheCarvableRingsThereIsNone) {
     EXPECT_TRUE(WayOut(*maze, 0, 1).empty());
     EXPECT_TRUE(WayOut(*maze, 0, maze->m_nRings - 1).empty());
     EXPECT_EQ(WayOut(*maze, 0, maze->m_nRings - 2).size(), 2u); // the exit cell itself
+}
+
+// Passages opened at random through the walls of a perfect maze make loops. From the start and
+// from cells all over the maze the way out is then as short as a plain breadth-first search says,
+// and every step goes through an open passage.
+TEST(WayOut, WithLoopsItIsAShortestRoute) {
+    std::mt19937 random(11);
+    for (const int rings : {2, 12, 40}) {
+        for (std::uint32_t seed = 0; seed < 12; ++seed) {
+            SCOPED_TRACE(testing::Message() << rings << " rings, seed " << seed);
+            auto maze = solvedMaze(rings, seed);
+            const int walls = maze->m_nCarveTarget / 4;
+            for (int k = 0; k < walls; ++k) {
+                int ring = 2 + static_cast<int>(random() % (maze->m_nRings - 3));
+                int pos = static_cast<int>(random() % maze->m_nUnits);
+                const int dir = ring == maze->m_nRings - 2
+                                    ? (random() % 2 ? CMaze::DIR_CW : CMaze::DIR_CCW)
+                                    : CMaze::DIR_OUT_CCW;
+                maze->Carve(pos, ring, dir);
+            }
+            maze->Solve();
+            ASSERT_TRUE(IsSolvedMaze(*maze));
+            ASSERT_EQ(maze->m_nPathLen - 1, ShortestRouteCells(*maze, maze->m_nStartPos, 2));
+            for (int ring = 2; ring <= maze->m_nRings - 2; ring += 3) {
+                const int pos = static_cast<int>(random() % maze->m_nUnits);
+                const std::vector<PathStep> way = WayOut(*maze, pos, ring);
+                ASSERT_EQ(static_cast<int>(way.size()) - 1, ShortestRouteCells(*maze, pos, ring));
+                for (std::size_t i = 0; i + 2 < way.size(); ++i) {
+                    ASSERT_EQ(maze->IsShut(way[i].pos, way[i].ring, way[i].exitDir), 0);
+                    int p = way[i].pos, r = way[i].ring;
+                    maze->Step(p, r, way[i].exitDir);
+                    ASSERT_EQ(p, way[i + 1].pos);
+                    ASSERT_EQ(r, way[i + 1].ring);
+                }
+            }
+        }
+    }
 }
