@@ -393,8 +393,7 @@ TEST(Play, PrintingAndSavingDrawTheMazeWithoutMarkerOrTrail) {
         image.fill(Qt::white);
         QPainter painter(&image);
         QtDC dc(&painter);
-        w.view->OnPrepareDC(&dc, true);
-        w.view->OnDraw(&dc);
+        w.view->DrawPrintedPage(&dc, CPrintInfo{QSizeF(8.5, 11)});
         return image;
     };
     auto bitmap = [&] {
