@@ -1,9 +1,10 @@
 #include "filecommands.h"
 
 #include "export.h"
+#include "makeworksheet.h"
 #include "mazename.h"
 #include "messagebox.h"
-#include "posterdlg.h"
+#include "printposter.h"
 #include "printsession.h"
 #include "qtdc.h"
 #include "quoted.h"
@@ -11,7 +12,6 @@
 #include "savefile.h"
 #include "shownmaze.h"
 #include "worksheet.h"
-#include "worksheetdlg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -117,11 +117,15 @@ void FileCommands::OnFileWorksheet() {
 }
 
 void FileCommands::OnFilePrint() {
-    Printing().Print(m_pView->window(), [this](CDC* pDC) { m_shown.DrawPrintedPage(pDC); });
+    Printing().Print(m_pView->window(), [this](CDC* pDC, const CPrintInfo& info) {
+        m_shown.DrawPrintedPage(pDC, info);
+    });
 }
 
 void FileCommands::OnFilePrintPreview() {
-    Printing().Preview(m_pView->window(), [this](CDC* pDC) { m_shown.DrawPrintedPage(pDC); });
+    Printing().Preview(m_pView->window(), [this](CDC* pDC, const CPrintInfo& info) {
+        m_shown.DrawPrintedPage(pDC, info);
+    });
 }
 
 void FileCommands::OnFilePrintSetup() {
@@ -142,10 +146,4 @@ PrintSession& FileCommands::Printing() {
     if (!m_pPrintSession)
         m_pPrintSession = std::make_unique<PrintSession>();
     return *m_pPrintSession;
-}
-
-QSizeF FileCommands::PrintableInches() const {
-    if (!m_pPrintSession)
-        return QSizeF(7.5, 10);
-    return m_pPrintSession->Printer()->pageLayout().paintRect(QPageLayout::Inch).size();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QSizeF>
 
 #include <memory>
 
@@ -39,8 +38,6 @@ public:
 
     // The printer and paper that printing, preview and Print Setup share, made on first use.
     PrintSession& Printing();
-    // The printable area of the printer's paper in inches; 7.5 x 10 until anything printed.
-    QSizeF PrintableInches() const;
 
 signals:
     // A text for the frame's message pane, to be shown at once; empty for the idle text.

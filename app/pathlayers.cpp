@@ -32,9 +32,8 @@ QImage layerImage(std::vector<uchar>& store, QSize size, QImage::Format format) 
 
 } // namespace
 
-PathLayers::PathLayers(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style,
-                       Mapping mapping)
-    : m_maze(maze), m_display(display), m_style(style), m_mapping(std::move(mapping)) {
+PathLayers::PathLayers(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style)
+    : m_maze(maze), m_display(display), m_style(style) {
     m_tiles.SetReadyHandler([this] {
         if (m_bWallsComplete)
             return;
@@ -42,6 +41,11 @@ PathLayers::PathLayers(const CMaze& maze, const MazeDisplay& display, const Maze
         if (m_wallsReady)
             m_wallsReady();
     });
+}
+
+void PathLayers::SetView(const Viewport& view) {
+    m_view = view;
+    InvalidateMapping();
 }
 
 void PathLayers::Invalidate() {
@@ -91,23 +95,7 @@ void PathLayers::Ensure(QSize size, const QColor& background) {
 void PathLayers::ComposeWalls(QSize size, const QColor& background) {
     m_bWallsStale = false;
     m_bWallsComplete = true;
-    if (!m_pViewport) {
-        m_walls = layerImage(m_wallsStore, size, QImage::Format_RGB32);
-        m_walls.fill(background);
-        QPainter painter(&m_walls);
-        QtDC dc(&painter);
-        m_mapping(&dc);
-        if (m_display.m_bShown)
-            DrawMazeWalls(&dc, m_maze, m_style);
-        m_drawn.valid = false;
-        return;
-    }
-    {
-        // Brings the viewport up to date with the maze and the size.
-        StepBoundsDC mapping;
-        m_mapping(&mapping);
-    }
-    const Viewport& view = *m_pViewport;
+    const Viewport& view = m_view;
     // The layer before stays as it was, in the other buffer, to be shown where pieces are
     // missing.
     std::swap(m_wallsStore, m_backStore);
@@ -143,7 +131,7 @@ void PathLayers::DrawSteps(QImage* image, const std::vector<int>& steps) {
         return;
     QPainter painter(image);
     QtDC dc(&painter);
-    m_mapping(&dc);
+    m_view.Apply(&dc);
     const int width = m_style.PathWidth() * PenScale(m_maze);
     CPen penA(PS_SOLID, width, m_style.PathAColor());
     CPen penB(PS_SOLID, width, m_style.PathBColor());
@@ -205,7 +193,7 @@ QRect PathLayers::StepBounds(int k) const {
         CPen pen(PS_SOLID, m_style.PathWidth() * PenScale(m_maze), 0);
         for (int j = 0; j < m_maze.m_nPathLen; ++j) {
             StepBoundsDC dc;
-            m_mapping(&dc);
+            m_view.Apply(&dc);
             DrawStep(m_maze, j, &dc, ringWidth, unitAngle, &pen, &pen);
             m_stepBounds[j] = dc.Bounds();
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dc.h"
+#include "viewport.h"
 #include "walltiles.h"
 
 #include <QColor>
@@ -14,7 +15,6 @@
 class CDC;
 class CMaze;
 class MazeDisplay;
-class Viewport;
 struct MazeStyle;
 
 // The view's picture in two layers at device resolution: the background with the walls, and a
@@ -22,28 +22,21 @@ struct MazeStyle;
 // draws one step onto the path layer, or erases one by clearing its bounding box there and
 // drawing again the shown steps that cross the box, so that nothing of the erased step remains
 // and the layer equals a fresh drawing. The layers are made again by the full drawing rule when
-// the maze, the size or the colours change.
+// the maze, the size or the colours change. The walls are put together from pieces drawn on
+// worker threads (WallTiles).
 class PathLayers {
 public:
-    // Sets a surface's screen mapping, in device pixels.
-    using Mapping = std::function<void(CDC* pDC)>;
-
     // Draws maze as display selects it, with the pens of style; all three outlive the layers.
-    PathLayers(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style,
-               Mapping mapping);
+    PathLayers(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style);
 
-    // The viewport whose views are put together from pieces of the walls drawn on worker
-    // threads (WallTiles); without one, the walls are drawn whole on the spot. It outlives the
-    // layers.
-    void SetViewport(const Viewport* viewport) { m_pViewport = viewport; }
+    // The screen mapping moved to view's: the next Ensure puts the layers together again,
+    // from the tiles of the walls it has kept.
+    void SetView(const Viewport& view);
     // Called when pieces of the walls that a layer was made without have arrived: the next
     // Ensure puts them in.
     void SetWallsReadyHandler(std::function<void()> ready) { m_wallsReady = std::move(ready); }
     // The maze, the display state or the pens changed: the next Ensure draws everything again.
     void Invalidate();
-    // Only the mapping moved: the next Ensure puts the layers together again, from the tiles
-    // of the walls it has kept.
-    void InvalidateMapping();
     // A new solution path: the boxes of its steps are measured again.
     void ForgetStepBounds() { m_stepBounds.clear(); }
     bool IsValid() const { return m_bValid; }
@@ -80,6 +73,7 @@ public:
     const WallTiles& Tiles() const { return m_tiles; }
 
 private:
+    void InvalidateMapping();
     // Puts the walls layer together at size from the pieces at hand.
     void ComposeWalls(QSize size, const QColor& background);
     // Draws the steps, in order, onto image, whose top-left pixel is the device pixel origin.
@@ -88,8 +82,7 @@ private:
     const CMaze& m_maze;
     const MazeDisplay& m_display;
     const MazeStyle& m_style;
-    Mapping m_mapping;
-    const Viewport* m_pViewport = nullptr;
+    Viewport m_view; // the screen mapping, in device pixels
     WallTiles m_tiles;
     std::function<void()> m_wallsReady;
 

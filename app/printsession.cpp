@@ -71,6 +71,10 @@ QPrinter* PrintSession::Printer() {
     return m_pPrinter.get();
 }
 
+CPrintInfo PrintSession::PageInfo(const QPrinter* printer) {
+    return {printer->pageLayout().paintRect(QPageLayout::Inch).size()};
+}
+
 bool PrintSession::IsMissingPrinter(const QPrinter* printer) {
     return printer->outputFormat() == QPrinter::PdfFormat && printer->outputFileName().isEmpty();
 }
@@ -91,7 +95,7 @@ bool PrintSession::PrintPage(QPrinter* printer, const PageDrawer& drawPage, QStr
     }
     {
         QtDC dc(&painter);
-        drawPage(&dc);
+        drawPage(&dc, PageInfo(printer));
     }
     if (!painter.end() || printer->printerState() == QPrinter::Error) {
         error = QCoreApplication::translate("PrintSession", "Printing on %1 failed.")
@@ -120,7 +124,7 @@ bool PrintSession::PrintPageToFile(const QPrinter* printer, const PageDrawer& dr
     if (drawn) {
         {
             QtDC dc(&painter);
-            drawPage(&dc);
+            drawPage(&dc, PageInfo(printer));
         }
         drawn = painter.end();
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "printinfo.h"
+
 #include <QString>
 
 #include <functional>
@@ -9,8 +11,9 @@ class CDC;
 class QPrinter;
 class QWidget;
 
-// Draws the one printed page on a printing surface: sets the print mapping and draws the maze.
-using PageDrawer = std::function<void(CDC* pDC)>;
+// Draws the one printed page on a printing surface: sets the print mapping for the page that
+// info describes and draws the maze.
+using PageDrawer = std::function<void(CDC* pDC, const CPrintInfo& info)>;
 
 // The printer that printing, print preview and Print Setup share while the program runs: the
 // system's default printer until a dialog chooses another, with the paper chosen there. Also
@@ -42,6 +45,9 @@ public:
     // Printing to a PDF file: the page in memory, then the file written whole or not at all.
     static bool PrintPageToFile(const QPrinter* printer, const PageDrawer& drawPage,
                                 QString& error);
+
+    // What a job on printer tells the page's drawing: the printable area of its paper.
+    static CPrintInfo PageInfo(const QPrinter* printer);
 
     // True when the printer is Qt's stand-in for a missing printer: a PDF file with no name.
     static bool IsMissingPrinter(const QPrinter* printer);

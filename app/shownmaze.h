@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mazename.h"
+#include "printinfo.h"
 
 class CDC;
 class CMaze;
@@ -19,8 +20,9 @@ public:
     virtual MazeId Id() const = 0;
     // The off-screen 700 x 700 surface that File > Save draws on; none before it is made.
     virtual QtImageDC* MemDC() const = 0;
-    // Draws the page that printing and Print Preview print, in the print mapping.
-    virtual void DrawPrintedPage(CDC* pDC) = 0;
+    // Draws the page that printing and Print Preview print, in the print mapping of the page
+    // that info describes.
+    virtual void DrawPrintedPage(CDC* pDC, const CPrintInfo& info) = 0;
 
 protected:
     ~ShownMaze() = default;

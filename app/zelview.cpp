@@ -34,8 +34,7 @@ constexpr int kWholeWayMs = 10000; // a long way is shown whole in about this ti
 } // namespace
 
 CZelView::CZelView(QWidget* parent)
-    : QWidget(parent),
-      m_layers(m_maze, m_display, m_style, [this](CDC* pDC) { OnPrepareDC(pDC, false); }),
+    : QWidget(parent), m_layers(m_maze, m_display, m_style),
       m_pPlay(new PlayOverlay(this, m_maze, m_style, [this] { return ScreenTransform(); })),
       m_pZoom(new ZoomPan(this)), m_pFiles(new FileCommands(this, *this)) {
     setObjectName(QStringLiteral("view"));
@@ -48,14 +47,14 @@ CZelView::CZelView(QWidget* parent)
     connect(m_pPlay, &PlayOverlay::ended, this, &CZelView::displayStateChanged);
     connect(m_pPlay, &PlayOverlay::markerMoved, this, &CZelView::FollowMarker);
     connect(m_pFiles, &FileCommands::statusMessage, this, &CZelView::statusMessage);
-    m_layers.SetViewport(&m_pZoom->View());
     m_layers.SetWallsReadyHandler([this] { update(); });
     connect(m_pZoom, &ZoomPan::changed, this, [this](bool scaled) {
-        m_layers.InvalidateMapping();
+        m_layers.SetView(m_pZoom->View());
         update();
         if (scaled)
             emit displayStateChanged();
     });
+    m_pZoom->SetMaze(MazeSide(m_maze), RingWidth(m_maze));
 }
 
 CZelView::~CZelView() = default;
@@ -125,19 +124,22 @@ QColor CZelView::WindowColor() const {
     return palette().color(QPalette::Base);
 }
 
-void CZelView::OnPrepareDC(CDC* pDC, bool printing) const {
-    if (printing) {
-        // A large maze fills the printable area of the session's paper.
-        const QSizeF page = m_pFiles->PrintableInches();
+void CZelView::OnPrepareDC(CDC* pDC, const CPrintInfo* pInfo) const {
+    if (pInfo) {
+        // A large maze fills the printable area.
+        const QSizeF page = pInfo->printableInches;
         SetPrintedPageMapping(pDC, m_maze, page.width(), page.height());
         return;
     }
-    // At Fit the 700 x 700 square (or a large maze's own) isotropically on the client area,
-    // centred; zoomed in, the viewport's scale and origin.
-    const QSize client = DeviceClientSize();
-    m_pZoom->SyncMaze(MazeSide(m_maze), ::RingWidth(m_maze));
-    m_pZoom->SyncClient(client.width(), client.height());
     m_pZoom->View().Apply(pDC);
+}
+
+void CZelView::SyncClientSize() {
+    const QSize client = DeviceClientSize();
+    const Viewport& view = m_pZoom->View();
+    if (std::max(1, client.width()) != view.ClientWidth() ||
+        std::max(1, client.height()) != view.ClientHeight())
+        m_pZoom->SetClient(client.width(), client.height());
 }
 
 void CZelView::DrawMaze(CDC* pDC, int x0, int y0) {
@@ -153,6 +155,7 @@ void CZelView::NewMaze(int mazeRings, std::optional<std::uint32_t> seed) {
     m_display.NewMaze();
     m_bSizeChosen = true;
     m_pPlay->Stop();
+    SyncClientSize();
     m_pZoom->SetMaze(MazeSide(m_maze), RingWidth(m_maze));
     InvalidateLayers();
     emit displayStateChanged();
@@ -162,6 +165,11 @@ void CZelView::ShowCopy(const CMaze& maze, const MazeDisplay& display, const Maz
     m_maze = maze;
     m_display = display;
     m_style = style;
+    SyncClientSize();
+    // The zoom stays as it is over a maze of the same square and rings.
+    const Viewport& view = m_pZoom->View();
+    if (MazeSide(m_maze) != view.Side() || RingWidth(m_maze) != view.RingWidth())
+        m_pZoom->SetMaze(MazeSide(m_maze), RingWidth(m_maze));
     InvalidateLayers();
 }
 
@@ -272,7 +280,7 @@ void CZelView::OnPlay() {
 
 QTransform CZelView::ScreenTransform() const {
     StepBoundsDC mapping;
-    OnPrepareDC(&mapping, false);
+    OnPrepareDC(&mapping);
     const double ratio = devicePixelRatioF();
     const double sx = mapping.ScaleX();
     const double sy = mapping.ScaleY();
@@ -293,6 +301,7 @@ QString CZelView::MazeTitleText() const {
 }
 
 void CZelView::WaitForTiles() {
+    SyncClientSize();
     m_layers.Ensure(DeviceClientSize(), WindowColor());
     m_layers.WaitForTiles();
 }
@@ -300,6 +309,7 @@ void CZelView::WaitForTiles() {
 void CZelView::paintEvent(QPaintEvent* event) {
     // The size in device pixels also changes when the window moves to a screen of another
     // pixel ratio.
+    SyncClientSize();
     m_layers.Ensure(DeviceClientSize(), WindowColor());
     QPainter painter(this);
     const qreal ratio = devicePixelRatioF();
@@ -316,8 +326,6 @@ void CZelView::resizeEvent(QResizeEvent* event) {
     // The tiles of the walls stay good for any size at the same scale.
     const QSize client = DeviceClientSize();
     m_pZoom->SetClient(client.width(), client.height());
-    m_layers.InvalidateMapping();
-    update();
 }
 
 void CZelView::timerEvent(QTimerEvent* event) {

@@ -8,6 +8,7 @@
 #include "mazestyle.h"
 #include "pathlayers.h"
 #include "playoverlay.h"
+#include "printinfo.h"
 #include "shownmaze.h"
 
 #include <QImage>
@@ -29,6 +30,9 @@ class ZoomPan;
 // commands into maze operations, maps the 700 x 700 logical square onto its client area and
 // paints the maze from its PathLayers. The solution animation advances one step per 15 ms
 // timer tick.
+// The screen mapping is ZoomPan's viewport. It changes on a new maze (NewMaze, ShowCopy), a
+// resize of the client area in device pixels, and zooming and panning, and each change is
+// handed to the PathLayers; everything else only applies it.
 // A game of Maze > Play (PlayOverlay) is painted over the layers.
 class CZelView : public QWidget, public ShownMaze {
     Q_OBJECT
@@ -41,10 +45,12 @@ public:
     // Starts the 15 ms timer and creates the 700 x 700 off-screen bitmap and its surface.
     void OnInitialUpdate();
 
-    // Sets pDC's mapping: for printing 0.01 inch per unit with the maze centre 4.00 inches
-    // right of and 5.25 inches below the page's top-left corner; otherwise the 700 x 700
-    // logical square isotropically on the client area (in device pixels), y up, centred.
-    void OnPrepareDC(CDC* pDC, bool printing) const;
+    // Sets pDC's mapping and changes nothing else. With pInfo, the printed page's on pInfo's
+    // printable area: for a classic maze 0.01 inch per unit with the maze centre 4.00 inches
+    // right of and 5.25 inches below the area's top-left corner. Without, the screen mapping:
+    // at Fit the 700 x 700 logical square isotropically on the client area (in device pixels),
+    // y up, centred; zoomed in, the viewport's scale and origin.
+    void OnPrepareDC(CDC* pDC, const CPrintInfo* pInfo = nullptr) const;
     // Draws the maze with its centre at logical (0, 0).
     void OnDraw(CDC* pDC) { DrawMaze(pDC, 0, 0); }
     // The whole picture as the display state selects it, centre at (x0, y0).
@@ -125,9 +131,9 @@ public:
     // The off-screen 700 x 700 bitmap that File > Save draws on; none before OnInitialUpdate.
     const QImage* Bitmap() const { return m_pBitmap.get(); }
     QtImageDC* MemDC() const override { return m_pMemDC.get(); }
-    // OnDraw in the print mapping of OnPrepareDC.
-    void DrawPrintedPage(CDC* pDC) override {
-        OnPrepareDC(pDC, true);
+    // OnDraw in the print mapping of OnPrepareDC for info's page.
+    void DrawPrintedPage(CDC* pDC, const CPrintInfo& info) override {
+        OnPrepareDC(pDC, &info);
         OnDraw(pDC);
     }
     // Shows a copy of maze in the display state and style given, as this view would have
@@ -160,6 +166,9 @@ protected:
 
 private:
     void InvalidateLayers();
+    // Hands the zoom the client area's size in device pixels when the mapping has another:
+    // the pixel ratio changed, or the widget was never shown and so had no resize event.
+    void SyncClientSize();
     // Keeps the marker of a game in sight when zoomed in.
     void FollowMarker();
     QRect ToWidgetRect(const QRect& deviceRect) const;

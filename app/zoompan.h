@@ -18,7 +18,8 @@ class QWidget;
 // Zooming and panning a view over the maze: the viewport, the input that moves it (Ctrl+wheel
 // and a pinch zoom around the pointer; the wheel, the scroll bars, a middle-button drag or a
 // drag with Space held pan) and the smooth scroll that keeps a point in sight. Positions are in
-// the view's device pixels; events come in widget coordinates.
+// the view's device pixels; events come in widget coordinates. The viewport changes only here,
+// and every change is told by changed().
 class ZoomPan : public QObject {
     Q_OBJECT
 public:
@@ -27,16 +28,8 @@ public:
     const Viewport& View() const { return m_viewport; }
     // A new maze: its logical square and ring width; back to Fit.
     void SetMaze(int side, int ringWidth);
-    // The same without telling, and only when they differ from the viewport's: for a mapping
-    // asked for of a maze that the view was handed without NewMaze.
-    void SyncMaze(int side, int ringWidth) {
-        if (side != m_viewport.Side() || ringWidth != m_viewport.RingWidth())
-            m_viewport.SetMaze(side, ringWidth);
-    }
     // The view's client area in device pixels.
     void SetClient(int width, int height);
-    // The same without telling: for a mapping asked for before the view had its resize event.
-    void SyncClient(int width, int height) { m_viewport.SetClient(width, height); }
 
     // Zoom one step around the middle of the view, and back to Fit.
     void ZoomIn();

@@ -1,7 +1,8 @@
-// The plotter drawing's figures and the time to write it, for sizes 5 and 9 and for 60 and
-// 200 rings of cells, on A4: its strokes against the wall pieces of the ordinary SVG (lines
-// and runs of joined lines), the fewest strokes the walls allow without drawing one twice, and
-// the pen-up travel in millimetres, ordered and in the order the strokes were found in.
+// The plotter drawing's figures and the time to write it: for sizes 5 and 9 on A4 and for 60
+// rings on A3 and 200 rings on A1 (seed 4): its strokes against the wall pieces of the
+// ordinary SVG (lines and runs of joined lines), the fewest strokes the walls allow without
+// drawing one twice, and the pen-up travel in millimetres (from each stroke's end to the next
+// one's start), ordered and in the order the strokes were found in.
 #include "plottersvg.h"
 
 #include "maze.h"
@@ -9,7 +10,7 @@
 #include "mazedrawing.h"
 #include "mazesize.h"
 #include "mazestyle.h"
-#include "wallstrokes.h"
+#include "strokeorder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,11 +20,11 @@
 
 namespace {
 
-std::unique_ptr<CMaze> makeMaze(int cellRings) {
+std::unique_ptr<CMaze> makeMaze(int cellRings, std::uint32_t seed) {
     auto maze = std::make_unique<CMaze>();
     maze->SetRings(cellRings);
     maze->Reset();
-    maze->Generate(1);
+    maze->Generate(seed);
     return maze;
 }
 
@@ -79,15 +80,16 @@ long fewestStrokes(const CMaze& maze) {
     return odd / 2;
 }
 
+// range(0) rings of cells, seed range(1), on paper range(2).
 void BM_PlotterSvg(benchmark::State& state) {
     const int rings = static_cast<int>(state.range(0));
-    const auto maze = makeMaze(rings);
+    const auto maze = makeMaze(rings, static_cast<std::uint32_t>(state.range(1)));
     const MazePicture picture(*maze, false);
-    PictureOutput a4;
-    a4.paper = QPageSize(QPageSize::A4);
+    PictureOutput output;
+    output.paper = QPageSize(static_cast<QPageSize::PageSizeId>(state.range(2)));
     PlotterFigures figures;
     for (auto _ : state) {
-        const QByteArray bytes = PlotterSvgBytes(picture, a4, &figures);
+        const QByteArray bytes = PlotterSvgBytes(picture, output, &figures);
         benchmark::DoNotOptimize(bytes.data());
     }
     WallCountingDC counting;
@@ -97,18 +99,36 @@ void BM_PlotterSvg(benchmark::State& state) {
     state.counters["svg_pieces"] = static_cast<double>(counting.pieces);
     state.counters["svg_lines"] = static_cast<double>(counting.segments);
     state.counters["strokes/pieces"] = figures.strokes / static_cast<double>(counting.pieces);
-    state.counters["strokes/lines"] = figures.strokes / static_cast<double>(counting.segments);
     state.counters["travel_mm"] = figures.travel;
     state.counters["unsorted_mm"] = figures.unsortedTravel;
     state.counters["travel/unsorted"] = figures.travel / figures.unsortedTravel;
+}
+
+// The ordering alone, in logical units.
+void BM_OrderStrokes(benchmark::State& state) {
+    const auto maze = makeMaze(static_cast<int>(state.range(0)), 4);
+    const std::vector<WallStroke> found = JoinWalls(*maze);
+    const StrokeGeometry geometry = GeometryOf(*maze);
+    double travel = 0;
+    for (auto _ : state) {
+        std::vector<WallStroke> strokes = found;
+        OrderStrokes(strokes, geometry, -1e4, 1e4);
+        travel = PenUpTravel(strokes, geometry);
+        benchmark::DoNotOptimize(strokes.data());
+    }
+    state.counters["strokes"] = static_cast<double>(found.size());
+    state.counters["travel"] = travel;
+    state.counters["unsorted"] = PenUpTravel(found, geometry);
 }
 
 } // namespace
 
 // Sizes 5 and 9 are 12 and 20 rings of cells.
 BENCHMARK(BM_PlotterSvg)
-    ->Arg(RingsOfSize(5))
-    ->Arg(RingsOfSize(9))
-    ->Arg(60)
-    ->Arg(200)
+    ->Args({RingsOfSize(5), 1, QPageSize::A4})
+    ->Args({RingsOfSize(9), 1, QPageSize::A4})
+    ->Args({60, 4, QPageSize::A3})
+    ->Args({200, 4, QPageSize::A1})
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_OrderStrokes)->Arg(60)->Arg(200)->Arg(1000)->Unit(benchmark::kMillisecond);

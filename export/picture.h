@@ -3,14 +3,12 @@
 #include "mazedisplay.h"
 #include "mazedrawing.h"
 #include "mazestyle.h"
+#include "pictureformat.h"
 
 #include <QPageSize>
 #include <QString>
 
 class CMaze;
-
-// The picture formats a maze can be exported in.
-enum class PictureFormat { Bmp, Png, Svg, Pdf };
 
 // What a picture shows: the maze, the steps of its solution path that display selects, the
 // title that names the maze in the files that can carry one, and the maze's own name for the

@@ -3,7 +3,7 @@
 #include "mazedisplay.h"
 #include "mazedrawing.h"
 #include "pagegeometry.h"
-#include "wallstrokes.h"
+#include "strokeorder.h"
 
 #include "maze.h"
 

@@ -1,20 +1,18 @@
-#include "wallstrokes.h"
-
-#include "maze.h"
-#include "mazedrawing.h"
+#include "strokeorder.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <limits>
 #include <memory>
-#include <numbers>
 #include <utility>
 
 namespace {
 
 double distance(double ax, double ay, double bx, double by) {
-    return std::hypot(ax - bx, ay - by);
+    const double dx = ax - bx, dy = ay - by;
+    return std::sqrt(dx * dx + dy * dy);
 }
 
 struct Point {
@@ -147,27 +145,219 @@ private:
     std::vector<std::vector<int>> m_cells;
 };
 
+// The endpoint ids of a tour's nodes: stroke i runs from endpoint 2i to 2i + 1 unless it is
+// reversed. The pen's start is a node too, at a distance of nothing from every stroke, so the
+// tour is a cycle; the order begins after it.
+class Tour {
+public:
+    Tour(const std::vector<Point>& ends, const std::vector<int>& order,
+         const std::vector<char>& reversed)
+        : m_ends(ends), m_n(static_cast<int>(order.size())), m_tour(m_n + 1), m_pos(m_n + 1),
+          m_reversed(reversed) {
+        m_reversed.push_back(0);
+        m_tour[0] = m_n;
+        for (int k = 0; k < m_n; ++k)
+            m_tour[k + 1] = order[k];
+        for (int k = 0; k <= m_n; ++k)
+            m_pos[m_tour[k]] = k;
+    }
+
+    int Size() const { return m_n + 1; }
+    int At(int position) const { return m_tour[position]; }
+    int Position(int node) const { return m_pos[node]; }
+    bool Reversed(int node) const { return m_reversed[node]; }
+    // The endpoint a node is drawn from and to; -1 for the pen's start.
+    int First(int node) const { return node == m_n ? -1 : 2 * node + m_reversed[node]; }
+    int Last(int node) const { return node == m_n ? -1 : 2 * node + 1 - m_reversed[node]; }
+    double D(int a, int b) const {
+        if (a < 0 || b < 0)
+            return 0;
+        return distance(m_ends[a].x, m_ends[a].y, m_ends[b].x, m_ends[b].y);
+    }
+    // The travel from position k to the next, the last position going round to the first.
+    double Link(int k) const { return D(Last(m_tour[k]), First(m_tour[Next(k)])); }
+    int Next(int k) const { return k == m_n ? 0 : k + 1; }
+    int Prev(int k) const { return k == 0 ? m_n : k - 1; }
+
+    // Reverses the run of positions i .. j (i <= j), turning each stroke in it round.
+    void Reverse(int i, int j) {
+        for (; i < j; ++i, --j) {
+            std::swap(m_tour[i], m_tour[j]);
+            m_pos[m_tour[i]] = i;
+            m_pos[m_tour[j]] = j;
+            m_reversed[m_tour[i]] ^= 1;
+            m_reversed[m_tour[j]] ^= 1;
+        }
+        if (i == j)
+            m_reversed[m_tour[i]] ^= 1;
+    }
+
+    // Moves the run of positions s .. t to just after position p, outside it.
+    void Move(int s, int t, int p) {
+        if (p < s) {
+            std::rotate(m_tour.begin() + p + 1, m_tour.begin() + s, m_tour.begin() + t + 1);
+            Renumber(p + 1, t);
+        } else {
+            std::rotate(m_tour.begin() + s, m_tour.begin() + t + 1, m_tour.begin() + p + 1);
+            Renumber(s, p);
+        }
+    }
+
+    // The strokes in tour order from the one after the pen's start.
+    std::vector<int> Order() const {
+        std::vector<int> order;
+        order.reserve(m_n);
+        for (int k = 1; k <= m_n; ++k)
+            order.push_back(m_tour[(m_pos[m_n] + k) % (m_n + 1)]);
+        return order;
+    }
+
+private:
+    void Renumber(int from, int to) {
+        for (int k = from; k <= to; ++k)
+            m_pos[m_tour[k]] = k;
+    }
+
+    const std::vector<Point>& m_ends;
+    int m_n;
+    std::vector<int> m_tour;
+    std::vector<int> m_pos;
+    std::vector<char> m_reversed;
+};
+
+// Local search over a tour: 2-opt and or-opt moves between the near ends of strokes, each
+// node looked at again only when a link of it changed.
+class TourImprover {
+public:
+    TourImprover(Tour& tour, const std::vector<std::vector<int>>& near)
+        : m_tour(tour), m_near(near), m_queued(tour.Size(), 0) {}
+
+    // Improves until no move helps or `tries` moves have been weighed.
+    void Run(long tries) {
+        const int size = m_tour.Size();
+        for (int k = 1; k < size; ++k)
+            Enqueue(m_tour.At(k));
+        while (!m_queue.empty() && m_tries < tries) {
+            const int node = m_queue.front();
+            m_queue.pop_front();
+            m_queued[node] = 0;
+            if (Improve(node))
+                Enqueue(node);
+        }
+    }
+
+private:
+    static constexpr double kEpsilon = 1e-7;
+    static constexpr int kLongestRun = 3;
+    // Reversals and moves shift every stroke between their ends, so long ones are left out.
+    static constexpr int kLongestReversal = 25000;
+
+    struct Best {
+        double gain = kEpsilon;
+        enum { NONE, REVERSE, MOVE } kind = NONE;
+        int s = 0, t = 0, p = 0;
+        bool flip = false;
+    };
+
+    void Enqueue(int node) {
+        if (node == m_tour.Size() - 1 || m_queued[node])
+            return;
+        m_queued[node] = 1;
+        m_queue.push_back(node);
+    }
+
+    void EnqueueAround(int position) {
+        Enqueue(m_tour.At(position));
+        Enqueue(m_tour.At(m_tour.Next(position)));
+    }
+
+    // 2-opt between the links leaving positions a and c: reverse the run a + 1 .. c, or the
+    // run c + 1 .. a when c comes first; the pen's start never moves.
+    void TryReverse(int a, int c, Best& best) {
+        if (a == c)
+            return;
+        if (a > c)
+            std::swap(a, c);
+        if (c - a > kLongestReversal)
+            return;
+        const int an = a + 1, cn = m_tour.Next(c);
+        const double gain = m_tour.Link(a) + m_tour.Link(c) -
+                            m_tour.D(m_tour.Last(m_tour.At(a)), m_tour.Last(m_tour.At(c))) -
+                            m_tour.D(m_tour.First(m_tour.At(an)), m_tour.First(m_tour.At(cn)));
+        ++m_tries;
+        if (gain > best.gain)
+            best = {gain, Best::REVERSE, an, c, 0, false};
+    }
+
+    // or-opt: the run s .. t after position p, turned round or not.
+    void TryMove(int s, int t, int p, Best& best) {
+        const int size = m_tour.Size();
+        if (s < 1 || t >= size || (p >= s - 1 && p <= t) || std::abs(p - s) > kLongestReversal)
+            return;
+        const int ps = s - 1, nt = m_tour.Next(t), np = m_tour.Next(p);
+        const int fs = m_tour.First(m_tour.At(s)), lt = m_tour.Last(m_tour.At(t));
+        const double removed = m_tour.Link(ps) + m_tour.Link(t) -
+                               m_tour.D(m_tour.Last(m_tour.At(ps)), m_tour.First(m_tour.At(nt)));
+        const int lp = m_tour.Last(m_tour.At(p)), fnp = m_tour.First(m_tour.At(np));
+        const double keep = m_tour.Link(p);
+        ++m_tries;
+        const double forward = removed - (m_tour.D(lp, fs) + m_tour.D(lt, fnp) - keep);
+        if (forward > best.gain)
+            best = {forward, Best::MOVE, s, t, p, false};
+        const double turned = removed - (m_tour.D(lp, lt) + m_tour.D(fs, fnp) - keep);
+        if (turned > best.gain)
+            best = {turned, Best::MOVE, s, t, p, true};
+    }
+
+    bool Improve(int node) {
+        const int k = m_tour.Position(node);
+        Best best;
+        for (const bool atLast : {true, false}) {
+            const int own = atLast ? m_tour.Last(node) : m_tour.First(node);
+            for (const int q : m_near[own]) {
+                const int other = q / 2;
+                const int pc = m_tour.Position(other);
+                const bool qIsLast = q == m_tour.Last(other);
+                if (atLast) {
+                    // This stroke's end next to the other's end: one run reversed between.
+                    if (qIsLast)
+                        TryReverse(k, pc, best);
+                    // Runs ending here moved next to the other stroke.
+                    for (int len = 1; len <= kLongestRun; ++len)
+                        TryMove(k - len + 1, k, qIsLast ? pc : pc - 1, best);
+                } else {
+                    if (!qIsLast)
+                        TryReverse(m_tour.Prev(k), m_tour.Prev(pc), best);
+                    for (int len = 1; len <= kLongestRun; ++len)
+                        TryMove(k, k + len - 1, qIsLast ? pc : pc - 1, best);
+                }
+            }
+        }
+        if (best.kind == Best::NONE)
+            return false;
+        if (best.kind == Best::REVERSE) {
+            EnqueueAround(best.s - 1);
+            EnqueueAround(best.t);
+            m_tour.Reverse(best.s, best.t);
+        } else {
+            EnqueueAround(best.s - 1);
+            EnqueueAround(best.t);
+            EnqueueAround(best.p);
+            if (best.flip)
+                m_tour.Reverse(best.s, best.t);
+            m_tour.Move(best.s, best.t, best.p);
+        }
+        return true;
+    }
+
+    Tour& m_tour;
+    const std::vector<std::vector<int>>& m_near;
+    std::vector<char> m_queued;
+    std::deque<int> m_queue;
+    long m_tries = 0;
+};
+
 } // namespace
-
-double StrokeGeometry::Angle(int unit) const {
-    return static_cast<double>(2 * unit) * std::numbers::pi / units;
-}
-
-double StrokeGeometry::X(GridPoint p) const {
-    return Radius(p) * std::sin(Angle(p.unit));
-}
-
-double StrokeGeometry::Y(GridPoint p) const {
-    return Radius(p) * std::cos(Angle(p.unit));
-}
-
-double StrokeGeometry::Distance(GridPoint a, GridPoint b) const {
-    return distance(X(a), Y(a), X(b), Y(b));
-}
-
-StrokeGeometry GeometryOf(const CMaze& maze) {
-    return {static_cast<double>(RingWidth(maze)), maze.m_nUnits};
-}
 
 void OrderStrokes(std::vector<WallStroke>& strokes, const StrokeGeometry& geometry, double startX,
                   double startY) {
@@ -187,116 +377,112 @@ void OrderStrokes(std::vector<WallStroke>& strokes, const StrokeGeometry& geomet
         return std::max(1.0, 2 * extent / std::sqrt(static_cast<double>(std::max(count, 1))));
     };
     EndpointGrid grid(ends, cellFor(n));
-
-    // Nearest neighbour: from where the pen stands to the nearest end of a stroke not drawn
-    // yet, which is drawn from that end.
-    std::vector<int> order;
-    std::vector<char> reversed(n, 0);
-    std::vector<char> taken(n, 0);
-    order.reserve(n);
-    Point pen{startX, startY};
-    // As strokes are taken the grid empties, and a search would cross ever more empty cells:
-    // a coarser grid of those left takes over whenever three quarters are gone.
-    std::unique_ptr<EndpointGrid> left;
-    int leftAtBuild = n;
-    for (int k = 0; k < n; ++k) {
-        if (n - k < leftAtBuild / 4) {
-            std::vector<int> ids;
-            for (int e = 0; e < 2 * n; ++e) {
-                if (!taken[e / 2])
-                    ids.push_back(e);
-            }
-            leftAtBuild = n - k;
-            left = std::make_unique<EndpointGrid>(ends, cellFor(leftAtBuild), ids);
-        }
-        EndpointGrid& search = left ? *left : grid;
-        const int end = search.Nearest(pen, [&](int e) { return !taken[e / 2]; });
-        const int i = end / 2;
-        taken[i] = 1;
-        reversed[i] = end % 2;
-        order.push_back(i);
-        pen = ends[reversed[i] ? 2 * i : 2 * i + 1];
-    }
-
-    // Then each stroke in turn moves, either way round, to the place between two others
-    // where it saves the most travel, while that saves anything. A doubly linked tour with
-    // node n standing for the pen's start.
-    std::vector<int> next(n + 1, -1), prev(n + 1, -1);
-    int last = n;
-    for (const int i : order) {
-        next[last] = i;
-        prev[i] = last;
-        last = i;
-    }
-    const Point start{startX, startY};
-    const auto first = [&](int i) { return i == n ? start : ends[2 * i + (reversed[i] ? 1 : 0)]; };
-    const auto final = [&](int i) { return i == n ? start : ends[2 * i + (reversed[i] ? 0 : 1)]; };
-    const auto dist = [](Point a, Point b) { return distance(a.x, a.y, b.x, b.y); };
-    const auto link = [&](int a, int b) { return b < 0 ? 0.0 : dist(final(a), first(b)); };
-
-    constexpr int kNeighbours = 8;
-    constexpr int kMostPasses = 12;
+    // The near ends of every end.
+    constexpr int kNeighbours = 10;
     std::vector<std::vector<int>> near(2 * std::size_t(n));
     for (int e = 0; e < 2 * n; ++e)
         near[e] =
             grid.NearestFew(ends[e], kNeighbours, [e](int other) { return other / 2 == e / 2; });
 
-    for (int pass = 0; pass < kMostPasses; ++pass) {
-        bool improved = false;
-        for (int i = next[n]; i >= 0;) {
-            const int after = next[i];
-            const int p = prev[i];
-            const double removed = link(p, i) + link(i, after) - link(p, after);
-            double bestGain = 1e-9;
-            int bestPlace = -1;
-            bool bestReversed = false;
-            for (int e = 2 * i; e <= 2 * i + 1; ++e) {
-                for (const int q : near[e]) {
-                    const int t = q / 2;
-                    // Put i after the stroke that ends at q, or before the one that starts there.
-                    const bool qIsEnd = (q % 2 == 1) != bool(reversed[t]);
-                    const int u = qIsEnd ? t : prev[t];
-                    if (u == i || u == p || u < 0)
-                        continue;
-                    const int v = next[u];
-                    if (v == i)
-                        continue;
-                    for (const bool flip : {false, true}) {
-                        const Point in = flip ? final(i) : first(i);
-                        const Point out = flip ? first(i) : final(i);
-                        const double added =
-                            dist(final(u), in) + (v < 0 ? 0.0 : dist(out, first(v))) - link(u, v);
-                        const double gain = removed - added;
-                        if (gain > bestGain) {
-                            bestGain = gain;
-                            bestPlace = u;
-                            bestReversed = flip != bool(reversed[i]);
-                        }
-                    }
-                }
-            }
-            if (bestPlace >= 0) {
-                next[p] = after;
-                if (after >= 0)
-                    prev[after] = p;
-                const int v = next[bestPlace];
-                next[bestPlace] = i;
-                prev[i] = bestPlace;
-                next[i] = v;
-                if (v >= 0)
-                    prev[v] = i;
-                reversed[i] = bestReversed;
-                improved = true;
-            }
-            i = after;
+    // Greedy links: the shortest moves between near ends first, each end taking one and no
+    // loop closed, which leaves chains of strokes.
+    std::vector<int> partner(2 * std::size_t(n), -1);
+    {
+        std::vector<std::pair<double, std::pair<int, int>>> candidates;
+        for (int e = 0; e < 2 * n; ++e) {
+            for (const int f : near[e])
+                candidates.push_back({distance(ends[e].x, ends[e].y, ends[f].x, ends[f].y),
+                                      {std::min(e, f), std::max(e, f)}});
         }
-        if (!improved)
-            break;
+        std::sort(candidates.begin(), candidates.end());
+        std::vector<int> chain(n);
+        for (int i = 0; i < n; ++i)
+            chain[i] = i;
+        const auto root = [&chain](int i) {
+            while (chain[i] != i)
+                i = chain[i] = chain[chain[i]];
+            return i;
+        };
+        for (const auto& [d, link] : candidates) {
+            const auto [e, f] = link;
+            if (partner[e] >= 0 || partner[f] >= 0 || root(e / 2) == root(f / 2))
+                continue;
+            partner[e] = f;
+            partner[f] = e;
+            chain[root(e / 2)] = root(f / 2);
+        }
+    }
+    // The two free ends of each chain.
+    std::vector<int> otherEnd(2 * std::size_t(n), -1);
+    std::vector<int> free;
+    for (int e = 0; e < 2 * n; ++e) {
+        if (partner[e] >= 0 || otherEnd[e] >= 0)
+            continue;
+        int x = e;
+        while (partner[x ^ 1] >= 0)
+            x = partner[x ^ 1];
+        otherEnd[e] = x ^ 1;
+        otherEnd[x ^ 1] = e;
+        free.push_back(e);
+        if ((x ^ 1) != e)
+            free.push_back(x ^ 1);
+    }
+
+    // The chains in turn, each from its end nearest to where the pen stands.
+    std::vector<int> order;
+    std::vector<char> reversed(n, 0);
+    std::vector<char> taken(2 * std::size_t(n), 0);
+    order.reserve(n);
+    Point pen{startX, startY};
+    const int chains = static_cast<int>(free.size() + 1) / 2;
+    // As chains are taken the grid empties, and a search would cross ever more empty cells:
+    // a coarser grid of those left takes over whenever three quarters are gone.
+    std::unique_ptr<EndpointGrid> left;
+    int leftAtBuild = 4 * chains + 4;
+    for (int k = 0; k < chains; ++k) {
+        if (chains - k < leftAtBuild / 4) {
+            std::vector<int> ids;
+            for (const int e : free) {
+                if (!taken[e])
+                    ids.push_back(e);
+            }
+            leftAtBuild = chains - k;
+            left = std::make_unique<EndpointGrid>(ends, cellFor(leftAtBuild), ids);
+        }
+        int e = left->Nearest(pen, [&](int end) { return !taken[end]; });
+        taken[e] = taken[otherEnd[e]] = 1;
+        pen = ends[otherEnd[e]];
+        for (;;) {
+            order.push_back(e / 2);
+            reversed[e / 2] = e % 2;
+            if (partner[e ^ 1] < 0)
+                break;
+            e = partner[e ^ 1];
+        }
+    }
+
+    // The travel from the pen's start to the first stroke does not count while the tour is
+    // improved; it is chosen afterwards by the way round the tour is drawn.
+    Tour tour(ends, order, reversed);
+    constexpr long kTriesPerStroke = 400;
+    TourImprover(tour, near).Run(kTriesPerStroke * n);
+    order = tour.Order();
+    for (int i = 0; i < n; ++i)
+        reversed[i] = tour.Reversed(i);
+    const Point start{startX, startY};
+    const auto from = [&](int i, bool back) {
+        const Point& p = ends[2 * i + ((reversed[i] != 0) != back ? 1 : 0)];
+        return distance(start.x, start.y, p.x, p.y);
+    };
+    if (from(order.back(), true) < from(order.front(), false)) {
+        std::reverse(order.begin(), order.end());
+        for (int i = 0; i < n; ++i)
+            reversed[i] ^= 1;
     }
 
     std::vector<WallStroke> sorted;
     sorted.reserve(n);
-    for (int i = next[n]; i >= 0; i = next[i]) {
+    for (const int i : order) {
         if (reversed[i])
             strokes[i].Reverse();
         sorted.push_back(std::move(strokes[i]));

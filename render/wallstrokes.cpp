@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <utility>
 
 namespace {
@@ -229,4 +230,24 @@ void WallStroke::Reverse() {
 
 std::vector<WallStroke> JoinWalls(const CMaze& maze) {
     return WallGraph(maze).Trails();
+}
+
+double StrokeGeometry::Angle(int unit) const {
+    return static_cast<double>(2 * unit) * std::numbers::pi / units;
+}
+
+double StrokeGeometry::X(GridPoint p) const {
+    return Radius(p) * std::sin(Angle(p.unit));
+}
+
+double StrokeGeometry::Y(GridPoint p) const {
+    return Radius(p) * std::cos(Angle(p.unit));
+}
+
+double StrokeGeometry::Distance(GridPoint a, GridPoint b) const {
+    return std::hypot(X(a) - X(b), Y(a) - Y(b));
+}
+
+StrokeGeometry GeometryOf(const CMaze& maze) {
+    return {static_cast<double>(RingWidth(maze)), maze.m_nUnits};
 }

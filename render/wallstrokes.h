@@ -53,13 +53,3 @@ struct StrokeGeometry {
 };
 
 StrokeGeometry GeometryOf(const CMaze& maze);
-
-// Orders the strokes, and turns some round, so that the pen travels little between them,
-// starting from the logical point (startX, startY): a nearest-neighbour tour, then moves of
-// single strokes to better places while they shorten the travel. The same strokes give the
-// same order on every run.
-void OrderStrokes(std::vector<WallStroke>& strokes, const StrokeGeometry& geometry, double startX,
-                  double startY);
-
-// The pen-up travel between consecutive strokes, in logical units.
-double PenUpTravel(const std::vector<WallStroke>& strokes, const StrokeGeometry& geometry);

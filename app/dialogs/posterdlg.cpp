@@ -1,18 +1,12 @@
 #include "posterdlg.h"
 
 #include "export.h"
-#include "messagebox.h"
 #include "poster.h"
-#include "quoted.h"
-#include "savefile.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QVBoxLayout>
 
 namespace {
@@ -86,41 +80,4 @@ QPageSize CPosterDlg::PosterSize() const {
 
 double CPosterDlg::Overlap() const {
     return m_pOverlap->value();
-}
-
-void PrintPoster(QWidget* parent, QPrinter* printer, const MazePicture& picture,
-                 const PictureOutput& output) {
-    CPosterDlg dialog(parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    QPrintDialog print(printer, parent);
-    print.setWindowTitle(CPosterDlg::tr("Print Poster"));
-    if (print.exec() != QDialog::Accepted)
-        return;
-    QString error;
-    const auto plan = PlanPoster(picture.maze, dialog.PosterSize(),
-                                 printer->pageLayout().pageSize(), dialog.Overlap(), error);
-    if (!plan) {
-        ShowMessage(parent, QMessageBox::Warning,
-                    CPosterDlg::tr("The poster cannot be printed: %1.").arg(error),
-                    CPosterDlg::tr("Print Poster"));
-        return;
-    }
-    printer->setDocName(picture.title);
-    const QString file = printer->outputFileName();
-    if (printer->outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-        const QByteArray bytes = PosterPdfBytes(*plan, picture, output);
-        if (bytes.isEmpty() || !WriteFileAtomically(file, bytes, error))
-            ShowMessage(
-                parent, QMessageBox::Warning,
-                CPosterDlg::tr("The poster could not be written to %1: %2")
-                    .arg(Quoted(file), bytes.isEmpty() ? CPosterDlg::tr("no PDF was made") : error),
-                CPosterDlg::tr("Print Poster"));
-        return;
-    }
-    if (!PaintPoster(printer, *plan, picture, output) || printer->printerState() == QPrinter::Error)
-        ShowMessage(
-            parent, QMessageBox::Warning,
-            CPosterDlg::tr("Printing the poster on %1 failed.").arg(Quoted(printer->printerName())),
-            CPosterDlg::tr("Print Poster"));
 }

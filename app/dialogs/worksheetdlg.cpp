@@ -1,27 +1,17 @@
 #include "worksheetdlg.h"
 
-#include "customsizedlg.h"
-#include "mazename.h"
 #include "mazesize.h"
-#include "messagebox.h"
-#include "quoted.h"
-#include "savedlg.h"
 #include "sheetlayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
-#include <QUrl>
 
 namespace {
 
@@ -164,73 +154,4 @@ WorksheetPlan CWorksheetDlg::Plan() const {
     plan.output.paper =
         QPageSize(static_cast<QPageSize::PageSizeId>(m_pPaper->currentData().toInt()));
     return plan;
-}
-
-QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
-    CWorksheetDlg dialog(plan, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    plan = dialog.Plan();
-    WorksheetPlan chosen = plan;
-    if (!dialog.FirstNumber())
-        chosen.firstSeed = EntropySeed(chosen.count);
-
-    int type = 0;
-    const QString path =
-        AskSaveFileName(parent, QCoreApplication::translate("CWorksheetDlg", "Save the worksheet"),
-                        {{QCoreApplication::translate("CWorksheetDlg", "PDF document (*.pdf)"),
-                          QStringLiteral("pdf")}},
-                        type, QCoreApplication::translate("CWorksheetDlg", "worksheet.pdf"));
-    if (path.isEmpty())
-        return QString();
-
-    const int pages = WorksheetPageCount(chosen);
-    QProgressDialog progress(
-        QCoreApplication::translate("CWorksheetDlg", "Making the worksheet..."),
-        QCoreApplication::translate("CWorksheetDlg", "Cancel"), 0, pages, parent);
-    progress.setWindowTitle(QCoreApplication::translate("CWorksheetDlg", "Worksheet"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(0);
-    progress.setAutoClose(false);
-    progress.setValue(0);
-    const ExportResult result =
-        WriteWorksheet(FilePath(path), chosen, [&progress](int done, int total) {
-            progress.setLabelText(
-                QCoreApplication::translate("CWorksheetDlg", "Page %1 of %2").arg(done).arg(total));
-            progress.setValue(done);
-            QCoreApplication::processEvents();
-            return !progress.wasCanceled();
-        });
-    progress.close();
-    if (result.cancelled)
-        return QString();
-    if (!result.ok) {
-        ShowMessage(parent, QMessageBox::Warning,
-                    QCoreApplication::translate("CWorksheetDlg",
-                                                "The worksheet could not be saved to %1.\n\n%2")
-                        .arg(Quoted(QDir::toNativeSeparators(path)), result.error));
-        return QString();
-    }
-
-    QMessageBox done(QMessageBox::Information, ProgramTitle(),
-                     QCoreApplication::translate("CWorksheetDlg", "The worksheet is saved in %1.")
-                         .arg(Quoted(QDir::toNativeSeparators(path))),
-                     QMessageBox::NoButton, parent);
-    done.setTextFormat(Qt::PlainText);
-    done.setInformativeText(
-        (pages == 1 ? QCoreApplication::translate("CWorksheetDlg", "1 page")
-                    : QCoreApplication::translate("CWorksheetDlg", "%1 pages").arg(pages)) +
-        QCoreApplication::translate("CWorksheetDlg", ", starting with maze %1.")
-            .arg(MazeName(chosen.rings, chosen.firstSeed)));
-    QPushButton* open = done.addButton(QCoreApplication::translate("CWorksheetDlg", "&Open"),
-                                       QMessageBox::AcceptRole);
-    done.addButton(QCoreApplication::translate("CWorksheetDlg", "&Close"), QMessageBox::RejectRole);
-    done.setDefaultButton(open);
-    done.exec();
-    if (done.clickedButton() == open && !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        ShowMessage(
-            parent, QMessageBox::Warning,
-            QCoreApplication::translate("CWorksheetDlg", "No program could be found to open %1.")
-                .arg(Quoted(QDir::toNativeSeparators(path))));
-    return path;
 }

@@ -2,6 +2,7 @@
 #include "modalwatch.h"
 #include "pdfcheck.h"
 #include "posterdlg.h"
+#include "printposter.h"
 #include "printsession.h"
 #include "windowfixture.h"
 

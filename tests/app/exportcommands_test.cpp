@@ -177,11 +177,7 @@ TEST_F(ExportCommandsTest, BlackAndWhiteGreysEveryDrawingAndIsRemembered) {
         QString error;
         ASSERT_TRUE(PrintSession::PrintPage(
             &printer,
-            [&w](CDC* pDC) {
-                w.view->OnPrepareDC(pDC, true);
-                w.view->OnDraw(pDC);
-            },
-            error))
+            [&w](CDC* pDC, const CPrintInfo& info) { w.view->DrawPrintedPage(pDC, info); }, error))
             << error.toStdString();
         if (PdfCheck::ToolsAvailable()) {
             EXPECT_TRUE(isGrey(PdfCheck::RenderFirstPage(path(QStringLiteral("printed.pdf")), 40)));

@@ -178,7 +178,7 @@ TEST(Window, MappingCentresTheSquareOnTheSmallerSide) {
         SCOPED_TRACE(c.width);
         w.view->resize(c.width, c.height);
         MappingDC dc;
-        w.view->OnPrepareDC(&dc, false);
+        w.view->OnPrepareDC(&dc);
         EXPECT_EQ(dc.GetMapMode(), MM_ISOTROPIC);
         EXPECT_DOUBLE_EQ(dc.LogicalToDeviceX(0), c.centre.x());
         EXPECT_DOUBLE_EQ(dc.LogicalToDeviceY(0), c.centre.y());
@@ -190,10 +190,44 @@ TEST(Window, MappingCentresTheSquareOnTheSmallerSide) {
         EXPECT_NEAR(drawn.center().x(), c.centre.x(), 3);
         EXPECT_NEAR(drawn.width(), c.side * 660.0 / 700, 6);
     }
-    MappingDC printer;
-    w.view->OnPrepareDC(&printer, true);
-    EXPECT_EQ(printer.GetMapMode(), MM_LOENGLISH);
-    EXPECT_EQ(printer.GetWindowOrg(), (CPoint{-400, 525}));
+}
+
+// The printed page's mapping comes from the page the print job hands over: a maze of the nine
+// sizes keeps its fixed place on any paper, a larger one fills the printable area's width, or
+// its height less the caption strip, centred across. Neither touches the screen mapping.
+TEST(Window, PrintedMappingFollowsThePageHandedOver) {
+    StartedWindow w(640, 480);
+    const struct {
+        int rings;
+        QSizeF page;   // printable area, inches
+        double side;   // device pixels (96 a inch) of the maze's square; 0 for the fixed place
+        double centre; // device x of the maze centre
+    } cases[] = {{RingsOfSize(9), {7.5, 10}, 0, 0},
+                 {RingsOfSize(1), {11.2, 7.8}, 0, 0},
+                 {60, {7.5, 10}, 720, 360},
+                 {60, {7.8, 11.2}, 749, 374},
+                 {60, {11.2, 7.8}, 701, 538}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << c.rings << " rings on " << c.page.width() << " x " << c.page.height());
+        w.view->NewMaze(c.rings, 7);
+        const QTransform screen = w.view->ScreenTransform();
+        MappingDC printer;
+        const CPrintInfo page{c.page};
+        w.view->OnPrepareDC(&printer, &page);
+        if (c.side == 0) {
+            EXPECT_EQ(printer.GetMapMode(), MM_LOENGLISH);
+            EXPECT_EQ(printer.GetWindowOrg(), (CPoint{-400, 525}));
+        } else {
+            const int half = MazeSide(w.view->Maze()) / 2;
+            EXPECT_EQ(printer.GetMapMode(), MM_ISOTROPIC);
+            EXPECT_NEAR(printer.LogicalToDeviceX(half) - printer.LogicalToDeviceX(-half), c.side,
+                        1);
+            EXPECT_NEAR(printer.LogicalToDeviceX(0), c.centre, 1);
+            EXPECT_GT(printer.LogicalToDeviceY(half), -1) << "the top of the square on the page";
+        }
+        EXPECT_EQ(w.view->ScreenTransform(), screen);
+    }
 }
 
 // After a full draw and a full erase, and at every point of the erase, the view shows exactly

@@ -110,7 +110,7 @@ QImage drawnAtOnce(const CZelView* view) {
     image.fill(view->WindowColor());
     QPainter painter(&image);
     QtDC dc(&painter);
-    view->OnPrepareDC(&dc, false);
+    view->OnPrepareDC(&dc);
     DrawMaze(&dc, view->Maze(), view->Display(), 0, 0, view->Style());
     return image;
 }
@@ -144,6 +144,39 @@ TEST(ZoomedView, AtFitAResizedViewComesBackToTheFullDrawing) {
             }
             EXPECT_TRUE(paintedOnceArrived(&view) == drawnAtOnce(&view));
         }
+    }
+}
+
+// A view that was never shown has had no resize event; a new maze, or a copy shown, still
+// takes the client area's size into the screen mapping, before any paint, and a zoom in keeps
+// the middle of the view where it was.
+TEST(ZoomedView, ANewMazeMapsOntoTheClientAreaBeforeAnyPaint) {
+    WindowTestApp();
+    CMaze large;
+    large.SetRings(100);
+    large.Reset();
+    large.Generate(5);
+    const MazeDisplay display = [&] {
+        MazeDisplay d;
+        d.NewMaze();
+        return d;
+    }();
+    for (const bool copy : {false, true}) {
+        SCOPED_TRACE(copy ? "ShowCopy" : "NewMaze");
+        CZelView view;
+        view.resize(640, 480);
+        if (copy)
+            view.ShowCopy(large, display, MazeStyle());
+        else
+            view.NewMaze(100, 5);
+        const QTransform screen = view.ScreenTransform();
+        const double half = MazeSide(view.Maze()) / 2.0;
+        EXPECT_NEAR(screen.map(QPointF(0, 0)).x(), 320, 1);
+        EXPECT_NEAR(screen.map(QPointF(0, 0)).y(), 240, 1);
+        EXPECT_NEAR(screen.map(QPointF(half, 0)).x() - screen.map(QPointF(-half, 0)).x(), 480, 1);
+        view.Zoom().ZoomIn();
+        EXPECT_NEAR(view.ScreenTransform().map(QPointF(0, 0)).x(), 320, 1);
+        EXPECT_GT(view.ScreenTransform().m11(), screen.m11());
     }
 }
 

@@ -1,10 +1,10 @@
 # Fails when a program carries a run path with an empty or relative entry, which makes the
 # loader search the current folder for libraries.
-# Usage: cmake -DPROGRAM=... -P check_runpath.cmake
+# Usage: cmake -DPROGRAM=... -DSKIP_SCRIPT=.../GyrelithSkip.cmake -P check_runpath.cmake
+include(${SKIP_SCRIPT})
 find_program(READELF readelf)
 if(NOT READELF)
-    message(STATUS "readelf not found; nothing to check")
-    return()
+    gyrelith_skip("readelf")
 endif()
 execute_process(COMMAND ${READELF} -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
 if(NOT status EQUAL 0)

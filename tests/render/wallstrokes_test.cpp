@@ -1,3 +1,4 @@
+#include "strokeorder.h"
 #include "wallstrokes.h"
 
 #include "mazedisplay.h"

@@ -8,7 +8,13 @@ build=$1 work=$2
 
 completion=/usr/share/bash-completion/bash_completion
 if [ ! -f "$completion" ]; then
-    echo "bash-completion is not installed: the completion is not tested"
+    # A skip, as CTest counts one; where CI=true, everything must be installed.
+    ci=${CI:-}
+    case "${ci,,}" in 1 | true | yes | on | y)
+        echo "FAIL: bash-completion is not installed, and under CI=true nothing may be missing"
+        exit 1 ;;
+    esac
+    echo "[  SKIPPED ] needs bash-completion"
     exit 0
 fi
 

@@ -1,0 +1,57 @@
+#include "paper.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSizeF>
+
+#if defined(__GLIBC__)
+#include <langinfo.h>
+#include <locale.h>
+#endif
+
+std::optional<QPageSize> PaperNamed(const QString& name) {
+    static const struct {
+        const char* name;
+        QPageSize::PageSizeId id;
+    } kPapers[] = {{"a4", QPageSize::A4},          {"letter", QPageSize::Letter},
+                   {"a3", QPageSize::A3},          {"a2", QPageSize::A2},
+                   {"a1", QPageSize::A1},          {"a0", QPageSize::A0},
+                   {"tabloid", QPageSize::Tabloid}};
+    const QString lower = name.toLower();
+    for (const auto& paper : kPapers) {
+        if (lower == QLatin1String(paper.name))
+            return QPageSize(paper.id);
+    }
+    // The whole name: a "$" would also stop before a newline at its end.
+    static const QRegularExpression kMillimetres(QRegularExpression::anchoredPattern(
+        QStringLiteral("([0-9]{1,4}(?:\\.[0-9]+)?)x([0-9]{1,4}(?:\\.[0-9]+)?)mm")));
+    const QRegularExpressionMatch match = kMillimetres.match(lower);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QSizeF size(match.captured(1).toDouble(), match.captured(2).toDouble());
+    if (size.width() < MIN_PAPER_MM || size.height() < MIN_PAPER_MM ||
+        size.width() > MAX_PAPER_MM || size.height() > MAX_PAPER_MM)
+        return std::nullopt;
+    return QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+}
+
+QPageSize LocalePaperSize() {
+#if defined(__GLIBC__)
+    if (locale_t locale = newlocale(LC_PAPER_MASK, "", locale_t()); locale) {
+        // glibc keeps these two items as numbers in the place of the string pointer.
+        union {
+            unsigned int word;
+            char* string;
+        } width{}, height{};
+        width.string = nl_langinfo_l(_NL_PAPER_WIDTH, locale);
+        height.string = nl_langinfo_l(_NL_PAPER_HEIGHT, locale);
+        freelocale(locale);
+        if (width.word > 0 && height.word > 0 && width.word < 10000 && height.word < 10000)
+            return QPageSize(QSizeF(width.word, height.word), QPageSize::Millimeter, QString(),
+                             QPageSize::FuzzyMatch);
+    }
+#endif
+    return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem
+               ? QPageSize(QPageSize::Letter)
+               : QPageSize(QPageSize::A4);
+}

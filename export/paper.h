@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QPageSize>
+#include <QString>
+
+#include <optional>
+
+// The sides that a paper given as WxHmm may have, in millimetres.
+constexpr int MIN_PAPER_MM = 50;
+constexpr int MAX_PAPER_MM = 5000;
+
+// The paper that a name names, in any case: a4, letter, a3, a2, a1, a0, tabloid, or WxHmm
+// (W and H millimetres from MIN_PAPER_MM to MAX_PAPER_MM, with decimals if need be); nothing for
+// any other.
+std::optional<QPageSize> PaperNamed(const QString& name);
+
+// The paper of the user's locale (LC_PAPER): A4 or Letter, or whatever size it names.
+QPageSize LocalePaperSize();

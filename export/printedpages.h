@@ -1,0 +1,42 @@
+#pragma once
+
+#include "picture.h"
+#include "sheetlayout.h"
+
+#include <QSizeF>
+#include <QString>
+
+#include <memory>
+
+class QIODevice;
+
+// A PDF document of printed pages on output.paper, every maze on them drawn in the pens of
+// output.style. Each page has the printable area and resolution of PageGeometry. A printed page
+// has the maze drawn as printing draws it (SetPrintedPageMapping); a worksheet page has mazes
+// and texts where a SheetLayout puts them. Texts need a QGuiApplication for their fonts.
+class PrintedPages {
+public:
+    PrintedPages(QIODevice* device, const QString& title, const PictureOutput& output);
+    ~PrintedPages();
+    PrintedPages(const PrintedPages&) = delete;
+    PrintedPages& operator=(const PrintedPages&) = delete;
+
+    // Adds a printed page with the picture's maze and, unless it is empty, its title centred
+    // under the maze.
+    void AddPage(const MazePicture& picture);
+
+    // The printable area of the pages, in points.
+    QSizeF PrintableSize() const;
+    // Adds a worksheet page with heading, unless it is empty, and with the name line when
+    // nameLine is true, where layout puts them; a heading too long for the page is cut short.
+    void AddSheetPage(const SheetLayout& layout, const QString& heading, bool nameLine);
+    // Draws the picture's maze into the square of cell on the current worksheet page, and its
+    // title, unless it is empty, centred under it as the caption.
+    void DrawInCell(const SheetLayout::Cell& cell, const MazePicture& picture);
+    // Ends the document; false when painting failed.
+    bool Finish();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> m_impl;
+};
