@@ -235,78 +235,96 @@ void WallTiles::PaintWhole(QImage& layer, const QRect& target, QColor background
 QRegion WallTiles::Paint(QImage& layer, const QRect& area, const Viewport& view, const CMaze& maze,
                          const MazeStyle& style, QColor background, bool wait) {
     Take();
-    if (m_pMaze && background != m_background)
-        Clear();
-    if (!m_pMaze) {
-        m_pMaze = std::make_shared<const CMaze>(maze);
-        m_style = style;
-        m_background = background;
-    }
+    Adopt(maze, style, background);
     const QRect target = area & layer.rect();
     if (target.isEmpty())
         return {};
-    const int extent = view.Extent();
+    Schedule(FindMissing(target, view), target, view, wait);
+    return Composite(layer, target, view, background);
+}
 
-    std::unordered_set<Key, KeyHash> missing;
-    const Key whole{extent, view.ClientWidth(), view.ClientHeight(), true};
+void WallTiles::Adopt(const CMaze& maze, const MazeStyle& style, QColor background) {
+    if (m_pMaze && background != m_background)
+        Clear();
+    if (m_pMaze)
+        return;
+    m_pMaze = std::make_shared<const CMaze>(maze);
+    m_style = style;
+    m_background = background;
+}
+
+WallTiles::Key WallTiles::WholeKey(const Viewport& view) {
+    return Key{view.Extent(), view.ClientWidth(), view.ClientHeight(), true};
+}
+
+std::vector<WallTiles::Key> WallTiles::FindMissing(const QRect& target, const Viewport& view) {
+    std::vector<Key> missing;
     m_frame.clear();
     if (view.IsFit()) {
-        if (!(m_whole.key == whole))
-            missing.insert(whole);
-    } else {
-        const CPoint origin = view.Origin();
-        // The area in pixels from the maze centre.
-        const int left = target.left() - origin.x;
-        const int top = target.top() - origin.y;
-        const int right = target.right() - origin.x;
-        const int bottom = target.bottom() - origin.y;
-        for (int ty = tileOf(top); ty <= tileOf(bottom); ++ty) {
-            for (int tx = tileOf(left); tx <= tileOf(right); ++tx) {
-                const Key key{extent, tx, ty, false};
-                m_frame.insert(key);
-                if (!m_tiles.contains(key))
-                    missing.insert(key);
-            }
+        if (!(m_whole.key == WholeKey(view)))
+            missing.push_back(WholeKey(view));
+        return missing;
+    }
+    const int extent = view.Extent();
+    const CPoint origin = view.Origin();
+    // The area in pixels from the maze centre.
+    const int left = target.left() - origin.x;
+    const int top = target.top() - origin.y;
+    const int right = target.right() - origin.x;
+    const int bottom = target.bottom() - origin.y;
+    for (int ty = tileOf(top); ty <= tileOf(bottom); ++ty) {
+        for (int tx = tileOf(left); tx <= tileOf(right); ++tx) {
+            const Key key{extent, tx, ty, false};
+            m_frame.insert(key);
+            if (!m_tiles.contains(key))
+                missing.push_back(key);
         }
     }
+    return missing;
+}
+
+void WallTiles::Schedule(std::vector<Key> missing, const QRect& target, const Viewport& view,
+                         bool wait) {
     {
         const std::lock_guard lock(m_pShared->mutex);
-        m_pShared->wanted = missing;
+        m_pShared->wanted = std::unordered_set<Key, KeyHash>(missing.begin(), missing.end());
     }
-    if (!missing.empty()) {
-        // The middle of the area first.
-        const double middleX = (target.center().x() - view.Origin().x) / double(kSide) - 0.5;
-        const double middleY = (target.center().y() - view.Origin().y) / double(kSide) - 0.5;
-        std::vector<std::pair<double, Key>> order;
-        for (const Key& key : missing)
-            order.emplace_back(std::hypot(key.x - middleX, key.y - middleY), key);
-        std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) {
-            return std::tuple(a.first, a.second.y, a.second.x) <
-                   std::tuple(b.first, b.second.y, b.second.x);
-        });
-        // Waiting, this thread draws its share of the pieces besides the workers.
-        const std::size_t threads = std::size_t(m_pPool->maxThreadCount()) + 1;
-        std::vector<Key> here;
-        for (std::size_t i = 0; i < order.size(); ++i) {
-            const Key& key = order[i].second;
-            if (wait && i % threads == 0 && !m_pending.contains(key))
-                here.push_back(key);
-            else
-                Request(key, view);
-        }
-        for (const Key& key : here) {
-            ++m_nDrawn;
-            if (key.whole)
-                m_whole = Whole{key, drawWhole(view, *m_pMaze, m_style, m_background)};
-            else
-                Keep(key, drawTile(key.x, key.y, view, *m_pMaze, m_style, m_background));
-        }
-        if (wait)
-            WaitForTiles();
+    if (missing.empty())
+        return;
+    // The middle of the area first.
+    const double middleX = (target.center().x() - view.Origin().x) / double(kSide) - 0.5;
+    const double middleY = (target.center().y() - view.Origin().y) / double(kSide) - 0.5;
+    const auto distance = [&](const Key& key) {
+        return std::hypot(key.x - middleX, key.y - middleY);
+    };
+    std::sort(missing.begin(), missing.end(), [&](const Key& a, const Key& b) {
+        return std::tuple(distance(a), a.y, a.x) < std::tuple(distance(b), b.y, b.x);
+    });
+    // Waiting, this thread draws its share of the pieces besides the workers.
+    const std::size_t threads = std::size_t(m_pPool->maxThreadCount()) + 1;
+    std::vector<Key> here;
+    for (std::size_t i = 0; i < missing.size(); ++i) {
+        const Key& key = missing[i];
+        if (wait && i % threads == 0 && !m_pending.contains(key))
+            here.push_back(key);
+        else
+            Request(key, view);
     }
+    for (const Key& key : here) {
+        ++m_nDrawn;
+        if (key.whole)
+            m_whole = Whole{key, drawWhole(view, *m_pMaze, m_style, m_background)};
+        else
+            Keep(key, drawTile(key.x, key.y, view, *m_pMaze, m_style, m_background));
+    }
+    if (wait)
+        WaitForTiles();
+}
 
+QRegion WallTiles::Composite(QImage& layer, const QRect& target, const Viewport& view,
+                             QColor background) {
     if (view.IsFit()) {
-        if (!(m_whole.key == whole))
+        if (!(m_whole.key == WholeKey(view)))
             return QRegion(target);
         PaintWhole(layer, target, background);
         return {};

@@ -14,6 +14,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 class CMaze;
 class QObject;
@@ -85,6 +86,18 @@ private:
     };
     struct Shared; // what the workers hand back
 
+    // The maze, style and background that pieces are drawn from: kept until Clear, and a
+    // new background clears.
+    void Adopt(const CMaze& maze, const MazeStyle& style, QColor background);
+    static Key WholeKey(const Viewport& view);
+    // The pieces that target shows as view maps it, remembered as the frame, and of those the
+    // ones not at hand.
+    std::vector<Key> FindMissing(const QRect& target, const Viewport& view);
+    // Has the missing pieces drawn, those nearest the middle of target first; with wait, draws
+    // a share of them on this thread and waits for the rest.
+    void Schedule(std::vector<Key> missing, const QRect& target, const Viewport& view, bool wait);
+    // Copies the frame's pieces at hand into target; returns the part left without.
+    QRegion Composite(QImage& layer, const QRect& target, const Viewport& view, QColor background);
     void Request(const Key& key, const Viewport& view);
     // Takes in what the workers have finished; returns whether a piece came.
     bool Take();

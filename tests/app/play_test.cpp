@@ -88,10 +88,26 @@ QRgb Rgb(COLORREF color) {
     return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-// Within a few steps of each colour channel, as an antialiased line's middle is.
-bool Near(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
-           std::abs(qBlue(a) - qBlue(b)) <= 8;
+// Whether pixel is colour laid over background with at least half coverage, the same share in
+// every channel. The middle of an antialiased line about a pixel or two wide shows that on at
+// least one pixel across it, wherever the line falls between pixel rows; its exact colour it
+// shows only when it happens to cover a whole pixel.
+bool Covers(QRgb pixel, QRgb colour, QRgb background) {
+    const int channels[3][3] = {{qRed(pixel), qRed(colour), qRed(background)},
+                                {qGreen(pixel), qGreen(colour), qGreen(background)},
+                                {qBlue(pixel), qBlue(colour), qBlue(background)}};
+    double least = 1, most = 0;
+    for (const auto& [seen, full, ground] : channels) {
+        if (std::abs(full - ground) < 16) {
+            if (std::abs(seen - full) > 8)
+                return false;
+            continue;
+        }
+        const double share = static_cast<double>(seen - ground) / (full - ground);
+        least = std::min(least, share);
+        most = std::max(most, share);
+    }
+    return least >= 0.5 && most <= 1.05 && most - least <= 0.15;
 }
 
 // Whether the image shows the trail's colour around the middle of the move from one cell to
@@ -100,9 +116,10 @@ bool TrailAcross(const QImage& image, const CZelView* view, GameCell from, GameC
     const std::vector<GamePoint> line = MazeGame::MoveLine(view->Maze(), from, to);
     const QPoint middle = WidgetPoint(view, line[line.size() / 2]).toPoint();
     const QRgb trail = Rgb(TrailColor(view->Style()));
+    const QRgb background = view->WindowColor().rgb();
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
-            if (Near(image.pixel(middle + QPoint(dx, dy)), trail))
+            if (Covers(image.pixel(middle + QPoint(dx, dy)), trail, background))
                 return true;
         }
     }
@@ -512,11 +529,22 @@ TEST(Play, TrailAndMarkerStandOutFromTheViewsBackground) {
         if (c.base && !c.blackInk) {
             EXPECT_EQ(ground, c.base->rgb()) << c.name;
         }
+        // Somewhere along each move the line covers a whole pixel and shows its own colour;
+        // elsewhere antialiasing mixes it with the ground.
         for (int k = 0; k < 2; ++k) {
             const std::vector<GamePoint> line =
                 MazeGame::MoveLine(w.view->Maze(), path[k], path[k + 1]);
-            const QPoint middle = WidgetPoint(w.view, line[line.size() / 2]).toPoint();
-            EXPECT_GE(StrongestChange(game, bare, middle, bare.pixel(middle)), 3.0)
+            double strongest = 1;
+            for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+                for (double t = 0; t < 1; t += 0.125) {
+                    const GamePoint point{line[i].x + t * (line[i + 1].x - line[i].x),
+                                          line[i].y + t * (line[i + 1].y - line[i].y)};
+                    const QPoint at = WidgetPoint(w.view, point).toPoint();
+                    strongest =
+                        std::max(strongest, StrongestChange(game, bare, at, bare.pixel(at)));
+                }
+            }
+            EXPECT_GE(strongest, 3.0)
                 << c.name << ": the trail between cells " << k << " and " << k + 1;
         }
         const QRgb marker = PixelAt(game, w.view, path[3]);
