@@ -44,6 +44,10 @@ bool namesMissingDirectory(Options o) {
     return toFile(o) && o.target.path.back() == '/';
 }
 
+bool model(Options o) {
+    return o.target.IsFile() && o.target.model;
+}
+
 bool fileIs(Options o, PictureFormat format) {
     return o.target.format == format;
 }
@@ -83,6 +87,16 @@ const std::vector<Rule>& rules() {
          "--laser draws one SVG file for a laser cutter; it does not go with --poster"},
         {[](Options o) { return o.margin && !o.laser; },
          "--margin is for laser cutting: give --laser with it"},
+        {[](Options o) { return model(o) && o.IsWorksheet(); },
+         "a 3D model holds one maze: give --export FILE.stl or FILE.3mf without --count or "
+         "--answers"},
+        {[](Options o) { return model(o) && o.poster; },
+         "--poster prints a PDF of sheets, not a 3D model"},
+        {[](Options o) { return model(o) && o.solution; },
+         "--solution is drawn in pictures, not in a 3D model"},
+        {[](Options o) { return (o.diameter || o.base || o.wallHeight) && !model(o); },
+         "--diameter, --base and --wall-height shape a 3D model: give --export FILE.stl or "
+         "FILE.3mf"},
         {[](Options o) { return o.poster && (!exports(o) || o.IsWorksheet() || o.plotter); },
          "--poster prints one maze: give --export FILE.pdf without --count, --answers or "
          "--plotter"},
@@ -117,9 +131,9 @@ const std::vector<Rule>& rules() {
          "cannot write {export}: No such file or directory", ExitFailure},
         {[](Options o) { return toFile(o) && o.format; },
          "--format is for a directory; for a file its name's extension gives the format"},
-        {[](Options o) { return toFile(o) && !o.target.format; },
-         "cannot tell the picture format of {export}: give a name ending in .bmp, .png, .svg "
-         "or .pdf"},
+        {[](Options o) { return toFile(o) && !o.target.format && !o.target.model; },
+         "cannot tell the picture format of {export}: give a name ending in .bmp, .png, .svg, "
+         ".pdf, .stl or .3mf"},
         {[](Options o) { return toFile(o) && o.IsWorksheet() && !fileIs(o, PictureFormat::Pdf); },
          "several mazes go into a PDF file or a directory, not {export}"},
         {[](Options o) { return toFile(o) && o.poster && !fileIs(o, PictureFormat::Pdf); },
