@@ -1,6 +1,7 @@
 #pragma once
 
 #include "carving.h"
+#include "lasersvg.h"
 #include "mazedrawing.h"
 #include "mazename.h"
 #include "mazesize.h"
@@ -61,6 +62,8 @@ struct CommandLineOptions {
     std::optional<double> overlap;   // millimetres of overlap between a poster's sheets
     std::optional<Carving> style;    // how the mazes are carved (--style)
     std::optional<int> braid;        // the share of dead ends opened (--braid)
+    std::optional<LaserCut> laser;   // an SVG file for laser cutters (--laser [score|outline])
+    std::optional<double> margin;    // millimetres from the maze to the laser's cut circle
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }

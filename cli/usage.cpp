@@ -2,6 +2,7 @@
 
 #include "carving.h"
 #include "export.h"
+#include "lasersvg.h"
 #include "mazesize.h"
 #include "options.h"
 #include "poster.h"
@@ -24,6 +25,9 @@ std::string UsageText() {
         "       gyrelith --size N|--rings R [--seed S] [--solution] --plotter\n"
         "                [--page PAPER] [--ink colour|black] [--line thin|normal|thick]\n"
         "                --export FILE.svg\n"
+        "       gyrelith --size N|--rings R [--seed S] [--solution] --laser [score|outline]\n"
+        "                [--margin MM] [--page PAPER] [--line thin|normal|thick]\n"
+        "                --export FILE.svg\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --poster SIZE\n"
         "                [--page PAPER] [--overlap MM] [--ink colour|black]\n"
         "                [--line thin|normal|thick] --export FILE.pdf\n"
@@ -33,7 +37,8 @@ std::string UsageText() {
         "                [--ink colour|black] [--line thin|normal|thick]\n"
         "                --export FILE.pdf|DIR [--format bmp|png|svg|pdf]\n"
         "       gyrelith --size N|--rings R [--seed S] [--count K] --json FILE\n"
-        "Every form but the first also takes [--style STYLE] [--braid P].\n"
+        "Every form but the first also takes [--braid P] and\n"
+        "                [--style {style|}]\n"
         "Draws round mazes to print and solve. Without options it opens the window.\n"
         "\n"
         "  --size N      maze size, {sizes}\n"
@@ -58,6 +63,13 @@ std::string UsageText() {
         "                page in millimetres, the walls as few long strokes ordered\n"
         "                for little pen travel and the solution as one centre line,\n"
         "                each in an Inkscape layer of its own\n"
+        "  --laser [CUT] write FILE.svg for laser cutters, on the page or bed of --page:\n"
+        "                hairlines without fill, a red layer Cut with a circle that\n"
+        "                cuts the maze out, the walls scored as blue centre lines\n"
+        "                (score, the default) or cut as closed red outlines (outline),\n"
+        "                and with --solution the solution engraved in black\n"
+        "  --margin MM   millimetres from the maze to the laser's cut circle,\n"
+        "                {margins} (default {default margin})\n"
         "  --poster SIZE print FILE.pdf as a poster of SIZE (a paper name or WxHmm,\n"
         "                as for --page) tiled over sheets of --page: a map page, then\n"
         "                each sheet with its part of the maze, alignment marks and a\n"
@@ -109,6 +121,7 @@ std::string UsageText() {
         {"{count}", range(1, MAX_WORKSHEET_MAZES)},
         {"{json count}", range(1, MAX_JSON_MAZES)},
         {"{styles}", StyleChoices(", ", " or ", true)},
+        {"{style|}", StyleChoices("|", "|")},
         {"{braids}", range(MIN_BRAID, MAX_BRAID)},
         {"{per-page|}", PerPageChoices("|", "|")},
         {"{per-page default}", PerPageChoices(", ", " or ", WorksheetPlan().perPage)},
@@ -116,6 +129,8 @@ std::string UsageText() {
         {"{max sheets}", NumberText(PosterPlan::MAX_SHEETS)},
         {"{overlaps}", range(PosterPlan::MIN_OVERLAP, PosterPlan::MAX_OVERLAP)},
         {"{default overlap}", NumberText(PosterPlan::DEFAULT_OVERLAP)},
+        {"{margins}", range(LaserOptions::MIN_MARGIN, LaserOptions::MAX_MARGIN)},
+        {"{default margin}", NumberText(LaserOptions().margin)},
     };
     for (const auto& [name, value] : values) {
         for (std::size_t at = text.find(name); at != std::string::npos;
