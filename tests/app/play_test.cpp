@@ -1,10 +1,10 @@
 #include "windowfixture.h"
 
+#include "manualclock.h"
 #include "mazesize.h"
 #include "qtdc.h"
 #include "statusbar.h"
 
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -236,18 +236,72 @@ TEST(Play, ArrowKeysWalkTheSolutionToTheExitAndShowTheResult) {
     EXPECT_TRUE(w.view->Play().Game().IsShown()); // the trail stays until a new maze, Clear or Play
 }
 
+// Points the settings at a scratch folder while it lives, so that View > Black and White and
+// the best times leave nothing behind in the settings that other tests read.
+struct ScratchSettings {
+    ScratchSettings() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    }
+    ~ScratchSettings() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    QTemporaryDir dir;
+};
+
+// The clock starts at the first move, not at Play, and the status bar follows it every second.
 TEST(Play, TheStatusBarShowsTheTimeSinceTheFirstMove) {
+    ManualClock clock;
     StartedWindow w;
+    w.view->Play().UseClock(clock);
     w.Trigger(ID_MAZE_PLAY);
     const std::vector<GameCell> path = SolutionCells(w.view);
+    clock.Advance(90000);
+    EXPECT_EQ(Message(w), "Playing: 0:00, 0 moves");
     Press(w.view, KeyTo(w.view, path[1]));
     EXPECT_EQ(Message(w), "Playing: 0:00, 1 move");
-    QElapsedTimer waited;
-    waited.start();
-    while (Message(w) == "Playing: 0:00, 1 move" && waited.elapsed() < 5000)
-        QTest::qWait(50);
-    EXPECT_TRUE(QRegularExpression("^Playing: 0:0[1-4], 1 move$").match(Message(w)).hasMatch())
-        << Message(w).toStdString();
+    clock.Advance(999);
+    EXPECT_EQ(Message(w), "Playing: 0:00, 1 move");
+    clock.Advance(1);
+    EXPECT_EQ(Message(w), "Playing: 0:01, 1 move");
+    clock.Advance(61500);
+    EXPECT_EQ(Message(w), "Playing: 1:02, 1 move");
+    Press(w.view, KeyTo(w.view, path[2]));
+    EXPECT_EQ(Message(w), "Playing: 1:02, 2 moves");
+    EXPECT_EQ(w.view->Play().Milliseconds(), 62500);
+}
+
+// The result's time runs from the first move to the exit and then stands still; the banner
+// shows it for five seconds.
+TEST(Play, TheResultKeepsTheTimeToTheExitAndItsBannerGoesAfterFiveSeconds) {
+    WindowTestApp();
+    const ScratchSettings scratch;
+    ManualClock clock;
+    StartedWindow w;
+    w.view->Play().UseClock(clock);
+    w.Trigger(ID_MAZE_PLAY);
+    const std::vector<GameCell> path = SolutionCells(w.view);
+    clock.Advance(5000);
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+        if (k > 0)
+            clock.Advance(700);
+        Press(w.view, KeyTo(w.view, path[k + 1]));
+    }
+    ASSERT_EQ(w.view->Play().Game().m_nState, MazeGame::GAME_SOLVED);
+    const int moves = static_cast<int>(path.size()) - 1;
+    const qint64 time = 700 * (moves - 1);
+    const QString result = QStringLiteral("Solved in %1 with %2 moves. New best!")
+                               .arg(PlayOverlay::TimeText(time))
+                               .arg(moves);
+    EXPECT_EQ(Message(w), result);
+    EXPECT_TRUE(w.view->Play().IsBannerShown());
+    clock.Advance(4999);
+    EXPECT_TRUE(w.view->Play().IsBannerShown());
+    clock.Advance(1);
+    EXPECT_FALSE(w.view->Play().IsBannerShown());
+    clock.Advance(60000);
+    EXPECT_EQ(w.view->Play().Milliseconds(), time);
+    EXPECT_EQ(Message(w), result);
 }
 
 // A neighbouring carvable cell of cell with a wall in between, if there is one.
@@ -365,19 +419,6 @@ TEST(Play, ANewSizeClearAndEscapeEndTheGameAndAResizeKeepsIt) {
     Press(w.view, KeyTo(w.view, path[4]));
     EXPECT_EQ(w.view->Play().Game().Marker(), path[4]);
 }
-
-// Points the settings at a scratch folder while it lives, so that View > Black and White leaves
-// nothing behind in the settings that other tests read.
-struct ScratchSettings {
-    ScratchSettings() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    }
-    ~ScratchSettings() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    }
-    QTemporaryDir dir;
-};
 
 TEST(Play, BlackAndWhiteKeepsTheGameAndDrawsTheTrailInThePathsDarkerGrey) {
     WindowTestApp();
