@@ -1,7 +1,9 @@
 #pragma once
 
+#include "carving.h"
 #include "lasersvg.h"
 #include "mazedrawing.h"
+#include "mazename.h"
 #include "mazesize.h"
 #include "mazestyle.h"
 #include "modelfile.h"
@@ -17,6 +19,9 @@
 // The sides that BMP and PNG pictures may have, in pixels (--pixels).
 constexpr int MIN_PIXELS = 16;
 constexpr int MAX_PIXELS = 10000;
+
+// The most mazes --count writes as JSON Lines (--json without --export).
+constexpr int MAX_JSON_MAZES = 1000000;
 
 // Exit statuses of the headless command line.
 enum ExitStatus : int { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
@@ -45,6 +50,7 @@ struct CommandLineOptions {
     bool solution = false;
     std::optional<QPageSize> page; // the paper of PDF pages and plotter drawings (--page)
     int count = 0;                 // 0 when not given
+    std::string countText;         // --count as given
     bool answers = false;
     std::optional<PictureFormat> format; // of the files in a directory (--format)
 
@@ -56,6 +62,8 @@ struct CommandLineOptions {
     bool plotter = false;             // an SVG drawing for pen plotters and cutters
     std::optional<QPageSize> poster;  // the poster's size (--poster)
     std::optional<double> overlap;    // millimetres of overlap between a poster's sheets
+    std::optional<Carving> style;     // how the mazes are carved (--style)
+    std::optional<int> braid;         // the share of dead ends opened (--braid)
     std::optional<LaserCut> laser;    // an SVG file for laser cutters (--laser [score|outline])
     std::optional<double> margin;     // millimetres from the maze to the laser's cut circle
     std::optional<double> diameter;   // of a printed model, millimetres (--diameter)
@@ -76,8 +84,18 @@ struct CommandLineOptions {
         return size;
     }
 
+    // The maze of that seed: of Rings(), carved and braided as --style and --braid say.
+    MazeId Id(std::uint32_t seed) const {
+        return {Rings(), seed, style.value_or(Carving::HuntAndKill), braid.value_or(0)};
+    }
+
+    // Several mazes as JSON Lines: --count with --json, without --export, --answers or
+    // --format.
+    bool IsJsonLines() const {
+        return count > 0 && !jsonPath.empty() && target.path.empty() && !answers && !format;
+    }
     // Several mazes (--count or --answers): a PDF worksheet or files in a directory.
-    bool IsWorksheet() const { return count > 0 || answers; }
+    bool IsWorksheet() const { return (count > 0 || answers) && !IsJsonLines(); }
     // Options that only a PDF worksheet's pages use.
     bool HasPageLayout() const { return perPage > 0 || title || noNameLine; }
     // The pens of every picture: --ink and --line, colour and normal when not given.
