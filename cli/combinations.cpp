@@ -75,6 +75,14 @@ const std::vector<Rule>& rules() {
          "with --export FILE.pdf"},
         {[](Options o) { return o.plotter && (!exports(o) || o.IsWorksheet()); },
          "--plotter draws one maze: give --export FILE.svg without --count or --answers"},
+        {[](Options o) { return o.laser && (!exports(o) || o.IsWorksheet()); },
+         "--laser draws one maze: give --export FILE.svg without --count or --answers"},
+        {[](Options o) { return o.laser && o.plotter; },
+         "--laser and --plotter draw two kinds of SVG file: give one of them"},
+        {[](Options o) { return o.laser && o.poster; },
+         "--laser draws one SVG file for a laser cutter; it does not go with --poster"},
+        {[](Options o) { return o.margin && !o.laser; },
+         "--margin is for laser cutting: give --laser with it"},
         {[](Options o) { return o.poster && (!exports(o) || o.IsWorksheet() || o.plotter); },
          "--poster prints one maze: give --export FILE.pdf without --count, --answers or "
          "--plotter"},
@@ -88,6 +96,8 @@ const std::vector<Rule>& rules() {
          "--poster prints one maze into a PDF file, not files in a directory"},
         {[](Options o) { return toDirectory(o) && o.plotter; },
          "--plotter writes one maze as an SVG file, not files in a directory"},
+        {[](Options o) { return toDirectory(o) && o.laser; },
+         "--laser writes one maze as an SVG file, not files in a directory"},
         {[](Options o) { return toDirectory(o) && o.solution; },
          "--solution draws one picture; for a directory use --answers"},
         {[](Options o) { return toDirectory(o) && o.page && o.format != PictureFormat::Pdf; },
@@ -116,8 +126,10 @@ const std::vector<Rule>& rules() {
          "--poster prints a PDF of sheets, not {export}"},
         {[](Options o) { return toFile(o) && o.plotter && !fileIs(o, PictureFormat::Svg); },
          "--plotter draws an SVG file for pen plotters and cutters, not {export}"},
+        {[](Options o) { return toFile(o) && o.laser && !fileIs(o, PictureFormat::Svg); },
+         "--laser draws an SVG file for laser cutters, not {export}"},
         {[](Options o) {
-             return toFile(o) && o.page && !o.plotter && !fileIs(o, PictureFormat::Pdf);
+             return toFile(o) && o.page && !o.plotter && !o.laser && !fileIs(o, PictureFormat::Pdf);
          },
          "--page sets the paper of PDF files, not of {export}"},
         {[](Options o) {

@@ -3,6 +3,7 @@
 #include "export.h"
 #include "gyrelith_version.h"
 #include "headlessapp.h"
+#include "lasersvg.h"
 #include "maze.h"
 #include "mazejson.h"
 #include "mazename.h"
@@ -86,7 +87,7 @@ bool writeOutput(const std::string& path, const QByteArray& bytes, std::ostream&
 PictureOutput pictureOutput(const CommandLineOptions& options, PictureFormat format) {
     PictureOutput output;
     output.format = format;
-    if (format == PictureFormat::Pdf || options.plotter)
+    if (format == PictureFormat::Pdf || options.plotter || options.laser)
         output.paper = options.page ? *options.page : LocalePaperSize();
     output.pixels = options.Pixels();
     output.style = options.Style();
@@ -122,6 +123,16 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
         if (bytes.isEmpty())
             error = QStringLiteral("the PDF poster could not be made");
         if (bytes.isEmpty() || !WriteFileAtomically(path, bytes, error)) {
+            reportWriteError(path, error, err);
+            return ExitFailure;
+        }
+        return ExitOk;
+    }
+    if (options.laser) {
+        LaserOptions laser;
+        laser.cut = *options.laser;
+        laser.margin = options.margin.value_or(laser.margin);
+        if (!WriteFileAtomically(path, LaserSvgBytes(picture, output, laser), error)) {
             reportWriteError(path, error, err);
             return ExitFailure;
         }

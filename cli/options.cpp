@@ -13,6 +13,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <string_view>
@@ -32,6 +33,8 @@ struct Option {
     const char* name;
     bool takesValue;
     std::function<std::string(CommandLineOptions&, const std::string&)> apply;
+    // Words that may follow an option that takes no value otherwise, as its value.
+    std::vector<std::string> words = {};
 };
 
 Option flag(const char* name, bool CommandLineOptions::*member) {
@@ -76,6 +79,20 @@ Option paper(const char* name, const char* what,
                 if (!(o.*member))
                     return "invalid " + std::string(what) + " " + Quoted(v) + ": give " +
                            PaperChoices();
+                return std::string();
+            }};
+}
+
+// Millimetres from min to max, written as digits with a decimal point at most.
+Option millimetres(const char* name, const char* what, double min, double max,
+                   std::optional<double> CommandLineOptions::*member) {
+    return {name, true, [=](CommandLineOptions& o, const std::string& v) {
+                bool ok = !v.empty() && v.find_first_not_of("0123456789.") == std::string::npos;
+                const double mm = ok ? QString::fromStdString(v).toDouble(&ok) : 0;
+                if (!ok || mm < min || mm > max)
+                    return "invalid " + std::string(what) + " " + Quoted(v) +
+                           ": give millimetres from " + NumberText(min) + " to " + NumberText(max);
+                o.*member = mm;
                 return std::string();
             }};
 }
@@ -134,6 +151,20 @@ const std::vector<Option>& optionTable() {
         flag("--no-name-line", &CommandLineOptions::noNameLine),
         flag("--plotter", &CommandLineOptions::plotter),
         paper("--poster", "poster size", &CommandLineOptions::poster),
+        {"--laser",
+         false,
+         [](CommandLineOptions& o, const std::string& v) {
+             if (v.empty() || v == "score")
+                 o.laser = LaserCut::Score;
+             else if (v == "outline")
+                 o.laser = LaserCut::Outline;
+             else
+                 return "invalid laser cut " + Quoted(v) + ": give score or outline";
+             return std::string();
+         },
+         {"score", "outline"}},
+        millimetres("--margin", "margin", LaserOptions::MIN_MARGIN, LaserOptions::MAX_MARGIN,
+                    &CommandLineOptions::margin),
         {"--overlap", true,
          [](CommandLineOptions& o, const std::string& v) {
              bool ok = !v.empty() && v.find_first_not_of("0123456789.") == std::string::npos;
@@ -251,7 +282,11 @@ std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string
         if (!option)
             return refuse(name.rfind("-", 0) == 0 ? "unknown option " + Quoted(name)
                                                   : "unexpected argument " + Quoted(name));
-        if (!option->takesValue && value)
+        if (!option->takesValue && !value && i + 1 < args.size() &&
+            std::find(option->words.begin(), option->words.end(), args[i + 1]) !=
+                option->words.end())
+            value = args[++i];
+        if (!option->takesValue && value && option->words.empty())
             return refuse("option " + Quoted(name) + " takes no value");
         if (option->takesValue && !value) {
             if (i + 1 >= args.size())

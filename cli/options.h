@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lasersvg.h"
 #include "mazedrawing.h"
 #include "mazesize.h"
 #include "mazestyle.h"
@@ -53,6 +54,8 @@ struct CommandLineOptions {
     bool plotter = false;            // an SVG drawing for pen plotters and cutters
     std::optional<QPageSize> poster; // the poster's size (--poster)
     std::optional<double> overlap;   // millimetres of overlap between a poster's sheets
+    std::optional<LaserCut> laser;   // an SVG file for laser cutters (--laser [score|outline])
+    std::optional<double> margin;    // millimetres from the maze to the laser's cut circle
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }

@@ -1,6 +1,7 @@
 #include "usage.h"
 
 #include "export.h"
+#include "lasersvg.h"
 #include "mazesize.h"
 #include "options.h"
 #include "poster.h"
@@ -22,6 +23,9 @@ std::string UsageText() {
         "                --export FILE\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --plotter\n"
         "                [--page PAPER] [--ink {inks|}] [--line {lines|}]\n"
+        "                --export FILE.svg\n"
+        "       gyrelith --size N|--rings R [--seed S] [--solution] --laser [score|outline]\n"
+        "                [--margin MM] [--page PAPER] [--line thin|normal|thick]\n"
         "                --export FILE.svg\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --poster SIZE\n"
         "                [--page PAPER] [--overlap MM] [--ink {inks|}]\n"
@@ -51,6 +55,13 @@ std::string UsageText() {
         "                page in millimetres, the walls as few long strokes ordered\n"
         "                for little pen travel and the solution as one centre line,\n"
         "                each in an Inkscape layer of its own\n"
+        "  --laser [CUT] write FILE.svg for laser cutters, on the page or bed of --page:\n"
+        "                hairlines without fill, a red layer Cut with a circle that\n"
+        "                cuts the maze out, the walls scored as blue centre lines\n"
+        "                (score, the default) or cut as closed red outlines (outline),\n"
+        "                and with --solution the solution engraved in black\n"
+        "  --margin MM   millimetres from the maze to the laser's cut circle,\n"
+        "                {margins} (default {default margin})\n"
         "  --poster SIZE print FILE.pdf as a poster of SIZE (a paper name or WxHmm,\n"
         "                as for --page) tiled over sheets of --page: a map page, then\n"
         "                each sheet with its part of the maze, alignment marks and a\n"
@@ -109,6 +120,8 @@ std::string UsageText() {
         {"{max sheets}", NumberText(PosterPlan::MAX_SHEETS)},
         {"{overlaps}", range(PosterPlan::MIN_OVERLAP, PosterPlan::MAX_OVERLAP)},
         {"{default overlap}", NumberText(PosterPlan::DEFAULT_OVERLAP)},
+        {"{margins}", range(LaserOptions::MIN_MARGIN, LaserOptions::MAX_MARGIN)},
+        {"{default margin}", NumberText(LaserOptions().margin)},
     };
     for (const auto& [name, value] : values) {
         for (std::size_t at = text.find(name); at != std::string::npos;
