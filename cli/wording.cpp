@@ -1,5 +1,6 @@
 #include "wording.h"
 
+#include "carving.h"
 #include "formatwords.h"
 #include "paper.h"
 #include "paperwords.h"
@@ -67,4 +68,16 @@ std::string PerPageChoices(const char* between, const char* last, int marked) {
 std::string PaperChoices() {
     return WordList(PaperWords(), ", ", ", ") + ", or WxHmm with W and H from " +
            NumberText(MIN_PAPER_MM) + " to " + NumberText(MAX_PAPER_MM);
+}
+
+std::string StyleChoices(const char* between, const char* last, bool marked) {
+    std::string text;
+    for (std::size_t i = 0; i < kCarvings.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == kCarvings.size() ? last : between;
+        text += CarvingName(kCarvings[i]);
+        if (marked && kCarvings[i] == Carving::HuntAndKill)
+            text += " (default)";
+    }
+    return text;
 }
