@@ -139,8 +139,8 @@ const std::vector<Rule>& rules() {
         {[](Options o) { return toFile(o) && o.format; },
          "--format is for a directory; for a file its name's extension gives the format"},
         {[](Options o) { return toFile(o) && !o.target.format && !o.target.model; },
-         "cannot tell the picture format of {export}: give a name ending in .bmp, .png, .svg, "
-         ".pdf, .stl or .3mf"},
+         "cannot tell the picture format of {export}: give a name ending in " +
+             WordList(FileExtensionWords())},
         {[](Options o) { return toFile(o) && o.IsWorksheet() && !fileIs(o, PictureFormat::Pdf); },
          "several mazes go into a PDF file or a directory, not {export}"},
         {[](Options o) { return toFile(o) && o.poster && !fileIs(o, PictureFormat::Pdf); },

@@ -8,10 +8,10 @@
 #include <cstring>
 
 std::optional<ModelFormat> ModelFormatOfFileName(const QString& fileName) {
-    if (fileName.endsWith(QLatin1String(".stl"), Qt::CaseInsensitive))
-        return ModelFormat::Stl;
-    if (fileName.endsWith(QLatin1String(".3mf"), Qt::CaseInsensitive))
-        return ModelFormat::ThreeMf;
+    for (const ModelFormatWord& entry : MODEL_FORMAT_WORDS) {
+        if (fileName.endsWith(QLatin1Char('.') + QLatin1String(entry.word), Qt::CaseInsensitive))
+            return entry.format;
+    }
     return std::nullopt;
 }
 
