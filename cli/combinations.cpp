@@ -2,8 +2,8 @@
 
 #include "mazesize.h"
 #include "quoted.h"
-#include "worksheet.h"
 #include "wording.h"
+#include "worksheet.h"
 
 #include <sys/stat.h>
 
@@ -61,8 +61,7 @@ bool fileIs(Options o, PictureFormat format) {
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         {[](Options o) { return o.count > MAX_WORKSHEET_MAZES && !o.IsJsonLines(); },
-         "invalid count {count}: give a whole number from 1 to " +
-             NumberText(MAX_WORKSHEET_MAZES)},
+         "invalid count {count}: give a whole number from 1 to " + NumberText(MAX_WORKSHEET_MAZES)},
         {[](Options o) { return o.size == 0 && o.rings == 0; },
          "no maze size: give --size N with N from " + NumberText(MIN_SIZE) + " to " +
              NumberText(MAX_SIZE) + ", or --rings R with R from " + NumberText(MIN_CELL_RINGS) +
@@ -71,9 +70,7 @@ const std::vector<Rule>& rules() {
          "--size and --rings both give the maze's size: give one of them"},
         {[](Options o) { return o.jsonPath.empty() && !exports(o); },
          "nothing to write: give --export FILE or --json FILE"},
-        {[](Options o) {
-             return (o.IsWorksheet() || o.format) && !exports(o) && !o.IsJsonLines();
-         },
+        {[](Options o) { return (o.IsWorksheet() || o.format) && !exports(o) && !o.IsJsonLines(); },
          "--count, --answers and --format need --export FILE.pdf or --export DIR"},
         {[](Options o) { return (o.IsWorksheet() || o.format) && !o.jsonPath.empty(); },
          "--json writes one maze; it does not go with --count or --answers"},
