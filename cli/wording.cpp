@@ -1,5 +1,6 @@
 #include "wording.h"
 
+#include "carving.h"
 #include "export.h"
 #include "sheetlayout.h"
 
@@ -28,4 +29,16 @@ std::string PerPageChoices(const char* between, const char* last, int marked) {
 std::string PaperChoices() {
     return "a4, letter, a3, a2, a1, a0, tabloid, or WxHmm with W and H from " +
            NumberText(MIN_PAPER_MM) + " to " + NumberText(MAX_PAPER_MM);
+}
+
+std::string StyleChoices(const char* between, const char* last, bool marked) {
+    std::string text;
+    for (std::size_t i = 0; i < kCarvings.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == kCarvings.size() ? last : between;
+        text += CarvingName(kCarvings[i]);
+        if (marked && kCarvings[i] == Carving::HuntAndKill)
+            text += " (default)";
+    }
+    return text;
 }

@@ -16,3 +16,8 @@ std::string PerPageChoices(const char* between = ", ", const char* last = " or "
 
 // The papers that --page and --poster take.
 std::string PaperChoices();
+
+// The styles that --style takes: "hunt-and-kill, backtracker, prim, kruskal or wilson", or
+// with between and last "|"; the default is marked " (default)" when marked is true.
+std::string StyleChoices(const char* between = ", ", const char* last = " or ",
+                         bool marked = false);
