@@ -2,15 +2,15 @@
 
 #include "mazedrawing.h"
 #include "qtdc.h"
+#include "tileworkers.h"
 #include "viewport.h"
 #include "visiblewalls.h"
 
 #include "maze.h"
 
-#include <QObject>
 #include <QPainter>
+#include <QSocketNotifier>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +20,9 @@
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -80,6 +83,7 @@ struct WallTiles::Shared {
     std::vector<Done> done;
     std::unordered_set<Key, KeyHash> wanted;
     int generation = 0;
+    int newsFd = -1;     // written to once pieces are done
     bool posted = false; // news of done pieces is on its way
 };
 
@@ -93,15 +97,23 @@ std::size_t WallTiles::KeyHash::operator()(const Key& key) const {
 
 WallTiles::WallTiles(std::size_t budgetBytes)
     : m_nBudget(budgetBytes), m_pShared(std::make_shared<Shared>()),
-      m_pContext(std::make_unique<QObject>()), m_pPool(std::make_unique<QThreadPool>()) {
-    // One core stays with the thread that paints, so that a frame is not kept waiting by the
-    // pieces drawn for the frames after it.
-    m_pPool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+      m_nNewsFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      // One core stays with the thread that paints, so that a frame is not kept waiting by the
+      // pieces drawn for the frames after it.
+      m_pWorkers(std::make_unique<TileWorkers>(QThread::idealThreadCount() - 1)) {
+    m_pShared->newsFd = m_nNewsFd;
+    if (m_nNewsFd >= 0) {
+        m_pNews = std::make_unique<QSocketNotifier>(m_nNewsFd, QSocketNotifier::Read);
+        QObject::connect(m_pNews.get(), &QSocketNotifier::activated, [this] { Arrived(); });
+    }
 }
 
 WallTiles::~WallTiles() {
-    m_pPool->clear();
-    m_pPool->waitForDone();
+    // Queued pieces are dropped unseen; only those being drawn are waited for.
+    m_pWorkers.reset();
+    m_pNews.reset();
+    if (m_nNewsFd >= 0)
+        close(m_nNewsFd);
 }
 
 void WallTiles::Clear() {
@@ -113,7 +125,7 @@ void WallTiles::Clear() {
     m_pMaze.reset();
     ++m_nGeneration;
     m_pending.clear();
-    m_pPool->clear();
+    m_pWorkers->DropQueued();
     const std::lock_guard lock(m_pShared->mutex);
     m_pShared->generation = m_nGeneration;
     m_pShared->wanted.clear();
@@ -123,8 +135,8 @@ void WallTiles::Clear() {
 void WallTiles::Request(const Key& key, const Viewport& view) {
     if (!m_pending.insert(key).second)
         return;
-    m_pPool->start([this, key, view, maze = m_pMaze, style = m_style, background = m_background,
-                    generation = m_nGeneration, shared = m_pShared] {
+    m_pWorkers->Start([key, view, maze = m_pMaze, style = m_style, background = m_background,
+                       generation = m_nGeneration, shared = m_pShared] {
         {
             const std::lock_guard lock(shared->mutex);
             if (generation != shared->generation)
@@ -138,17 +150,19 @@ void WallTiles::Request(const Key& key, const Viewport& view) {
                                  : drawTile(key.x, key.y, view, *maze, style, background);
         const std::lock_guard lock(shared->mutex);
         shared->done.push_back({key, generation, std::move(image)});
-        if (!shared->posted) {
+        if (!shared->posted && shared->newsFd >= 0) {
             shared->posted = true;
-            QMetaObject::invokeMethod(
-                m_pContext.get(),
-                [this] {
-                    if (Take() && m_ready)
-                        m_ready();
-                },
-                Qt::QueuedConnection);
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = write(shared->newsFd, &one, sizeof one);
         }
     });
+}
+
+void WallTiles::Arrived() {
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(m_nNewsFd, &count, sizeof count);
+    if (Take() && m_ready)
+        m_ready();
 }
 
 bool WallTiles::Take() {
@@ -197,7 +211,7 @@ void WallTiles::Keep(const Key& key, QImage image) {
 }
 
 void WallTiles::WaitForTiles() {
-    m_pPool->waitForDone();
+    m_pWorkers->WaitForDone();
     Take();
 }
 
@@ -301,7 +315,7 @@ void WallTiles::Schedule(std::vector<Key> missing, const QRect& target, const Vi
         return std::tuple(distance(a), a.y, a.x) < std::tuple(distance(b), b.y, b.x);
     });
     // Waiting, this thread draws its share of the pieces besides the workers.
-    const std::size_t threads = std::size_t(m_pPool->maxThreadCount()) + 1;
+    const std::size_t threads = std::size_t(m_pWorkers->ThreadCount()) + 1;
     std::vector<Key> here;
     for (std::size_t i = 0; i < missing.size(); ++i) {
         const Key& key = missing[i];
