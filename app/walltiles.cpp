@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -37,20 +38,56 @@ std::size_t tileBytes() {
     return std::size_t{kSide} * kSide * 4;
 }
 
+// A surface that stops drawing once the pieces it draws for are given up: the maze or its look
+// changed, or the tiles are going away. What it drew is then thrown away.
+class AbandonableDC : public QtDC {
+public:
+    AbandonableDC(QPainter* painter, const std::atomic<int>* live, int generation)
+        : QtDC(painter), m_pLive(live), m_nGeneration(generation) {}
+
+protected:
+    void DrawLine(CPoint from, CPoint to, const CPen& pen) override {
+        if (!Abandoned())
+            QtDC::DrawLine(from, to, pen);
+    }
+    void DrawRuns(const std::vector<CPoint>& points, const std::vector<std::size_t>& starts,
+                  const CPen& pen) override {
+        if (!Abandoned())
+            QtDC::DrawRuns(points, starts, pen);
+    }
+
+private:
+    bool Abandoned() const {
+        return m_pLive && m_pLive->load(std::memory_order_relaxed) != m_nGeneration;
+    }
+
+    const std::atomic<int>* m_pLive;
+    int m_nGeneration;
+};
+
+// What a piece is drawn from, and whether it is still wanted while it is drawn: pieces of
+// generation are given up once *live holds another; without live, never.
+struct PieceSource {
+    const CMaze& maze;
+    const MazeStyle& style;
+    QColor background;
+    const std::atomic<int>* live = nullptr;
+    int generation = 0;
+};
+
 // Tile (x, y) of the view's scale.
-QImage drawTile(int x, int y, const Viewport& view, const CMaze& maze, const MazeStyle& style,
-                QColor background) {
+QImage drawTile(int x, int y, const Viewport& view, const PieceSource& from) {
     // Drawn with a margin all round: lines thinner than a pixel are drawn by a stroker that
     // clips them at the picture's edge, and a clipped line does not always come out as the
     // whole one does; within the margin every line that reaches the tile lies whole.
     QImage framed(kSide + 2 * kMargin, kSide + 2 * kMargin, QImage::Format_RGB32);
-    framed.fill(background);
+    framed.fill(from.background);
     {
         QPainter painter(&framed);
-        QtDC dc(&painter);
+        AbandonableDC dc(&painter, from.live, from.generation);
         // The tile's top-left pixel is (x, y) tiles from the centre's pixel.
         view.ApplyAt(&dc, CPoint{kMargin - x * kSide, kMargin - y * kSide});
-        DrawWallsIn(&dc, maze, style,
+        DrawWallsIn(&dc, from.maze, from.style,
                     DeviceRect{kMargin, kMargin, kMargin + kSide, kMargin + kSide});
     }
     return framed.copy(kMargin, kMargin, kSide, kSide);
@@ -60,14 +97,13 @@ QImage drawTile(int x, int y, const Viewport& view, const CMaze& maze, const Maz
 // picture of the client's own size: where walls are thinner than a pixel, a line that runs past
 // the picture's edge is clipped by the stroker and does not always come out as a whole one, so
 // a larger picture would not always give the same pixels.
-QImage drawWhole(const Viewport& view, const CMaze& maze, const MazeStyle& style,
-                 QColor background) {
+QImage drawWhole(const Viewport& view, const PieceSource& from) {
     QImage image(view.ClientWidth(), view.ClientHeight(), QImage::Format_RGB32);
-    image.fill(background);
+    image.fill(from.background);
     QPainter painter(&image);
-    QtDC dc(&painter);
+    AbandonableDC dc(&painter, from.live, from.generation);
     view.Apply(&dc);
-    DrawMazeWalls(&dc, maze, style);
+    DrawMazeWalls(&dc, from.maze, from.style);
     return image;
 }
 
@@ -82,7 +118,9 @@ struct WallTiles::Shared {
     std::mutex mutex;
     std::vector<Done> done;
     std::unordered_set<Key, KeyHash> wanted;
-    int generation = 0;
+    // The generation whose pieces are wanted, read by the pieces being drawn without the lock;
+    // none once the tiles are going away.
+    std::atomic<int> generation = 0;
     int newsFd = -1;     // written to once pieces are done
     bool posted = false; // news of done pieces is on its way
 };
@@ -109,7 +147,8 @@ WallTiles::WallTiles(std::size_t budgetBytes)
 }
 
 WallTiles::~WallTiles() {
-    // Queued pieces are dropped unseen; only those being drawn are waited for.
+    // Queued pieces are dropped unseen; those being drawn stop drawing and are waited for.
+    m_pShared->generation = -1;
     m_pWorkers.reset();
     m_pNews.reset();
     if (m_nNewsFd >= 0)
@@ -146,9 +185,11 @@ void WallTiles::Request(const Key& key, const Viewport& view) {
                 return;
             }
         }
-        QImage image = key.whole ? drawWhole(view, *maze, style, background)
-                                 : drawTile(key.x, key.y, view, *maze, style, background);
+        const PieceSource from{*maze, style, background, &shared->generation, generation};
+        QImage image = key.whole ? drawWhole(view, from) : drawTile(key.x, key.y, view, from);
         const std::lock_guard lock(shared->mutex);
+        if (generation != shared->generation)
+            return;
         shared->done.push_back({key, generation, std::move(image)});
         if (!shared->posted && shared->newsFd >= 0) {
             shared->posted = true;
@@ -324,12 +365,13 @@ void WallTiles::Schedule(std::vector<Key> missing, const QRect& target, const Vi
         else
             Request(key, view);
     }
+    const PieceSource from{*m_pMaze, m_style, m_background};
     for (const Key& key : here) {
         ++m_nDrawn;
         if (key.whole)
-            m_whole = Whole{key, drawWhole(view, *m_pMaze, m_style, m_background)};
+            m_whole = Whole{key, drawWhole(view, from)};
         else
-            Keep(key, drawTile(key.x, key.y, view, *m_pMaze, m_style, m_background));
+            Keep(key, drawTile(key.x, key.y, view, from));
     }
     if (wait)
         WaitForTiles();
