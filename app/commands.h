@@ -15,11 +15,25 @@ constexpr int IDR_MAINFRAME = 128;
 // Commands.
 constexpr int ID_SEPARATOR = 0;
 constexpr int ID_SIZE1 = 32783; // toolbar digits; ID_SIZE1 + n - 1 is size n
+constexpr int ID_SIZE2 = 32784;
+constexpr int ID_SIZE3 = 32785;
+constexpr int ID_SIZE4 = 32786;
+constexpr int ID_SIZE5 = 32787;
+constexpr int ID_SIZE6 = 32788;
+constexpr int ID_SIZE7 = 32789;
+constexpr int ID_SIZE8 = 32790;
 constexpr int ID_SIZE9 = 32791;
 constexpr int ID_SOLVE = 32792; // toolbar, striped button
 constexpr int ID_CLEAR = 32794; // toolbar, blank page
 constexpr int ID_MAZE_SOLVE = 32797;
 constexpr int ID_GENERATE_SIZE1 = 32798; // menu Generate; ID_GENERATE_SIZE1 + n - 1 is size n
+constexpr int ID_GENERATE_SIZE2 = 32799;
+constexpr int ID_GENERATE_SIZE3 = 32800;
+constexpr int ID_GENERATE_SIZE4 = 32801;
+constexpr int ID_GENERATE_SIZE5 = 32802;
+constexpr int ID_GENERATE_SIZE6 = 32803;
+constexpr int ID_GENERATE_SIZE7 = 32804;
+constexpr int ID_GENERATE_SIZE8 = 32805;
 constexpr int ID_GENERATE_SIZE9 = 32806;
 constexpr int ID_MAZE_CLEAR = 32807;
 constexpr int ID_HELP_INSTRUCTIONS = 32809;
@@ -65,32 +79,33 @@ struct StringEntry {
 // (commandtable.h) in the user's language; the others, names, stay as they are.
 inline constexpr StringEntry kStringTable[] = {
     {IDR_MAINFRAME, "Gyrelith " GYRELITH_VERSION "\n\n\n\n\n\n"},
-    {32783, QT_TRANSLATE_NOOP("Commands", "Generate size 1 maze\nGenerate size 1 maze")},
-    {32784, QT_TRANSLATE_NOOP("Commands", "Generate size 2 maze\nGenerate size 2 maze")},
-    {32785, QT_TRANSLATE_NOOP("Commands", "Generate size 3 maze\nGenerate size 3 maze")},
-    {32786, QT_TRANSLATE_NOOP("Commands", "Generate size 4 maze\nGenerate size 4 maze")},
-    {32787, QT_TRANSLATE_NOOP("Commands", "Generate size 5 maze\nGenerate size 5 maze")},
-    {32788, QT_TRANSLATE_NOOP("Commands", "Generate size 6 maze\nGenerate size 6 maze")},
-    {32789, QT_TRANSLATE_NOOP("Commands", "Generate size 7 maze\nGenerate size 7 maze")},
-    {32790, QT_TRANSLATE_NOOP("Commands", "Generate size 8 maze\nGenerate size 8 maze")},
-    {32791, QT_TRANSLATE_NOOP("Commands", "Generate size 9 maze\nGenerate size 9 maze")},
-    {32792, QT_TRANSLATE_NOOP("Commands", "Show or hide the solution\nShow or hide the solution")},
-    {32794, QT_TRANSLATE_NOOP("Commands", "Clear the maze\nClear the maze")},
-    {32797, QT_TRANSLATE_NOOP("Commands", "Show or hide the solution")},
-    {32798, QT_TRANSLATE_NOOP("Commands", "Generate size 1 maze")},
-    {32799, QT_TRANSLATE_NOOP("Commands", "Generate size 2 maze")},
-    {32800, QT_TRANSLATE_NOOP("Commands", "Generate size 3 maze")},
-    {32801, QT_TRANSLATE_NOOP("Commands", "Generate size 4 maze")},
-    {32802, QT_TRANSLATE_NOOP("Commands", "Generate size 5 maze")},
-    {32803, QT_TRANSLATE_NOOP("Commands", "Generate size 6 maze")},
-    {32804, QT_TRANSLATE_NOOP("Commands", "Generate size 7 maze")},
-    {32805, QT_TRANSLATE_NOOP("Commands", "Generate size 8 maze")},
-    {32806, QT_TRANSLATE_NOOP("Commands", "Generate size 9 maze")},
-    {32807, QT_TRANSLATE_NOOP("Commands", "Clear the maze")},
-    {32809, QT_TRANSLATE_NOOP("Commands", "Display instructions")},
-    {32810, QT_TRANSLATE_NOOP("Commands", "Display terms of use")},
-    {32811, QT_TRANSLATE_NOOP("Commands", "Display web page information")},
-    {32830,
+    {ID_SIZE1, QT_TRANSLATE_NOOP("Commands", "Generate size 1 maze\nGenerate size 1 maze")},
+    {ID_SIZE2, QT_TRANSLATE_NOOP("Commands", "Generate size 2 maze\nGenerate size 2 maze")},
+    {ID_SIZE3, QT_TRANSLATE_NOOP("Commands", "Generate size 3 maze\nGenerate size 3 maze")},
+    {ID_SIZE4, QT_TRANSLATE_NOOP("Commands", "Generate size 4 maze\nGenerate size 4 maze")},
+    {ID_SIZE5, QT_TRANSLATE_NOOP("Commands", "Generate size 5 maze\nGenerate size 5 maze")},
+    {ID_SIZE6, QT_TRANSLATE_NOOP("Commands", "Generate size 6 maze\nGenerate size 6 maze")},
+    {ID_SIZE7, QT_TRANSLATE_NOOP("Commands", "Generate size 7 maze\nGenerate size 7 maze")},
+    {ID_SIZE8, QT_TRANSLATE_NOOP("Commands", "Generate size 8 maze\nGenerate size 8 maze")},
+    {ID_SIZE9, QT_TRANSLATE_NOOP("Commands", "Generate size 9 maze\nGenerate size 9 maze")},
+    {ID_SOLVE,
+     QT_TRANSLATE_NOOP("Commands", "Show or hide the solution\nShow or hide the solution")},
+    {ID_CLEAR, QT_TRANSLATE_NOOP("Commands", "Clear the maze\nClear the maze")},
+    {ID_MAZE_SOLVE, QT_TRANSLATE_NOOP("Commands", "Show or hide the solution")},
+    {ID_GENERATE_SIZE1, QT_TRANSLATE_NOOP("Commands", "Generate size 1 maze")},
+    {ID_GENERATE_SIZE2, QT_TRANSLATE_NOOP("Commands", "Generate size 2 maze")},
+    {ID_GENERATE_SIZE3, QT_TRANSLATE_NOOP("Commands", "Generate size 3 maze")},
+    {ID_GENERATE_SIZE4, QT_TRANSLATE_NOOP("Commands", "Generate size 4 maze")},
+    {ID_GENERATE_SIZE5, QT_TRANSLATE_NOOP("Commands", "Generate size 5 maze")},
+    {ID_GENERATE_SIZE6, QT_TRANSLATE_NOOP("Commands", "Generate size 6 maze")},
+    {ID_GENERATE_SIZE7, QT_TRANSLATE_NOOP("Commands", "Generate size 7 maze")},
+    {ID_GENERATE_SIZE8, QT_TRANSLATE_NOOP("Commands", "Generate size 8 maze")},
+    {ID_GENERATE_SIZE9, QT_TRANSLATE_NOOP("Commands", "Generate size 9 maze")},
+    {ID_MAZE_CLEAR, QT_TRANSLATE_NOOP("Commands", "Clear the maze")},
+    {ID_HELP_INSTRUCTIONS, QT_TRANSLATE_NOOP("Commands", "Display instructions")},
+    {ID_HELP_TERMS, QT_TRANSLATE_NOOP("Commands", "Display terms of use")},
+    {ID_HELP_WEBPAGE, QT_TRANSLATE_NOOP("Commands", "Display web page information")},
+    {ID_GENERATE_BY_NUMBER,
      QT_TRANSLATE_NOOP(
          "Commands", "Make a maze again from its number, as a worksheet names it\nMaze by Number")},
     {ID_GENERATE_CUSTOM,
@@ -117,20 +132,23 @@ inline constexpr StringEntry kStringTable[] = {
     {ID_FILE_PRINT_POSTER,
      QT_TRANSLATE_NOOP("Commands",
                        "Print the maze as a poster over several sheets of paper\nPrint Poster")},
-    {57344, "Zel213"},
-    {57345, QT_TRANSLATE_NOOP("Commands", "Ready")},
-    {57603, QT_TRANSLATE_NOOP("Commands", "Save the active document\nSave")},
-    {57606, QT_TRANSLATE_NOOP("Commands", "Change the printer and printing options\nPrint Setup")},
-    {57607, QT_TRANSLATE_NOOP("Commands", "Print the active document\nPrint")},
-    {57609, QT_TRANSLATE_NOOP("Commands", "Display full pages\nPrint Preview")},
-    {57664, QT_TRANSLATE_NOOP("Commands",
-                              "Display program information, version number and copyright\nAbout")},
-    {57665, QT_TRANSLATE_NOOP("Commands", "Quit the application\nExit")},
-    {59137, QT_TRANSLATE_NOOP("Commands", "CAP")},
-    {59138, QT_TRANSLATE_NOOP("Commands", "NUM")},
-    {59139, QT_TRANSLATE_NOOP("Commands", "SCRL")},
-    {59392, QT_TRANSLATE_NOOP("Commands", "Show or hide the toolbar")},
-    {59393, QT_TRANSLATE_NOOP("Commands", "Show or hide the status bar\nToggle StatusBar")},
+    {AFX_IDS_APP_TITLE, "Zel213"},
+    {AFX_IDS_IDLEMESSAGE, QT_TRANSLATE_NOOP("Commands", "Ready")},
+    {ID_FILE_SAVE, QT_TRANSLATE_NOOP("Commands", "Save the active document\nSave")},
+    {ID_FILE_PRINT_SETUP,
+     QT_TRANSLATE_NOOP("Commands", "Change the printer and printing options\nPrint Setup")},
+    {ID_FILE_PRINT, QT_TRANSLATE_NOOP("Commands", "Print the active document\nPrint")},
+    {ID_FILE_PRINT_PREVIEW, QT_TRANSLATE_NOOP("Commands", "Display full pages\nPrint Preview")},
+    {ID_APP_ABOUT,
+     QT_TRANSLATE_NOOP("Commands",
+                       "Display program information, version number and copyright\nAbout")},
+    {ID_APP_EXIT, QT_TRANSLATE_NOOP("Commands", "Quit the application\nExit")},
+    {ID_INDICATOR_CAPS, QT_TRANSLATE_NOOP("Commands", "CAP")},
+    {ID_INDICATOR_NUM, QT_TRANSLATE_NOOP("Commands", "NUM")},
+    {ID_INDICATOR_SCRL, QT_TRANSLATE_NOOP("Commands", "SCRL")},
+    {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Commands", "Show or hide the toolbar")},
+    {ID_VIEW_STATUS_BAR,
+     QT_TRANSLATE_NOOP("Commands", "Show or hide the status bar\nToggle StatusBar")},
 };
 
 // The text of string id, or an empty text when the table has none.
@@ -142,10 +160,13 @@ constexpr const char* StringText(int id) {
     return "";
 }
 
-// A menu item as stored: "&" marks the mnemonic, the text after "\t" is the accelerator.
+// A menu item as stored: "&" marks the mnemonic, the text after "\t" is the accelerator. Every
+// key of the window's commands is here: the accelerator, and any other keys that run the same
+// command without showing in the menu.
 struct MenuItem {
     int id; // ID_SEPARATOR for a separator
     const char* text;
+    const char* otherKeys = nullptr; // key sequences in portable text, separated by "; "
 };
 
 inline constexpr MenuItem kFileMenu[] = {
@@ -165,20 +186,21 @@ inline constexpr MenuItem kViewMenu[] = {
     {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Commands", "&Status Bar")},
     {ID_VIEW_BLACK_AND_WHITE, QT_TRANSLATE_NOOP("Commands", "&Black and White")},
     {ID_SEPARATOR, nullptr},
-    {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("Commands", "Zoom &In\tCtrl++")},
-    {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("Commands", "Zoom &Out\tCtrl+-")},
+    // Ctrl++ takes Shift on most keyboards; Ctrl+= is the same key without it.
+    {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("Commands", "Zoom &In\tCtrl++"), "Ctrl+=; Ctrl+Shift++"},
+    {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("Commands", "Zoom &Out\tCtrl+-"), "Ctrl+Shift+_"},
     {ID_VIEW_FIT, QT_TRANSLATE_NOOP("Commands", "&Fit\tCtrl+0")},
 };
 inline constexpr MenuItem kGenerateMenu[] = {
-    {32798, QT_TRANSLATE_NOOP("Commands", "size &1 maze")},
-    {32799, QT_TRANSLATE_NOOP("Commands", "size &2 maze")},
-    {32800, QT_TRANSLATE_NOOP("Commands", "size &3 maze")},
-    {32801, QT_TRANSLATE_NOOP("Commands", "size &4 maze")},
-    {32802, QT_TRANSLATE_NOOP("Commands", "size &5 maze")},
-    {32803, QT_TRANSLATE_NOOP("Commands", "size &6 maze")},
-    {32804, QT_TRANSLATE_NOOP("Commands", "size &7 maze")},
-    {32805, QT_TRANSLATE_NOOP("Commands", "size &8 maze")},
-    {32806, QT_TRANSLATE_NOOP("Commands", "size &9 maze")},
+    {ID_GENERATE_SIZE1, QT_TRANSLATE_NOOP("Commands", "size &1 maze")},
+    {ID_GENERATE_SIZE2, QT_TRANSLATE_NOOP("Commands", "size &2 maze")},
+    {ID_GENERATE_SIZE3, QT_TRANSLATE_NOOP("Commands", "size &3 maze")},
+    {ID_GENERATE_SIZE4, QT_TRANSLATE_NOOP("Commands", "size &4 maze")},
+    {ID_GENERATE_SIZE5, QT_TRANSLATE_NOOP("Commands", "size &5 maze")},
+    {ID_GENERATE_SIZE6, QT_TRANSLATE_NOOP("Commands", "size &6 maze")},
+    {ID_GENERATE_SIZE7, QT_TRANSLATE_NOOP("Commands", "size &7 maze")},
+    {ID_GENERATE_SIZE8, QT_TRANSLATE_NOOP("Commands", "size &8 maze")},
+    {ID_GENERATE_SIZE9, QT_TRANSLATE_NOOP("Commands", "size &9 maze")},
     {ID_SEPARATOR, nullptr},
     {ID_GENERATE_BY_NUMBER, QT_TRANSLATE_NOOP("Commands", "Maze by &Number...")},
     {ID_GENERATE_CUSTOM, QT_TRANSLATE_NOOP("Commands", "&Custom Size...")},
@@ -218,15 +240,15 @@ struct ToolbarButton {
 inline constexpr ToolbarButton kToolbar[] = {
     {ID_CLEAR, ":/toolbar/clear.svg"},
     {ID_SEPARATOR, nullptr},
-    {ID_SIZE1 + 0, ":/toolbar/size1.svg"},
-    {ID_SIZE1 + 1, ":/toolbar/size2.svg"},
-    {ID_SIZE1 + 2, ":/toolbar/size3.svg"},
-    {ID_SIZE1 + 3, ":/toolbar/size4.svg"},
-    {ID_SIZE1 + 4, ":/toolbar/size5.svg"},
-    {ID_SIZE1 + 5, ":/toolbar/size6.svg"},
-    {ID_SIZE1 + 6, ":/toolbar/size7.svg"},
-    {ID_SIZE1 + 7, ":/toolbar/size8.svg"},
-    {ID_SIZE1 + 8, ":/toolbar/size9.svg"},
+    {ID_SIZE1, ":/toolbar/size1.svg"},
+    {ID_SIZE2, ":/toolbar/size2.svg"},
+    {ID_SIZE3, ":/toolbar/size3.svg"},
+    {ID_SIZE4, ":/toolbar/size4.svg"},
+    {ID_SIZE5, ":/toolbar/size5.svg"},
+    {ID_SIZE6, ":/toolbar/size6.svg"},
+    {ID_SIZE7, ":/toolbar/size7.svg"},
+    {ID_SIZE8, ":/toolbar/size8.svg"},
+    {ID_SIZE9, ":/toolbar/size9.svg"},
     {ID_SEPARATOR, nullptr},
     {ID_SOLVE, ":/toolbar/solve.svg"},
     {ID_MAZE_PLAY, ":/toolbar/play.svg"},

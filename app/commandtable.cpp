@@ -57,8 +57,13 @@ QAction* CommandTable::Action(int id) {
         // the stored English text, whatever a translation calls it.
         action->setText(WindowText(item->text));
         const QString stored = QString::fromUtf8(item->text);
+        QList<QKeySequence> keys;
         if (const qsizetype tab = stored.indexOf(QLatin1Char('\t')); tab >= 0)
-            action->setShortcut(QKeySequence(stored.mid(tab + 1)));
+            keys << QKeySequence(stored.mid(tab + 1));
+        if (item->otherKeys)
+            keys << QKeySequence::listFromString(QString::fromUtf8(item->otherKeys));
+        if (!keys.isEmpty())
+            action->setShortcuts(keys);
     } else {
         action->setText(tooltip.isEmpty() ? prompt : tooltip);
     }

@@ -11,7 +11,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -46,16 +45,22 @@ std::optional<MazeGame::Key> arrowKey(int key) {
 PlayOverlay::PlayOverlay(QWidget* view, const CMaze& maze, const MazeStyle& style,
                          ScreenTransform screenTransform)
     : QObject(view), m_pView(view), m_maze(maze), m_style(style),
-      m_screenTransform(std::move(screenTransform)), m_pTicker(new QTimer(this)),
-      m_pBannerTimer(new QTimer(this)), m_pHintTimer(new QTimer(this)) {
-    m_pHintTimer->setSingleShot(true);
-    m_pHintTimer->setInterval(HINT_MS);
-    connect(m_pHintTimer, &QTimer::timeout, this, &PlayOverlay::HideHint);
-    m_pTicker->setInterval(kTickMs);
-    connect(m_pTicker, &QTimer::timeout, this, &PlayOverlay::UpdateStatus);
-    m_pBannerTimer->setSingleShot(true);
-    m_pBannerTimer->setInterval(kBannerMs);
-    connect(m_pBannerTimer, &QTimer::timeout, this, [this] { ShowBanner(false); });
+      m_screenTransform(std::move(screenTransform)), m_pClock(&Clock::Real()) {
+    MakeTimers();
+}
+
+PlayOverlay::~PlayOverlay() = default;
+
+void PlayOverlay::UseClock(Clock& clock) {
+    Stop();
+    m_pClock = &clock;
+    MakeTimers();
+}
+
+void PlayOverlay::MakeTimers() {
+    m_pTicker = m_pClock->MakeTimer(kTickMs, true, [this] { UpdateStatus(); });
+    m_pBannerTimer = m_pClock->MakeTimer(kBannerMs, false, [this] { ShowBanner(false); });
+    m_pHintTimer = m_pClock->MakeTimer(HINT_MS, false, [this] { HideHint(); });
 }
 
 void PlayOverlay::Start(const QString& mazeName) {
@@ -71,8 +76,8 @@ void PlayOverlay::Stop() {
     const bool wasShown = m_game.IsShown();
     m_game.Stop();
     SyncTrailLines();
-    m_pTicker->stop();
-    m_clock.invalidate();
+    m_pTicker->Stop();
+    m_nStartMs = -1;
     m_nSolvedMs = -1;
     m_bestBefore.reset();
     HideHint();
@@ -87,14 +92,14 @@ void PlayOverlay::GiveUp() {
     if (!m_game.IsPlaying())
         return;
     m_game.GiveUp();
-    m_pTicker->stop();
+    m_pTicker->Stop();
     emit statusChanged(QString());
 }
 
 qint64 PlayOverlay::Milliseconds() const {
     if (m_nSolvedMs >= 0)
         return m_nSolvedMs;
-    return m_clock.isValid() ? m_clock.elapsed() : 0;
+    return m_nStartMs >= 0 ? m_pClock->NowMs() - m_nStartMs : 0;
 }
 
 QString PlayOverlay::TimeText(qint64 milliseconds) {
@@ -148,13 +153,13 @@ void PlayOverlay::Hint() {
         }
         from = cell;
     }
-    m_pHintTimer->start();
+    m_pHintTimer->Start();
     m_pView->update(HintRect());
     UpdateStatus();
 }
 
 void PlayOverlay::HideHint() {
-    m_pHintTimer->stop();
+    m_pHintTimer->Stop();
     if (m_hintLine.empty())
         return;
     m_pView->update(HintRect());
@@ -226,16 +231,16 @@ void PlayOverlay::OnMoved(GameCell markerBefore) {
     const QRectF box = SyncTrailLines() | MarkerBox(markerBefore) | MarkerBox(m_game.Marker());
     m_lastUpdate = ToWidgetRect(box);
     m_pView->update(m_lastUpdate);
-    if (m_game.m_nMoves > 0 && !m_clock.isValid()) {
-        m_clock.start();
-        m_pTicker->start();
+    if (m_game.m_nMoves > 0 && m_nStartMs < 0) {
+        m_nStartMs = m_pClock->NowMs();
+        m_pTicker->Start();
     }
     emit markerMoved();
     if (m_game.m_nState == MazeGame::GAME_SOLVED) {
-        m_nSolvedMs = m_clock.isValid() ? m_clock.elapsed() : 0;
+        m_nSolvedMs = Milliseconds();
         if (!m_mazeName.isEmpty())
             m_bestBefore = BestTimes::Record(m_mazeName, m_nSolvedMs);
-        m_pTicker->stop();
+        m_pTicker->Stop();
         ShowBanner(true);
         emit ended();
     }
@@ -372,9 +377,9 @@ void PlayOverlay::ShowBanner(bool shown) {
         return;
     m_bBannerShown = shown;
     if (shown)
-        m_pBannerTimer->start();
+        m_pBannerTimer->Start();
     else
-        m_pBannerTimer->stop();
+        m_pBannerTimer->Stop();
     m_pView->update(BannerRect());
 }
 

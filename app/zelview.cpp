@@ -80,14 +80,6 @@ void CZelView::BindCommands(CommandTable& table) {
                          {ID_VIEW_ZOOM_OUT, &CZelView::OnViewZoomOut},
                          {ID_VIEW_FIT, &CZelView::OnViewFit},
                      });
-    // Ctrl++ takes Shift on most keyboards; Ctrl+= is the same key without it.
-    table.Action(ID_VIEW_ZOOM_IN)
-        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus),
-                        QKeySequence(Qt::CTRL | Qt::Key_Equal),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Plus)});
-    table.Action(ID_VIEW_ZOOM_OUT)
-        ->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Minus),
-                        QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Underscore)});
     table.BindUpdate(this, {
                                {ID_SOLVE, &CZelView::OnUpdateSolveButton},
                                {ID_MAZE_SOLVE, &CZelView::OnUpdateSolveMenu},

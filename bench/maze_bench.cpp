@@ -1,8 +1,59 @@
 #include "maze.h"
+#include "mazestats.h"
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <memory>
+#include <new>
+
+// Heap bytes in use and the most in use since the last reset, counted by the global operator
+// new and delete of this program, for the peak-memory figures below.
+namespace {
+std::atomic<std::size_t> g_inUse{0};
+std::atomic<std::size_t> g_peak{0};
+
+void* allocate(std::size_t size) {
+    // Each block carries its size in front, so that delete can count it out again.
+    void* block = std::malloc(size + sizeof(std::max_align_t));
+    if (!block)
+        throw std::bad_alloc();
+    *static_cast<std::size_t*>(block) = size;
+    const std::size_t now = g_inUse += size;
+    std::size_t peak = g_peak.load();
+    while (now > peak && !g_peak.compare_exchange_weak(peak, now)) {
+    }
+    return static_cast<char*>(block) + sizeof(std::max_align_t);
+}
+
+void release(void* p) {
+    if (!p)
+        return;
+    void* block = static_cast<char*>(p) - sizeof(std::max_align_t);
+    g_inUse -= *static_cast<std::size_t*>(block);
+    std::free(block);
+}
+} // namespace
+
+void* operator new(std::size_t size) {
+    return allocate(size);
+}
+void* operator new[](std::size_t size) {
+    return allocate(size);
+}
+void operator delete(void* p) noexcept {
+    release(p);
+}
+void operator delete[](void* p) noexcept {
+    release(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    release(p);
+}
 
 // Reset + Generate + Solve of one maze of the given rings of cells, per maze and per carvable
 // cell. 20 rings is the largest of the nine sizes (1,104 cells); 65, 210 and 700 rings give
@@ -31,3 +82,62 @@ BENCHMARK(BM_GenerateAndSolve)
     ->Arg(210)
     ->Arg(700)
     ->Unit(benchmark::kMicrosecond);
+
+// Generate alone, each way of carving (in the order of kCarvings, 0 = hunt-and-kill), per
+// carvable cell: 20 rings have 1,104 cells, 700 rings 1.1 million. Goal at 1.1 million cells:
+// every way within twice hunt-and-kill's time a cell, wilson within three times.
+static void BM_Carve(benchmark::State& state) {
+    const Carving carving = kCarvings[static_cast<std::size_t>(state.range(0))];
+    const int rings = static_cast<int>(state.range(1));
+    auto maze = std::make_unique<CMaze>();
+    maze->SetRings(rings);
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        maze->Generate(seed++, carving);
+        benchmark::DoNotOptimize(maze->m_nStartPos);
+    }
+    state.SetLabel(CarvingName(carving));
+    state.counters["per_cell"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * maze->m_nCarveTarget,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Carve)
+    ->ArgsProduct({{0, 1, 2, 3, 4}, {20, 700}})
+    ->Unit(benchmark::kMillisecond);
+
+// Braiding every dead end and measuring the maze, per cell, on a wilson maze of 20 and 300
+// rings.
+static void BM_BraidAndMeasure(benchmark::State& state) {
+    const int rings = static_cast<int>(state.range(0));
+    auto maze = std::make_unique<CMaze>();
+    maze->SetRings(rings);
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        maze->Generate(seed++, Carving::Wilson, 100);
+        benchmark::DoNotOptimize(MeasureMaze(*maze));
+    }
+    state.counters["per_cell"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * maze->m_nCarveTarget,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_BraidAndMeasure)->Arg(20)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The most heap in use while a maze of 1,000 rings (2.3 million cells) is generated and
+// solved, each way of carving, in megabytes. Goal: within 1.5 times hunt-and-kill's figure.
+static void BM_PeakMemory(benchmark::State& state) {
+    const Carving carving = kCarvings[static_cast<std::size_t>(state.range(0))];
+    std::size_t peak = 0;
+    for (auto _ : state) {
+        g_peak = g_inUse.load();
+        const std::size_t before = g_inUse;
+        auto maze = std::make_unique<CMaze>();
+        maze->SetRings(1000);
+        maze->Generate(7, carving);
+        maze->Solve();
+        benchmark::DoNotOptimize(maze->m_nPathLen);
+        peak = g_peak - before;
+    }
+    state.SetLabel(CarvingName(carving));
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+}
+BENCHMARK(BM_PeakMemory)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);

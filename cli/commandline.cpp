@@ -3,6 +3,7 @@
 #include "export.h"
 #include "gyrelith_version.h"
 #include "headlessapp.h"
+#include "lasersvg.h"
 #include "maze.h"
 #include "mazejson.h"
 #include "mazename.h"
@@ -11,11 +12,9 @@
 #include "progressline.h"
 #include "quoted.h"
 #include "savefile.h"
+#include "usage.h"
 #include "worksheet.h"
 
-#include <QFile>
-
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -83,29 +82,13 @@ bool writeOutput(const std::string& path, const QByteArray& bytes, std::ostream&
     return true;
 }
 
-bool isDirectory(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
-bool exists(const std::string& path) {
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0;
-}
-
-QString decoded(const std::string& path) {
-    return QFile::decodeName(QByteArray::fromStdString(path));
-}
-
 // How the pictures are written in format: the paper of PDF pages and of the plotter drawing
 // (the locale is read only when it is needed), the pixels of BMP and PNG pictures, and the pens.
 PictureOutput pictureOutput(const CommandLineOptions& options, PictureFormat format) {
     PictureOutput output;
     output.format = format;
-    if (format == PictureFormat::Pdf || options.plotter)
-        output.paper = options.page.empty()
-                           ? LocalePaperSize()
-                           : PaperNamed(QString::fromStdString(options.page)).value_or(QPageSize());
+    if (format == PictureFormat::Pdf || options.plotter || options.laser)
+        output.paper = options.page ? *options.page : LocalePaperSize();
     output.pixels = options.Pixels();
     output.style = options.Style();
     return output;
@@ -115,8 +98,7 @@ PictureOutput pictureOutput(const CommandLineOptions& options, PictureFormat for
 std::optional<PosterPlan> planPoster(const CommandLineOptions& options, const CMaze& maze,
                                      std::ostream& err) {
     QString error;
-    auto plan = PlanPoster(maze, *PaperNamed(QString::fromStdString(options.poster)),
-                           pictureOutput(options, PictureFormat::Pdf).paper,
+    auto plan = PlanPoster(maze, *options.poster, pictureOutput(options, PictureFormat::Pdf).paper,
                            options.overlap.value_or(PosterPlan::DEFAULT_OVERLAP), error);
     if (!plan)
         err << "gyrelith: " << error.toStdString() << '\n';
@@ -126,8 +108,8 @@ std::optional<PosterPlan> planPoster(const CommandLineOptions& options, const CM
 // Writes the picture of one maze to --export; poster is the plan when --poster is given.
 int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze& maze,
               const std::optional<PosterPlan>& poster, std::ostream& err) {
-    const FilePath path = nativePath(options.exportPath);
-    const PictureFormat format = *PictureFormatOfFileName(path.Display());
+    const FilePath path = nativePath(options.target.path);
+    const PictureFormat format = *options.target.format;
     // The PDF page's caption needs fonts.
     std::optional<FontsForHeadlessRun> fonts;
     if (format == PictureFormat::Pdf)
@@ -141,6 +123,16 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
         if (bytes.isEmpty())
             error = QStringLiteral("the PDF poster could not be made");
         if (bytes.isEmpty() || !WriteFileAtomically(path, bytes, error)) {
+            reportWriteError(path, error, err);
+            return ExitFailure;
+        }
+        return ExitOk;
+    }
+    if (options.laser) {
+        LaserOptions laser;
+        laser.cut = *options.laser;
+        laser.margin = options.margin.value_or(laser.margin);
+        if (!WriteFileAtomically(path, LaserSvgBytes(picture, output, laser), error)) {
             reportWriteError(path, error, err);
             return ExitFailure;
         }
@@ -185,7 +177,7 @@ int exportWorksheet(const CommandLineOptions& options, std::uint32_t seed, std::
     const WorksheetPlan plan = worksheetPlan(options, seed, PictureFormat::Pdf);
     FontsForHeadlessRun fonts;
     ProgressLine progress(err, "page", WorksheetPageCount(plan));
-    return finish(WriteWorksheet(nativePath(options.exportPath), plan,
+    return finish(WriteWorksheet(nativePath(options.target.path), plan,
                                  [&progress](int done, int) {
                                      progress.Update(done);
                                      return true;
@@ -194,16 +186,14 @@ int exportWorksheet(const CommandLineOptions& options, std::uint32_t seed, std::
 }
 
 int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std::ostream& err) {
-    const PictureFormat format = options.format.empty()
-                                     ? PictureFormat::Bmp
-                                     : *PictureFormatNamed(QString::fromStdString(options.format));
+    const PictureFormat format = *options.target.format;
     const WorksheetPlan plan = worksheetPlan(options, seed, format);
     // PDF pages carry captions, which need fonts.
     std::optional<FontsForHeadlessRun> fonts;
     if (format == PictureFormat::Pdf)
         fonts.emplace();
     ProgressLine progress(err, "file", plan.answers ? 2 * plan.count : plan.count);
-    return finish(WriteMazeFiles(nativePath(options.exportPath), plan,
+    return finish(WriteMazeFiles(nativePath(options.target.path), plan,
                                  [&progress](int done, int) {
                                      progress.Update(done);
                                      return true;
@@ -211,80 +201,11 @@ int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std
                   err);
 }
 
-// Checks what --export names against the other options. Returns ExitOk, or the status with
-// error set to the message.
-int checkExportTarget(const CommandLineOptions& options, bool& toDirectory, std::string& error) {
-    const std::string& path = options.exportPath;
-    toDirectory = isDirectory(path);
-    if (toDirectory) {
-        if (!options.poster.empty()) {
-            error = "--poster prints one maze into a PDF file, not files in a directory";
-            return ExitUsage;
-        }
-        if (options.plotter) {
-            error = "--plotter writes one maze as an SVG file, not files in a directory";
-            return ExitUsage;
-        }
-        if (options.solution) {
-            error = "--solution draws one picture; for a directory use --answers";
-            return ExitUsage;
-        }
-        if (!options.page.empty() && options.format != "pdf") {
-            error = "--page sets the paper of PDF files; give --format pdf with it";
-            return ExitUsage;
-        }
-        if (options.pixels && options.format == "svg") {
-            error = "--pixels sets the size of BMP and PNG pictures, not of SVG files";
-            return ExitUsage;
-        }
-        if (options.pixels && options.format == "pdf") {
-            error = "--pixels sets the size of BMP and PNG pictures, not of PDF files";
-            return ExitUsage;
-        }
-        if (options.HasPageLayout()) {
-            error = "--per-page, --title and --no-name-line lay out the pages of a PDF "
-                    "worksheet, not files in a directory";
-            return ExitUsage;
-        }
-        return ExitOk;
-    }
-    if (path.back() == '/') {
-        const bool named = exists(path.substr(0, path.find_last_not_of('/') + 1));
-        error = "cannot write " + Quoted(path) + ": " +
-                (named ? "Not a directory" : "No such file or directory");
-        return ExitFailure;
-    }
-    if (!options.format.empty()) {
-        error = "--format is for a directory; for a file its name's extension gives the format";
-        return ExitUsage;
-    }
-    const auto format = PictureFormatOfFileName(decoded(path));
-    if (!format) {
-        error = "cannot tell the picture format of " + Quoted(path) +
-                ": give a name ending in .bmp, .png, .svg or .pdf";
-        return ExitUsage;
-    }
-    if (options.IsWorksheet() && *format != PictureFormat::Pdf) {
-        error = "several mazes go into a PDF file or a directory, not " + Quoted(path);
-        return ExitUsage;
-    }
-    if (!options.poster.empty() && *format != PictureFormat::Pdf) {
-        error = "--poster prints a PDF of sheets, not " + Quoted(path);
-        return ExitUsage;
-    }
-    if (options.plotter && *format != PictureFormat::Svg) {
-        error = "--plotter draws an SVG file for pen plotters and cutters, not " + Quoted(path);
-        return ExitUsage;
-    }
-    if (!options.page.empty() && *format != PictureFormat::Pdf && !options.plotter) {
-        error = "--page sets the paper of PDF files, not of " + Quoted(path);
-        return ExitUsage;
-    }
-    if (options.pixels && *format != PictureFormat::Bmp && *format != PictureFormat::Png) {
-        error = "--pixels sets the size of BMP and PNG pictures, not of " + Quoted(path);
-        return ExitUsage;
-    }
-    return ExitOk;
+void reportRefusal(const Refusal& refusal, std::ostream& err) {
+    err << "gyrelith: " << refusal.message;
+    if (refusal.status == ExitUsage)
+        err << " (see gyrelith --help)";
+    err << '\n';
 }
 
 } // namespace
@@ -296,11 +217,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         std::signal(SIGPIPE, SIG_IGN);
     if (args.empty())
         return writeStandardOutput(out, UsageText(), err) ? ExitOk : ExitFailure;
-    std::string error;
-    const auto options = ParseCommandLine(args, error);
+    Refusal refusal;
+    const auto options = ParseCommandLine(args, refusal);
     if (!options) {
-        err << "gyrelith: " << error << " (see gyrelith --help)\n";
-        return ExitUsage;
+        reportRefusal(refusal, err);
+        return refusal.status;
     }
     if (options->help)
         return writeStandardOutput(out, UsageText(), err) ? ExitOk : ExitFailure;
@@ -308,24 +229,13 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return writeStandardOutput(out, "Gyrelith " GYRELITH_VERSION "\n", err) ? ExitOk
                                                                                 : ExitFailure;
 
-    bool toDirectory = false;
-    if (!options->exportPath.empty()) {
-        if (const int status = checkExportTarget(*options, toDirectory, error); status != ExitOk) {
-            err << "gyrelith: " << error;
-            if (status == ExitUsage)
-                err << " (see gyrelith --help)";
-            err << '\n';
-            return status;
-        }
-    }
-
     // Without --seed every run makes its own maze; the seed is told on a terminal, so that a
     // maze worth keeping can be made again (the files but the bitmap carry it too).
     const std::uint32_t seed =
         options->seed ? *options->seed : EntropySeed(std::max(options->count, 1));
     if (!options->seed && &err == &std::cerr && isatty(STDERR_FILENO))
         err << "seed " << seed << '\n';
-    if (toDirectory)
+    if (options->target.directory)
         return exportToDirectory(*options, seed, err);
     if (options->IsWorksheet())
         return exportWorksheet(*options, seed, err);
@@ -335,7 +245,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     // The poster's plan is the last thing that can refuse the command line, and it needs the
     // maze; it is made before anything is written, so that a refused command writes nothing.
     std::optional<PosterPlan> poster;
-    if (!options->poster.empty()) {
+    if (options->poster) {
         poster = planPoster(*options, *maze, err);
         if (!poster)
             return ExitUsage;
@@ -345,7 +255,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                      QByteArray::fromStdString(MazeToJson(*maze, options->Rings(), seed)), out,
                      err))
         return ExitFailure;
-    if (!options->exportPath.empty())
+    if (!options->target.path.empty())
         return exportOne(*options, seed, *maze, poster, err);
     return ExitOk;
 }

@@ -1,17 +1,35 @@
 #pragma once
 
+#include "lasersvg.h"
 #include "mazedrawing.h"
-#include "mazestyle.h"
-
 #include "mazesize.h"
+#include "mazestyle.h"
+#include "picture.h"
+
+#include <QPageSize>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+// The sides that BMP and PNG pictures may have, in pixels (--pixels).
+constexpr int MIN_PIXELS = 16;
+constexpr int MAX_PIXELS = 10000;
+
 // Exit statuses of the headless command line.
 enum ExitStatus : int { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
+
+// What --export names, looked at once: an existing directory gets one file a maze in format
+// (--format, BMP when not given); anything else is one file in the format its name's extension
+// names, none when it names none.
+struct ExportTarget {
+    std::string path; // as given, empty without --export
+    bool directory = false;
+    std::optional<PictureFormat> format;
+
+    bool IsFile() const { return !path.empty() && !directory; }
+};
 
 struct CommandLineOptions {
     bool help = false;
@@ -21,21 +39,23 @@ struct CommandLineOptions {
     int pixels = 0; // side of bitmap and PNG pictures (--pixels); 0 when not given
     std::optional<std::uint32_t> seed;
     std::string jsonPath;
-    std::string exportPath;
+    ExportTarget target; // --export
     bool solution = false;
-    std::string page; // a paper name (PaperNamed) in lower case, or empty for the locale's paper
-    int count = 0;    // 0 when not given
+    std::optional<QPageSize> page; // the paper of PDF pages and plotter drawings (--page)
+    int count = 0;                 // 0 when not given
     bool answers = false;
-    std::string format; // "bmp", "png", "svg", "pdf", or empty
+    std::optional<PictureFormat> format; // of the files in a directory (--format)
 
     std::optional<Ink> ink;
     std::optional<LineWeight> line;
     int perPage = 0; // 0 when not given
     std::optional<std::string> title;
     bool noNameLine = false;
-    bool plotter = false;          // an SVG drawing for pen plotters and cutters
-    std::string poster;            // the poster's paper name (PaperNamed) in lower case, or empty
-    std::optional<double> overlap; // millimetres of overlap between a poster's sheets
+    bool plotter = false;            // an SVG drawing for pen plotters and cutters
+    std::optional<QPageSize> poster; // the poster's size (--poster)
+    std::optional<double> overlap;   // millimetres of overlap between a poster's sheets
+    std::optional<LaserCut> laser;   // an SVG file for laser cutters (--laser [score|outline])
+    std::optional<double> margin;    // millimetres from the maze to the laser's cut circle
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }
@@ -52,10 +72,20 @@ struct CommandLineOptions {
     }
 };
 
-// Parses the arguments after the program name. On a mistake returns nothing and sets error
-// to one line that says what is wrong.
+// What --export names: looks whether path is an existing directory, for the files of which
+// format (BMP when not given) is taken, or else takes the format of the file from its name.
+ExportTarget ExportTargetNamed(const std::string& path, std::optional<PictureFormat> format);
+
+// A command line that is refused: one line that says why, and the exit status.
+struct Refusal {
+    std::string message;
+    int status = ExitUsage;
+};
+
+// Parses the arguments after the program name into typed values and checks which of them go
+// together (CheckCombinations). On a mistake returns nothing and sets refusal.
 std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string>& args,
-                                                   std::string& error);
+                                                   Refusal& refusal);
 
 // True when the arguments ask for the command line rather than the window.
 bool WantsCommandLine(const std::vector<std::string>& args);
@@ -63,5 +93,3 @@ bool WantsCommandLine(const std::vector<std::string>& args);
 // The arguments less the options that Qt reads for the window (-style Fusion, -platform,
 // -display, -reverse and the like) and their values.
 std::vector<std::string> WithoutWindowSystemOptions(const std::vector<std::string>& args);
-
-std::string UsageText();

@@ -5,6 +5,7 @@
 #include "mazedrawing.h"
 #include "pagegeometry.h"
 #include "qtdc.h"
+#include "reproduciblepdf.h"
 #include "squaremapping.h"
 #include "visiblewalls.h"
 
@@ -341,6 +342,8 @@ std::optional<PosterPlan> PlanPoster(const CMaze& maze, const QPageSize& poster,
 
 bool PaintPoster(QPagedPaintDevice* device, const PosterPlan& plan, const MazePicture& picture,
                  const PictureOutput& output) {
+    // Whatever the device, a PDF engine under it writes its fonts in the same order every time.
+    const FixedHashOrder order;
     device->setPageLayout(plan.Layout());
     QPainter painter;
     if (!painter.begin(device))
@@ -365,11 +368,12 @@ QByteArray PosterPdfBytes(const PosterPlan& plan, const MazePicture& picture,
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
+    ReproduciblePdf pdf(&buffer);
+    QPdfWriter& writer = pdf.Writer();
     writer.setResolution(PageGeometry::RESOLUTION);
     writer.setTitle(picture.title);
     writer.setCreator(QStringLiteral("Gyrelith " GYRELITH_VERSION));
-    if (!PaintPoster(&writer, plan, picture, output))
+    if (!PaintPoster(&writer, plan, picture, output) || !pdf.Finish())
         return {};
     return bytes;
 }

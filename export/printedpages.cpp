@@ -5,6 +5,7 @@
 #include "pagegeometry.h"
 #include "pdfwalls.h"
 #include "qtdc.h"
+#include "reproduciblepdf.h"
 #include "squaremapping.h"
 
 #include <QFont>
@@ -27,7 +28,8 @@ QString OneLine(QString text) {
 } // namespace
 
 struct PrintedPages::Impl {
-    Impl(QIODevice* device, const MazeStyle& style) : writer(device), style(style) {}
+    Impl(QIODevice* device, const MazeStyle& style)
+        : pdf(device), writer(pdf.Writer()), style(style) {}
     // Starts a new page; false when painting cannot go on.
     bool NewPage();
     // Device units a point.
@@ -36,7 +38,8 @@ struct PrintedPages::Impl {
     // device units.
     void DrawText(const QString& text, const QFont& font, QPointF at, bool centred);
 
-    QPdfWriter writer;
+    ReproduciblePdf pdf;
+    QPdfWriter& writer;
     QPainter painter;
     MazeStyle style;
     int pageCount = 0;
@@ -137,7 +140,9 @@ void PrintedPages::DrawInCell(const SheetLayout::Cell& cell, const MazePicture& 
 }
 
 bool PrintedPages::Finish() {
-    if (m_impl->painter.isActive())
+    if (m_impl->painter.isActive()) {
         m_impl->ok = m_impl->painter.end() && m_impl->ok;
+        m_impl->ok = m_impl->pdf.Finish() && m_impl->ok;
+    }
     return m_impl->ok;
 }

@@ -1,5 +1,6 @@
 #include "maze.h"
 
+#include "carvers.h"
 #include "mazename.h"
 #include "random.h"
 #include "wayout.h"
@@ -347,9 +348,31 @@ void CMaze::Generate(std::uint32_t seed) {
         } while (m_nCarved < m_nCarveTarget);
     }
 
-    const int r = NextRandom() % m_nUnits;
+    OpenEntranceAndExit(NextRandom() % m_nUnits);
+}
+
+void CMaze::Generate(std::uint32_t seed, Carving carving, int braid) {
+    if (carving == Carving::HuntAndKill) {
+        Generate(seed);
+    } else {
+        // Each way draws from a sequence of its own, so that one seed gives unrelated mazes.
+        MazeRandom random(seed, static_cast<std::uint32_t>(carving));
+        InitWalls();
+        CarveMaze(*this, carving, random);
+        for (int ring = 2; ring <= m_nRings - 2; ++ring)
+            ClearUnits(0, m_nUnits, ring, UNVISITED);
+        m_nCarved = m_nCarveTarget;
+        OpenEntranceAndExit(static_cast<int>(random.Below(static_cast<std::uint32_t>(m_nUnits))));
+    }
+    if (braid > 0) {
+        MazeRandom random(seed, 0x100u + static_cast<std::uint32_t>(carving));
+        BraidMaze(*this, braid, random);
+    }
+}
+
+void CMaze::OpenEntranceAndExit(int startUnit) {
     m_nStartRing = 2;
-    m_nStartPos = r - r % m_nSpan[2];
+    m_nStartPos = startUnit - startUnit % m_nSpan[2];
     ClearUnits(m_nStartPos, m_nSpan[2], 2, WALL_IN);
     ClearUnits(m_nStartPos, m_nSpan[2], 1, WALL_OUT);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "carving.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -83,10 +85,14 @@ public:
     // Empties the grid for the current m_nUnits and m_nRings: only the outer wall with its exit.
     void Reset();
 
-    // Builds a new perfect maze for the current dimensions, seeded by ClockSeed().
+    // Builds a new perfect maze for the current dimensions by hunt-and-kill, seeded by
+    // ClockSeed().
     void Generate();
     // The same, with the random generator seeded by seed.
     void Generate(std::uint32_t seed);
+    // A new maze carved the given way from seed, then braided: a wall opened at braid % of its
+    // dead ends (0 to 100), which makes loops. Hunt-and-kill with braid 0 is Generate(seed).
+    void Generate(std::uint32_t seed, Carving carving, int braid = 0);
 
     // The low 32 bits of the calendar time plus s_nSeedCounter, which starts at a value from
     // the system's entropy in each process; advances the counter.
@@ -125,6 +131,9 @@ public:
 
 private:
     void ClearUnits(int first, int count, int ring, std::int32_t bits);
+    // Opens the entrance from the centre into the ring-2 cell that holds unit startUnit, and
+    // the exit through the boundary at unit 0; sets the start cell.
+    void OpenEntranceAndExit(int startUnit);
 
     // The hunt's working set, set up by InitWalls and kept by Carve: one bit per carvable cell,
     // in the hunt's scan order, set while the cell is visited and has an unvisited neighbour,

@@ -1,9 +1,13 @@
 #include "mazename.h"
 
+#include "maze.h"
 #include "mazesize.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <random>
+#include <string_view>
 
 namespace {
 
@@ -17,13 +21,71 @@ bool readNumber(const char*& at, const char* end, std::uint64_t max, std::uint64
     return true;
 }
 
+// Whether text is lower, letters in any case.
+bool sameIgnoringCase(std::string_view text, std::string_view lower) {
+    return std::equal(text.begin(), text.end(), lower.begin(), lower.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == b;
+    });
+}
+
+// Reads "-" and a carving's name, where the text at at is one; a name ends where the text or
+// a "-" does.
+bool readCarving(const char*& at, const char* end, Carving& carving) {
+    if (at == end || *at != '-')
+        return false;
+    const char* word = at + 1;
+    const char* stop = std::find(word, end, '-');
+    for (const Carving known : kCarvings) {
+        const std::string_view name = CarvingName(known);
+        // hunt-and-kill holds dashes of its own.
+        const char* nameEnd = end - word >= static_cast<std::ptrdiff_t>(name.size())
+                                  ? word + name.size()
+                                  : stop;
+        if ((nameEnd != end && *nameEnd != '-') ||
+            !sameIgnoringCase(std::string_view(word, std::size_t(nameEnd - word)), name))
+            continue;
+        carving = known;
+        at = nameEnd;
+        return true;
+    }
+    return false;
+}
+
+// Reads "-braid" and a percentage, where the text at at is that.
+bool readBraid(const char*& at, const char* end, int& braid) {
+    constexpr std::string_view word = "-braid";
+    if (end - at < static_cast<std::ptrdiff_t>(word.size()) ||
+        !sameIgnoringCase(std::string_view(at, word.size()), word))
+        return false;
+    const char* number = at + word.size();
+    std::uint64_t value = 0;
+    if (!readNumber(number, end, MAX_BRAID, value))
+        return false;
+    braid = static_cast<int>(value);
+    at = number;
+    return true;
+}
+
 } // namespace
+
+void GenerateMaze(CMaze& maze, const MazeId& id) {
+    maze.SetRings(id.rings);
+    maze.Generate(id.seed, id.carving, id.braid);
+}
 
 std::string FormatMazeName(const MazeId& id) {
     const int size = SizeOfRings(id.rings);
     std::string name = size > 0 ? std::to_string(size) : 'r' + std::to_string(id.rings);
     name += '-';
     name += std::to_string(id.seed);
+    if (id.carving != Carving::HuntAndKill) {
+        name += '-';
+        name += CarvingName(id.carving);
+    }
+    if (id.braid != 0) {
+        name += "-braid";
+        name += std::to_string(id.braid);
+    }
     return name;
 }
 
@@ -40,12 +102,21 @@ std::optional<MazeId> ParseMazeName(const std::string& text) {
     std::uint64_t number = 0;
     std::uint64_t seed = 0;
     if (!readNumber(at, end, rings ? MAX_CELL_RINGS : MAX_SIZE, number) || at == end ||
-        *at++ != '-' || !readNumber(at, end, 0xFFFFFFFFull, seed) || at != end)
+        *at++ != '-' || !readNumber(at, end, 0xFFFFFFFFull, seed))
+        return std::nullopt;
+    Carving carving = Carving::HuntAndKill;
+    int braid = 0;
+    if (!readBraid(at, end, braid)) {
+        readCarving(at, end, carving);
+        readBraid(at, end, braid);
+    }
+    if (at != end)
         return std::nullopt;
     const int value = static_cast<int>(number);
     if (rings ? value < MIN_CELL_RINGS : value < MIN_SIZE)
         return std::nullopt;
-    return MazeId{rings ? value : RingsOfSize(value), static_cast<std::uint32_t>(seed)};
+    return MazeId{rings ? value : RingsOfSize(value), static_cast<std::uint32_t>(seed), carving,
+                  braid};
 }
 
 std::uint32_t EntropySeed(int count) {

@@ -1,22 +1,34 @@
 #pragma once
 
+#include "carving.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
 
-// What makes a maze again: its rings of cells and its seed.
+// What makes a maze again: its rings of cells, its seed, the way it was carved and the share
+// of its dead ends that braiding opened.
 struct MazeId {
     int rings = 0; // rings of cells
     std::uint32_t seed = 0;
+    Carving carving = Carving::HuntAndKill;
+    int braid = 0; // MIN_BRAID .. MAX_BRAID
     bool operator==(const MazeId&) const = default;
 };
 
+class CMaze;
+
+// Sets maze to the rings of id and generates it from id's seed, carving and braid.
+void GenerateMaze(CMaze& maze, const MazeId& id);
+
 // The maze's name: "N-S" for the nine sizes (N the size, S the seed), "rR-S" for any other
-// number R of rings of cells.
+// number R of rings of cells; then "-" and the carving's name unless it is hunt-and-kill, and
+// "-braidP" unless the braid P is 0: "5-1234", "5-1234-wilson", "r30-77-prim-braid50".
 std::string FormatMazeName(const MazeId& id);
 
-// Reads a name as FormatMazeName writes it, also "rR-S" for rings that a size has; blanks
-// around it are allowed. Nothing when the text is not a name or the numbers are out of range.
+// Reads a name as FormatMazeName writes it, also "rR-S" for rings that a size has, the name
+// "hunt-and-kill" and "braid0"; names in any case; blanks around it are allowed. Nothing when
+// the text is not a name or the numbers are out of range.
 std::optional<MazeId> ParseMazeName(const std::string& text);
 
 // A seed from the system's entropy source, for a maze that no other run makes by accident. It

@@ -46,43 +46,51 @@ std::vector<PathStep> WayOut(const CMaze& maze, int pos, int ring) {
     pos &= ~(maze.m_nSpan[ring] - 1);
 
     // Each reached cell keeps the side it was entered by, which leads back towards (pos, ring).
-    // The queue holds cells as ring * units + pos.
+    // The search goes level by level; each level holds cells as ring * units + pos, in the
+    // order they were reached.
     const unsigned units = static_cast<unsigned>(maze.m_nUnits);
     std::vector<std::uint8_t> entered(static_cast<std::size_t>(maze.m_nCarveTarget), kUnreached);
-    std::vector<std::uint32_t> queue;
-    queue.reserve(static_cast<std::size_t>(maze.m_nCarveTarget));
+    std::vector<std::uint32_t> level;
+    std::vector<std::uint32_t> next;
     entered[maze.CellIndex(pos, ring)] = CMaze::DIR_IN;
-    queue.push_back(static_cast<std::uint32_t>(ring) * units + static_cast<unsigned>(pos));
+    level.push_back(static_cast<std::uint32_t>(ring) * units + static_cast<unsigned>(pos));
     bool found = pos == 0 && ring == exitRing;
-    for (std::size_t head = 0; !found && head < queue.size(); ++head) {
-        const int from = static_cast<int>(queue[head] % units);
-        const int fromRing = static_cast<int>(queue[head] / units);
-        for (int dir = CMaze::DIR_CW; dir <= CMaze::DIR_IN; ++dir) {
-            const bool outward = dir == CMaze::DIR_OUT_CW || dir == CMaze::DIR_OUT_CCW;
-            if ((dir == CMaze::DIR_IN && fromRing <= 2) || (outward && fromRing >= exitRing) ||
-                maze.IsShut(from, fromRing, dir))
-                continue;
-            // Where the spans agree both outward directions name one cell; DIR_OUT_CCW is its
-            // passage.
-            if (dir == CMaze::DIR_OUT_CW && maze.m_nSpan[fromRing] == maze.m_nSpan[fromRing + 1])
-                continue;
-            int to = from;
-            int toRing = fromRing;
-            maze.Step(to, toRing, dir);
-            std::uint8_t& side = entered[maze.CellIndex(to, toRing)];
-            if (side != kUnreached)
-                continue;
-            side = static_cast<std::uint8_t>(entrySideOf(dir, from, to));
-            if (to == 0 && toRing == exitRing) {
-                found = true;
-                break;
+    while (!found && !level.empty()) {
+        for (std::size_t head = 0; !found && head < level.size(); ++head) {
+            const int from = static_cast<int>(level[head] % units);
+            const int fromRing = static_cast<int>(level[head] / units);
+            for (int dir = CMaze::DIR_CW; dir <= CMaze::DIR_IN; ++dir) {
+                const bool outward = dir == CMaze::DIR_OUT_CW || dir == CMaze::DIR_OUT_CCW;
+                if ((dir == CMaze::DIR_IN && fromRing <= 2) ||
+                    (outward && fromRing >= exitRing) || maze.IsShut(from, fromRing, dir))
+                    continue;
+                // Where the spans agree both outward directions name one cell; DIR_OUT_CCW is
+                // its passage.
+                if (dir == CMaze::DIR_OUT_CW &&
+                    maze.m_nSpan[fromRing] == maze.m_nSpan[fromRing + 1])
+                    continue;
+                int to = from;
+                int toRing = fromRing;
+                maze.Step(to, toRing, dir);
+                std::uint8_t& side = entered[maze.CellIndex(to, toRing)];
+                if (side != kUnreached)
+                    continue;
+                side = static_cast<std::uint8_t>(entrySideOf(dir, from, to));
+                if (to == 0 && toRing == exitRing) {
+                    found = true;
+                    break;
+                }
+                next.push_back(static_cast<std::uint32_t>(toRing) * units +
+                               static_cast<unsigned>(to));
             }
-            queue.push_back(static_cast<std::uint32_t>(toRing) * units + static_cast<unsigned>(to));
         }
+        level.swap(next);
+        next.clear();
     }
     if (!found)
         return {};
-    queue = {};
+    level = {};
+    next = {};
 
     std::vector<PathStep> path;
     int at = 0;

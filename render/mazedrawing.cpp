@@ -3,13 +3,13 @@
 #include "mazedisplay.h"
 #include "pagegeometry.h"
 #include "squaremapping.h"
+#include "wallwalker.h"
 
 #include "maze.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <initializer_list>
 #include <numbers>
 
 namespace {
@@ -91,41 +91,24 @@ const Passage* FindPassage(const Passage (&table)[N], int entrySide, int exitDir
     return nullptr;
 }
 
-// The walls of a large maze. An inner wall is drawn as one connected line per run of walled
-// units, with a chord every half span of the ring inside it: that keeps every chord shorter than
-// a ring width wherever the span allows, and a cell's inner wall (which holds whole chords,
-// since the cell's span is at least that half span) is walled on all its units or on none.
-// Radial walls stand only on a cell's first unit. All of them go to the surface as one path.
-void DrawLargeMazeWalls(CDC* pDC, const CMaze& maze, int w) {
-    pDC->BeginPath();
-    const int units = maze.m_nUnits;
-    const double unitAngle = 2.0 * std::numbers::pi / units;
-    for (int r = 1; r < maze.m_nRings; ++r) {
-        const double inner = static_cast<double>(r * w);
-        const int step = std::max(1, maze.m_nSpan[r - 1] / 2);
-        bool inRun = false;
-        for (int j = 0; j < units; j += step) {
-            if (!maze.HasWallIn(j, r)) {
-                inRun = false;
-                continue;
-            }
-            if (!inRun) {
-                const CPoint from = PolarPoint(inner, j * unitAngle);
-                pDC->MoveTo(from.x, from.y);
-                inRun = true;
-            }
-            const CPoint to = PolarPoint(inner, (j + step) * unitAngle);
-            pDC->LineTo(to.x, to.y);
-        }
-        const double outer = static_cast<double>((r + 1) * w);
-        for (int j = 0; j < units; j += maze.m_nSpan[r]) {
-            if (maze.HasWallCCW(j, r))
-                DrawSegment(pDC, PolarPoint(inner, j * unitAngle),
-                            PolarPoint(outer, j * unitAngle));
-        }
+// Draws every wall piece of the walker's walk as a line of its own; the surface joins lines
+// that meet end to start into runs. A large maze's walls go to the surface as one path.
+void DrawWallPieces(CDC* pDC, const WallWalker& walker) {
+    const bool asPath = !walker.IsClassic();
+    if (asPath)
+        pDC->BeginPath();
+    WallWalker::Points points(walker);
+    walker.WalkWalls([&](const WallPiece& piece) {
+        const auto [from, to] = points(piece);
+        DrawSegment(pDC, from, to);
+    });
+    if (asPath) {
+        pDC->EndPath();
+        pDC->StrokePath();
     }
-    pDC->EndPath();
-    pDC->StrokePath();
+    walker.WalkJambs([&](const WallPiece& piece) {
+        DrawSegment(pDC, walker.FromPoint(piece), walker.ToPoint(piece));
+    });
 }
 
 } // namespace
@@ -177,7 +160,6 @@ int SetPrintedPageMapping(CDC* pDC, const CMaze& maze, double widthInches, doubl
 
 void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0,
               const MazeStyle& style) {
-    const double pi = std::numbers::pi;
     const int w = RingWidth(maze);
     const int penScale = PenScale(maze);
     CPen wallPen(PS_SOLID, style.WallWidth() * penScale, style.WallColor());
@@ -190,39 +172,11 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, i
     pDC->SetWindowOrg(windowOrg.x - x0, windowOrg.y - y0);
     CPen* previousPen = pDC->SelectObject(&wallPen);
     if (display.m_bShown) {
-        const int units = maze.m_nUnits;
-        const int rings = maze.m_nRings;
-        const auto unitAngle = [&](int j) { return static_cast<double>(2 * j) * pi / units; };
-
-        if (IsClassicMaze(maze)) {
-            for (int r = 0; r < rings; ++r) {
-                const double inner = static_cast<double>(r * w);
-                const double outer = static_cast<double>((r + 1) * w);
-                for (int j = 0; j < units; ++j) {
-                    if (maze.HasWallIn(j, r))
-                        DrawSegment(pDC, PolarPoint(inner, unitAngle(j)),
-                                    PolarPoint(inner, unitAngle(j + 1)));
-                    if (maze.HasWallCCW(j, r))
-                        DrawSegment(pDC, PolarPoint(inner, unitAngle(j)),
-                                    PolarPoint(outer, unitAngle(j)));
-                }
-            }
-        } else {
-            DrawLargeMazeWalls(pDC, maze, w);
-        }
-
-        const int exitSpan = maze.m_nSpan[rings - 1];
-        const double boundary = static_cast<double>((rings - 1) * w);
-        const double jambEnd = w * ((rings - 1) + 0.5);
-        for (const int j : {units, units + exitSpan}) {
-            DrawSegment(pDC, PolarPoint(boundary, unitAngle(j)), PolarPoint(jambEnd, unitAngle(j)));
-        }
+        DrawWallPieces(pDC, WallWalker(maze));
 
         const int last = display.LastShownStep(maze.m_nPathLen);
-        const double ringWidth = static_cast<double>(w);
-        const double unit = (pi + pi) / units;
         for (int k = 0; k <= last; ++k)
-            DrawStep(maze, k, pDC, ringWidth, unit, &penA, &penB);
+            DrawStep(maze, k, pDC, w, UnitAngle(maze), &penA, &penB);
     }
     pDC->SelectObject(previousPen);
     pDC->SetWindowOrg(windowOrg.x, windowOrg.y);

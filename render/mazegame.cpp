@@ -1,26 +1,16 @@
 #include "mazegame.h"
 
+#include "keytarget.h"
 #include "mazedrawing.h"
 
 #include "maze.h"
 #include "wayout.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 
 namespace {
-
-// The arrow keys' directions in the order of MazeGame::Key, y upward as on the screen.
-constexpr int kKeys = 4;
-constexpr GamePoint kKeyDirections[kKeys] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
-// cos 60 degrees, with room for rounding where a centre lies exactly that far off a key.
-constexpr double kReachCosine = 0.5 - 1e-9;
-// A neighbour that no key within 60 degrees is left for may take a free key up to nearly 90
-// degrees off: two outer cells side by side at the top of the maze lie 62 degrees off Left
-// and Right, and one of them would have no key at all.
-constexpr double kShareCosine = 1e-9;
 
 // The angle, in radians, that lies within half a turn of near and names the same direction.
 double Unwrapped(double angle, double near) {
@@ -65,54 +55,6 @@ COLORREF TrailColor(const MazeStyle& style) {
     const COLORREF a = style.PathAColor();
     const COLORREF b = style.PathBColor();
     return Luminance(a) < Luminance(b) ? a : b;
-}
-
-namespace {
-
-double relativeLuminance(COLORREF color) {
-    const auto linear = [](int channel) {
-        const double c = channel / 255.0;
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(GetRValue(color)) + 0.7152 * linear(GetGValue(color)) +
-           0.0722 * linear(GetBValue(color));
-}
-
-COLORREF mixed(COLORREF from, COLORREF to, double part) {
-    const auto channel = [part](int a, int b) {
-        return static_cast<int>(std::lround(a + (b - a) * part));
-    };
-    return RGB(channel(GetRValue(from), GetRValue(to)), channel(GetGValue(from), GetGValue(to)),
-               channel(GetBValue(from), GetBValue(to)));
-}
-
-constexpr COLORREF kWhite = RGB(255, 255, 255);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
-
-} // namespace
-
-double ContrastRatio(COLORREF a, COLORREF b) {
-    const double la = relativeLuminance(a);
-    const double lb = relativeLuminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-COLORREF ReadableOn(COLORREF color, COLORREF background) {
-    if (ContrastRatio(color, background) >= 3)
-        return color;
-    const COLORREF target =
-        ContrastRatio(kWhite, background) >= ContrastRatio(kBlack, background) ? kWhite : kBlack;
-    constexpr int kSteps = 64;
-    for (int step = 1; step < kSteps; ++step) {
-        const COLORREF candidate = mixed(color, target, double(step) / kSteps);
-        if (ContrastRatio(candidate, background) >= 4.5)
-            return candidate;
-    }
-    return target;
-}
-
-COLORREF MarkerEdgeColor(COLORREF fill) {
-    return ContrastRatio(fill, kWhite) >= ContrastRatio(fill, kBlack) ? kWhite : kBlack;
 }
 
 void MazeGame::Start(const CMaze& maze) {
@@ -170,68 +112,19 @@ std::optional<GameCell> MazeGame::KeyTarget(const CMaze& maze, Key key) const {
     if (m_trail.empty())
         return std::nullopt;
     std::vector<GameCell> open = OpenNeighbors(maze, Marker());
-    if (open.size() > kKeys && m_cameFrom)
+    if (static_cast<int>(open.size()) > ARROW_KEYS && m_cameFrom)
         std::erase(open, *m_cameFrom);
     const GamePoint from = CellCentre(maze, Marker());
-    // cosine[n][k]: how near neighbour n lies to key k's direction.
-    std::vector<std::array<double, kKeys>> cosine(open.size());
-    for (std::size_t n = 0; n < open.size(); ++n) {
-        const GamePoint to = CellCentre(maze, open[n]);
-        const double vx = to.x - from.x;
-        const double vy = to.y - from.y;
-        const double length = std::hypot(vx, vy);
-        for (int k = 0; k < kKeys; ++k)
-            cosine[n][k] = (vx * kKeyDirections[k].x + vy * kKeyDirections[k].y) / length;
+    std::vector<GamePoint> ways;
+    ways.reserve(open.size());
+    for (const GameCell& cell : open) {
+        const GamePoint to = CellCentre(maze, cell);
+        ways.push_back({to.x - from.x, to.y - from.y});
     }
-
-    // Every way of giving each key one neighbour of its own or none: the most neighbours
-    // served first, then the nearest directions.
-    const int options = static_cast<int>(open.size()) + 1;
-    int combinations = 1;
-    for (int k = 0; k < kKeys; ++k)
-        combinations *= options;
-    std::array<int, kKeys> best{-1, -1, -1, -1};
-    int bestCount = 0;
-    double bestSum = 0;
-    for (int code = 0; code < combinations; ++code) {
-        std::array<int, kKeys> pick{};
-        unsigned used = 0;
-        int count = 0;
-        double sum = 0;
-        bool valid = true;
-        int rest = code;
-        for (int k = 0; k < kKeys && valid; ++k) {
-            pick[k] = rest % options - 1;
-            rest /= options;
-            if (pick[k] < 0)
-                continue;
-            const unsigned bit = 1u << pick[k];
-            valid = !(used & bit) && cosine[pick[k]][k] > kShareCosine;
-            used |= bit;
-            ++count;
-            sum += cosine[pick[k]][k];
-        }
-        if (valid && (count > bestCount || (count == bestCount && sum > bestSum))) {
-            best = pick;
-            bestCount = count;
-            bestSum = sum;
-        }
-    }
-
-    const int k = static_cast<int>(key);
-    int chosen = best[k];
-    if (chosen < 0) {
-        double nearest = kReachCosine;
-        for (std::size_t n = 0; n < open.size(); ++n) {
-            if (cosine[n][k] > nearest) {
-                nearest = cosine[n][k];
-                chosen = static_cast<int>(n);
-            }
-        }
-    }
-    if (chosen < 0)
+    const std::optional<std::size_t> chosen = FindKeyTarget(ways, key);
+    if (!chosen)
         return std::nullopt;
-    return open[chosen];
+    return open[*chosen];
 }
 
 bool MazeGame::Press(const CMaze& maze, GamePoint p) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contrast.h"
 #include "dc.h"
 #include "mazestyle.h"
 
@@ -32,16 +33,6 @@ constexpr double TRAIL_WIDTH = 2;      // thinner than the solution's pen, solid
 
 // The trail's colour: the darker of the style's two path colours, the blue of the colour ink.
 COLORREF TrailColor(const MazeStyle& style);
-
-// How far two colours stand apart in lightness: the ratio of their relative luminances (sRGB),
-// each plus 0.05, from 1 (alike) to 21 (black and white).
-double ContrastRatio(COLORREF a, COLORREF b);
-// color where it stands out from background by at least 3:1; otherwise color mixed toward
-// white or black, whichever stands further from background, until it stands out by 4.5:1,
-// so that even its antialiased edges keep clear of 3:1.
-COLORREF ReadableOn(COLORREF color, COLORREF background);
-// The edge around a marker filled with fill: white around a dark fill, black around a light.
-COLORREF MarkerEdgeColor(COLORREF fill);
 
 // Playing the maze: a marker walks from the start cell through open passages, one cell a move,
 // and leaves through the exit gap. The trail is the route from the start cell to the marker:

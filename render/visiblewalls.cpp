@@ -1,6 +1,7 @@
 #include "visiblewalls.h"
 
 #include "mazedrawing.h"
+#include "wallwalker.h"
 
 #include "maze.h"
 
@@ -9,12 +10,6 @@
 #include <numbers>
 
 namespace {
-
-// As the full drawing computes its points: truncated toward zero.
-CPoint polarPoint(double radius, double angle) {
-    return CPoint{static_cast<int>(radius * std::sin(angle)),
-                  static_cast<int>(radius * std::cos(angle))};
-}
 
 // The angle of the logical point (x, y) clockwise from the top, 0 .. 2 pi.
 double angleOf(double x, double y) {
@@ -61,10 +56,6 @@ private:
     double m_margin = 0;
 };
 
-int firstWallRing(const CMaze& maze) {
-    return IsClassicMaze(maze) ? 0 : 1;
-}
-
 } // namespace
 
 VisibleCells::VisibleCells(const CMaze& maze, const CDC& mapping, DeviceRect area, int penWidth)
@@ -89,8 +80,8 @@ VisibleCells::VisibleCells(const CMaze& maze, const CDC& mapping, DeviceRect are
     // (the jambs half a ring beyond the last), give or take the truncation of every point.
     const double w = RingWidth(maze);
     const int rings = maze.m_nRings;
-    m_nFirstRing =
-        std::max(firstWallRing(maze), static_cast<int>(std::floor((nearest - 2) / w)) - 1);
+    m_nFirstRing = std::max(WallWalker(maze).FirstRing(),
+                            static_cast<int>(std::floor((nearest - 2) / w)) - 1);
     m_nLastRing = std::min(rings - 1, static_cast<int>(std::floor((farthest + 2) / w)) + 1);
     if (m_nLastRing < m_nFirstRing)
         return;
@@ -131,7 +122,7 @@ std::vector<std::pair<int, int>> VisibleCells::UnitRanges(int r, int step) const
     const int units = m_maze.m_nUnits;
     if (m_bAllAround)
         return {{0, units}};
-    const double unitAngle = 2 * std::numbers::pi / units;
+    const double unitAngle = UnitAngle(m_maze);
     // A wall starting at unit j reaches to j + step; one more step either way for the sag.
     int first = static_cast<int>(std::floor(m_angleFrom / unitAngle)) - 2 * step;
     int last = static_cast<int>(std::ceil(m_angleTo / unitAngle)) + 2 * step;
@@ -160,96 +151,53 @@ std::vector<std::pair<int, int>> VisibleCells::UnitRanges(int r, int step) const
 
 namespace {
 
-// A wall line of the large maze's drawing: an arc chord on the inner side of ring r starting at
-// unit j (kind 0), or the radial wall of ring r at unit j (kind 1).
-struct WallKey {
-    int ring = -1;
-    int kind = 0;
-    int unit = 0;
-    friend bool operator==(const WallKey&, const WallKey&) = default;
-};
-
-class LargeWalls {
+// Draws the walker's pieces that can reach the area, as the full drawing draws them. A large
+// maze's walls go to the surface as one path, where lines that join end to start form one run:
+// a line runs on from the one before it only where it does so in the full drawing, so a line
+// that meets the last one drawn only because the lines in between were left out starts a path
+// of its own.
+class VisibleWalls {
 public:
-    LargeWalls(CDC* pDC, const CMaze& maze, const Reach& reach)
-        : m_pDC(pDC), m_maze(maze), m_reach(reach), m_w(RingWidth(maze)),
-          m_unitAngle(2.0 * std::numbers::pi / maze.m_nUnits) {}
+    VisibleWalls(CDC* pDC, const WallWalker& walker, const Reach& reach)
+        : m_pDC(pDC), m_walker(walker), m_reach(reach), m_points(walker) {}
 
-    void Draw(const VisibleCells& cells) {
-        m_pDC->BeginPath();
-        for (int r = cells.FirstRing(); r <= cells.LastRing(); ++r) {
-            const int step = ChordStep(r);
-            const double inner = static_cast<double>(r * m_w);
-            for (const auto& [first, last] : cells.UnitRanges(r, step)) {
-                for (int j = first; j < last; j += step) {
-                    if (!m_maze.HasWallIn(j, r))
-                        continue;
-                    Emit(WallKey{r, 0, j}, polarPoint(inner, j * m_unitAngle),
-                         polarPoint(inner, (j + step) * m_unitAngle));
-                }
-            }
-            const int span = m_maze.m_nSpan[r];
-            const double outer = static_cast<double>((r + 1) * m_w);
-            for (const auto& [first, last] : cells.UnitRanges(r, span)) {
-                for (int j = first; j < last; j += span) {
-                    if (!m_maze.HasWallCCW(j, r))
-                        continue;
-                    Emit(WallKey{r, 1, j}, polarPoint(inner, j * m_unitAngle),
-                         polarPoint(outer, j * m_unitAngle));
-                }
-            }
+    void DrawWalls(const VisibleCells& cells) {
+        const bool asPath = !m_walker.IsClassic();
+        if (asPath)
+            m_pDC->BeginPath();
+        m_walker.WalkWalls(
+            cells.FirstRing(), cells.LastRing(),
+            [&cells](int r, int step) { return cells.UnitRanges(r, step); },
+            [&](const WallPiece& piece) {
+                if (asPath)
+                    Join(piece);
+                else
+                    Draw(piece);
+            });
+        if (asPath) {
+            m_pDC->EndPath();
+            m_pDC->StrokePath();
         }
-        m_pDC->EndPath();
-        m_pDC->StrokePath();
+    }
+
+    void DrawJambs() {
+        m_walker.WalkJambs([&](const WallPiece& piece) { Draw(piece); });
     }
 
 private:
-    int ChordStep(int r) const { return std::max(1, m_maze.m_nSpan[r - 1] / 2); }
-
-    // The highest unit at or below `below` where ring r has a wall of the kind, or -1.
-    int LastWall(int r, int kind, int below) const {
-        const int step = kind == 0 ? ChordStep(r) : m_maze.m_nSpan[r];
-        for (int j = below / step * step; j >= 0; j -= step) {
-            if (kind == 0 ? m_maze.HasWallIn(j, r) : m_maze.HasWallCCW(j, r))
-                return j;
+    void Draw(const WallPiece& piece) {
+        const auto [from, to] = m_points(piece);
+        if (m_reach.Touches(from, to)) {
+            m_pDC->MoveTo(from.x, from.y);
+            m_pDC->LineTo(to.x, to.y);
         }
-        return -1;
     }
 
-    // The line drawn last of rings up to r, in the full drawing's order: radial walls follow
-    // the chords in each ring.
-    WallKey LastOfRings(int r) const {
-        for (; r >= 1; --r) {
-            const int units = m_maze.m_nUnits;
-            if (const int j = LastWall(r, 1, units - 1); j >= 0)
-                return WallKey{r, 1, j};
-            if (const int j = LastWall(r, 0, units - 1); j >= 0)
-                return WallKey{r, 0, j};
-        }
-        return WallKey{};
-    }
-
-    // The line that the full drawing draws just before key.
-    WallKey Predecessor(WallKey key) const {
-        const int step = key.kind == 0 ? ChordStep(key.ring) : m_maze.m_nSpan[key.ring];
-        if (key.unit >= step) {
-            if (const int j = LastWall(key.ring, key.kind, key.unit - step); j >= 0)
-                return WallKey{key.ring, key.kind, j};
-        }
-        if (key.kind == 1) {
-            if (const int j = LastWall(key.ring, 0, m_maze.m_nUnits - 1); j >= 0)
-                return WallKey{key.ring, 0, j};
-        }
-        return LastOfRings(key.ring - 1);
-    }
-
-    // Adds the line to the path. Lines that join end to start form one run in the surface's
-    // path, as in the full drawing, where each follows the line it follows there; one that
-    // joins only because the lines in between were left out starts a run of its own.
-    void Emit(WallKey key, CPoint from, CPoint to) {
+    void Join(const WallPiece& piece) {
+        const auto [from, to] = m_points(piece);
         if (!m_reach.Touches(from, to))
             return;
-        if (m_bAny && m_lastEnd == from && !(Predecessor(key) == m_lastKey)) {
+        if (m_bAny && m_lastEnd == from && m_walker.PieceBefore(piece) != m_last) {
             m_pDC->EndPath();
             m_pDC->StrokePath();
             m_pDC->BeginPath();
@@ -257,44 +205,18 @@ private:
         m_pDC->MoveTo(from.x, from.y);
         m_pDC->LineTo(to.x, to.y);
         m_bAny = true;
-        m_lastKey = key;
+        m_last = piece;
         m_lastEnd = to;
     }
 
     CDC* m_pDC;
-    const CMaze& m_maze;
+    const WallWalker& m_walker;
     const Reach& m_reach;
-    int m_w;
-    double m_unitAngle;
+    WallWalker::Points m_points;
     bool m_bAny = false;
-    WallKey m_lastKey;
+    WallPiece m_last;
     CPoint m_lastEnd;
 };
-
-void drawClassicWalls(CDC* pDC, const CMaze& maze, const VisibleCells& cells, const Reach& reach) {
-    const double p = std::numbers::pi;
-    const int units = maze.m_nUnits;
-    const int w = RingWidth(maze);
-    const auto unitAngle = [&](int j) { return static_cast<double>(2 * j) * p / units; };
-    const auto segment = [&](CPoint from, CPoint to) {
-        if (reach.Touches(from, to)) {
-            pDC->MoveTo(from.x, from.y);
-            pDC->LineTo(to.x, to.y);
-        }
-    };
-    for (int r = cells.FirstRing(); r <= cells.LastRing(); ++r) {
-        const double inner = static_cast<double>(r * w);
-        const double outer = static_cast<double>((r + 1) * w);
-        for (const auto& [first, last] : cells.UnitRanges(r, 1)) {
-            for (int j = first; j < last; ++j) {
-                if (maze.HasWallIn(j, r))
-                    segment(polarPoint(inner, unitAngle(j)), polarPoint(inner, unitAngle(j + 1)));
-                if (maze.HasWallCCW(j, r))
-                    segment(polarPoint(inner, unitAngle(j)), polarPoint(outer, unitAngle(j)));
-            }
-        }
-    }
-}
 
 } // namespace
 
@@ -304,28 +226,10 @@ void DrawWallsIn(CDC* pDC, const CMaze& maze, const MazeStyle& style, DeviceRect
     CPen* previousPen = pDC->SelectObject(&wallPen);
     const Reach reach(*pDC, area, penWidth);
     const VisibleCells cells(maze, *pDC, area, penWidth);
-    if (!cells.IsEmpty()) {
-        if (IsClassicMaze(maze))
-            drawClassicWalls(pDC, maze, cells, reach);
-        else
-            LargeWalls(pDC, maze, reach).Draw(cells);
-    }
-
-    const double p = std::numbers::pi;
-    const int units = maze.m_nUnits;
-    const int rings = maze.m_nRings;
-    const int w = RingWidth(maze);
-    const int exitSpan = maze.m_nSpan[rings - 1];
-    const double boundary = static_cast<double>((rings - 1) * w);
-    const double jambEnd = w * ((rings - 1) + 0.5);
-    for (const int j : {units, units + exitSpan}) {
-        const double angle = static_cast<double>(2 * j) * p / units;
-        const CPoint from = polarPoint(boundary, angle);
-        const CPoint to = polarPoint(jambEnd, angle);
-        if (reach.Touches(from, to)) {
-            pDC->MoveTo(from.x, from.y);
-            pDC->LineTo(to.x, to.y);
-        }
-    }
+    const WallWalker walker(maze);
+    VisibleWalls walls(pDC, walker, reach);
+    if (!cells.IsEmpty())
+        walls.DrawWalls(cells);
+    walls.DrawJambs();
     pDC->SelectObject(previousPen);
 }

@@ -1,6 +1,6 @@
 #include "wallstrokes.h"
 
-#include "mazedrawing.h"
+#include "wallwalker.h"
 
 #include "maze.h"
 
@@ -37,10 +37,6 @@ private:
         return static_cast<int>(std::lower_bound(m_keys.begin(), m_keys.end(), Key(p)) -
                                 m_keys.begin());
     }
-    void AddArc(int half, int unit, int sweep) {
-        m_pending.push_back({{half, unit}, {half, (unit + sweep) % m_units}, sweep});
-    }
-    void AddLine(GridPoint from, GridPoint to) { m_pending.push_back({from, to, 0}); }
     void Build();
 
     // A walk from vertex over unused edges until none is left at its end, keeping straight
@@ -63,27 +59,32 @@ private:
 };
 
 WallGraph::WallGraph(const CMaze& maze) : m_units(maze.m_nUnits) {
-    const int units = maze.m_nUnits;
-    const int rings = maze.m_nRings;
-    const bool classic = IsClassicMaze(maze);
-    // The same walls as DrawMaze draws: every unit of a classic maze; a large maze's inner
-    // walls by half spans of the ring inside and its radial walls on each cell's first unit.
-    for (int r = classic ? 0 : 1; r < rings; ++r) {
-        const int step = classic ? 1 : std::max(1, maze.m_nSpan[r - 1] / 2);
-        for (int j = 0; j < units; j += step) {
-            if (maze.HasWallIn(j, r))
-                AddArc(2 * r, j, step);
+    // The edges are numbered ring by ring, each ring's arcs before its radial walls, and the
+    // jambs last: that numbering decides which way a walk turns where it cannot go straight on.
+    // A classic maze's walk gives a ring's arcs and radial walls unit by unit, so there the
+    // radial walls wait for the end of their ring.
+    std::vector<PendingEdge> radials;
+    int ring = -1;
+    const auto endRing = [&] {
+        m_pending.insert(m_pending.end(), radials.begin(), radials.end());
+        radials.clear();
+    };
+    const WallWalker walker(maze);
+    walker.Walk([&](const WallPiece& piece) {
+        if (piece.ring != ring || piece.kind == WallKind::Jamb) {
+            endRing();
+            ring = piece.ring;
         }
-        const int radialStep = classic ? 1 : maze.m_nSpan[r];
-        for (int j = 0; j < units; j += radialStep) {
-            if (maze.HasWallCCW(j, r))
-                AddLine({2 * r, j}, {2 * r + 2, j});
-        }
-    }
-    const int boundary = 2 * (rings - 1);
-    const int exitSpan = maze.m_nSpan[rings - 1];
-    AddLine({boundary, 0}, {boundary + 1, 0});
-    AddLine({boundary, exitSpan % units}, {boundary + 1, exitSpan % units});
+        const GridPoint from = piece.From();
+        GridPoint to = piece.To();
+        to.unit %= m_units;
+        if (piece.kind == WallKind::Arc)
+            m_pending.push_back({from, to, piece.last - piece.first});
+        else if (piece.kind == WallKind::Radial && walker.IsClassic())
+            radials.push_back({from, to, 0});
+        else
+            m_pending.push_back({from, to, 0});
+    });
     Build();
 }
 

@@ -1,17 +1,13 @@
 #pragma once
 
+#include "wallwalker.h"
+
 #include <cstdint>
 #include <vector>
 
 class CMaze;
 
-// A point of the maze's polar grid: half is the radius in half ring widths, unit the angle in
-// angular units clockwise from the top (0 .. m_nUnits - 1).
-struct GridPoint {
-    int half = 0;
-    int unit = 0;
-    friend bool operator==(const GridPoint&, const GridPoint&) = default;
-};
+// Grid points of strokes have units 0 .. m_nUnits - 1.
 
 // One piece of a stroke, from where the stroke stands to `to`: a straight line when sweep is
 // 0, otherwise an arc about the maze centre along the circle of to.half, sweep units long,

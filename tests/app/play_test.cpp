@@ -1,10 +1,10 @@
 #include "windowfixture.h"
 
+#include "manualclock.h"
 #include "mazesize.h"
 #include "qtdc.h"
 #include "statusbar.h"
 
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -88,10 +88,26 @@ QRgb Rgb(COLORREF color) {
     return qRgb(GetRValue(color), GetGValue(color), GetBValue(color));
 }
 
-// Within a few steps of each colour channel, as an antialiased line's middle is.
-bool Near(QRgb a, QRgb b) {
-    return std::abs(qRed(a) - qRed(b)) <= 8 && std::abs(qGreen(a) - qGreen(b)) <= 8 &&
-           std::abs(qBlue(a) - qBlue(b)) <= 8;
+// Whether pixel is colour laid over background with at least half coverage, the same share in
+// every channel. The middle of an antialiased line about a pixel or two wide shows that on at
+// least one pixel across it, wherever the line falls between pixel rows; its exact colour it
+// shows only when it happens to cover a whole pixel.
+bool Covers(QRgb pixel, QRgb colour, QRgb background) {
+    const int channels[3][3] = {{qRed(pixel), qRed(colour), qRed(background)},
+                                {qGreen(pixel), qGreen(colour), qGreen(background)},
+                                {qBlue(pixel), qBlue(colour), qBlue(background)}};
+    double least = 1, most = 0;
+    for (const auto& [seen, full, ground] : channels) {
+        if (std::abs(full - ground) < 16) {
+            if (std::abs(seen - full) > 8)
+                return false;
+            continue;
+        }
+        const double share = static_cast<double>(seen - ground) / (full - ground);
+        least = std::min(least, share);
+        most = std::max(most, share);
+    }
+    return least >= 0.5 && most <= 1.05 && most - least <= 0.15;
 }
 
 // Whether the image shows the trail's colour around the middle of the move from one cell to
@@ -100,9 +116,10 @@ bool TrailAcross(const QImage& image, const CZelView* view, GameCell from, GameC
     const std::vector<GamePoint> line = MazeGame::MoveLine(view->Maze(), from, to);
     const QPoint middle = WidgetPoint(view, line[line.size() / 2]).toPoint();
     const QRgb trail = Rgb(TrailColor(view->Style()));
+    const QRgb background = view->WindowColor().rgb();
     for (int dy = -2; dy <= 2; ++dy) {
         for (int dx = -2; dx <= 2; ++dx) {
-            if (Near(image.pixel(middle + QPoint(dx, dy)), trail))
+            if (Covers(image.pixel(middle + QPoint(dx, dy)), trail, background))
                 return true;
         }
     }
@@ -219,18 +236,72 @@ TEST(Play, ArrowKeysWalkTheSolutionToTheExitAndShowTheResult) {
     EXPECT_TRUE(w.view->Play().Game().IsShown()); // the trail stays until a new maze, Clear or Play
 }
 
+// Points the settings at a scratch folder while it lives, so that View > Black and White and
+// the best times leave nothing behind in the settings that other tests read.
+struct ScratchSettings {
+    ScratchSettings() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    }
+    ~ScratchSettings() {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+    QTemporaryDir dir;
+};
+
+// The clock starts at the first move, not at Play, and the status bar follows it every second.
 TEST(Play, TheStatusBarShowsTheTimeSinceTheFirstMove) {
+    ManualClock clock;
     StartedWindow w;
+    w.view->Play().UseClock(clock);
     w.Trigger(ID_MAZE_PLAY);
     const std::vector<GameCell> path = SolutionCells(w.view);
+    clock.Advance(90000);
+    EXPECT_EQ(Message(w), "Playing: 0:00, 0 moves");
     Press(w.view, KeyTo(w.view, path[1]));
     EXPECT_EQ(Message(w), "Playing: 0:00, 1 move");
-    QElapsedTimer waited;
-    waited.start();
-    while (Message(w) == "Playing: 0:00, 1 move" && waited.elapsed() < 5000)
-        QTest::qWait(50);
-    EXPECT_TRUE(QRegularExpression("^Playing: 0:0[1-4], 1 move$").match(Message(w)).hasMatch())
-        << Message(w).toStdString();
+    clock.Advance(999);
+    EXPECT_EQ(Message(w), "Playing: 0:00, 1 move");
+    clock.Advance(1);
+    EXPECT_EQ(Message(w), "Playing: 0:01, 1 move");
+    clock.Advance(61500);
+    EXPECT_EQ(Message(w), "Playing: 1:02, 1 move");
+    Press(w.view, KeyTo(w.view, path[2]));
+    EXPECT_EQ(Message(w), "Playing: 1:02, 2 moves");
+    EXPECT_EQ(w.view->Play().Milliseconds(), 62500);
+}
+
+// The result's time runs from the first move to the exit and then stands still; the banner
+// shows it for five seconds.
+TEST(Play, TheResultKeepsTheTimeToTheExitAndItsBannerGoesAfterFiveSeconds) {
+    WindowTestApp();
+    const ScratchSettings scratch;
+    ManualClock clock;
+    StartedWindow w;
+    w.view->Play().UseClock(clock);
+    w.Trigger(ID_MAZE_PLAY);
+    const std::vector<GameCell> path = SolutionCells(w.view);
+    clock.Advance(5000);
+    for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+        if (k > 0)
+            clock.Advance(700);
+        Press(w.view, KeyTo(w.view, path[k + 1]));
+    }
+    ASSERT_EQ(w.view->Play().Game().m_nState, MazeGame::GAME_SOLVED);
+    const int moves = static_cast<int>(path.size()) - 1;
+    const qint64 time = 700 * (moves - 1);
+    const QString result = QStringLiteral("Solved in %1 with %2 moves. New best!")
+                               .arg(PlayOverlay::TimeText(time))
+                               .arg(moves);
+    EXPECT_EQ(Message(w), result);
+    EXPECT_TRUE(w.view->Play().IsBannerShown());
+    clock.Advance(4999);
+    EXPECT_TRUE(w.view->Play().IsBannerShown());
+    clock.Advance(1);
+    EXPECT_FALSE(w.view->Play().IsBannerShown());
+    clock.Advance(60000);
+    EXPECT_EQ(w.view->Play().Milliseconds(), time);
+    EXPECT_EQ(Message(w), result);
 }
 
 // A neighbouring carvable cell of cell with a wall in between, if there is one.
@@ -348,19 +419,6 @@ TEST(Play, ANewSizeClearAndEscapeEndTheGameAndAResizeKeepsIt) {
     Press(w.view, KeyTo(w.view, path[4]));
     EXPECT_EQ(w.view->Play().Game().Marker(), path[4]);
 }
-
-// Points the settings at a scratch folder while it lives, so that View > Black and White leaves
-// nothing behind in the settings that other tests read.
-struct ScratchSettings {
-    ScratchSettings() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    }
-    ~ScratchSettings() {
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
-                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
-    }
-    QTemporaryDir dir;
-};
 
 TEST(Play, BlackAndWhiteKeepsTheGameAndDrawsTheTrailInThePathsDarkerGrey) {
     WindowTestApp();
@@ -512,11 +570,22 @@ TEST(Play, TrailAndMarkerStandOutFromTheViewsBackground) {
         if (c.base && !c.blackInk) {
             EXPECT_EQ(ground, c.base->rgb()) << c.name;
         }
+        // Somewhere along each move the line covers a whole pixel and shows its own colour;
+        // elsewhere antialiasing mixes it with the ground.
         for (int k = 0; k < 2; ++k) {
             const std::vector<GamePoint> line =
                 MazeGame::MoveLine(w.view->Maze(), path[k], path[k + 1]);
-            const QPoint middle = WidgetPoint(w.view, line[line.size() / 2]).toPoint();
-            EXPECT_GE(StrongestChange(game, bare, middle, bare.pixel(middle)), 3.0)
+            double strongest = 1;
+            for (std::size_t i = 0; i + 1 < line.size(); ++i) {
+                for (double t = 0; t < 1; t += 0.125) {
+                    const GamePoint point{line[i].x + t * (line[i + 1].x - line[i].x),
+                                          line[i].y + t * (line[i + 1].y - line[i].y)};
+                    const QPoint at = WidgetPoint(w.view, point).toPoint();
+                    strongest =
+                        std::max(strongest, StrongestChange(game, bare, at, bare.pixel(at)));
+                }
+            }
+            EXPECT_GE(strongest, 3.0)
                 << c.name << ": the trail between cells " << k << " and " << k + 1;
         }
         const QRgb marker = PixelAt(game, w.view, path[3]);

@@ -1,4 +1,6 @@
 #include "actingasnobody.h"
+#include "filecommands.h"
+#include "manualclock.h"
 #include "modalwatch.h"
 #include "smalldisk.h"
 #include "statusbar.h"
@@ -60,9 +62,11 @@ protected:
 
     // Saves through File > Save, answering the dialog with name (relative to the test's
     // folder), a question about replacing with replace, and closing any message. Returns the
-    // message's text, or an empty text when none showed.
+    // message's text, or an empty text when none showed. The save's message is timed by
+    // m_clock.
     QString save(StartedWindow& w, const QString& name, bool replace = true,
                  int command = ID_FILE_SAVE) {
+        w.view->Files().UseClock(m_clock);
         QString message;
         int dialogs = 0;
         const ModalResponder responder([&](QWidget* modal) {
@@ -94,6 +98,7 @@ protected:
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
+    ManualClock m_clock;
 };
 
 } // namespace
@@ -115,7 +120,11 @@ TEST_F(SaveTest, NameWithoutExtensionGetsBmpAndTheFileEqualsTheCommandLineExport
     QDir::setCurrent(previous);
     const QByteArray saved = contents(path(QStringLiteral("maze.bmp")));
     EXPECT_EQ(saved.size(), kBitmapFileSize);
+    // "Wait..." is painted at once and stays for a fifth of a second, with the window free.
     EXPECT_TRUE(painted.texts.contains(QStringLiteral("Wait...")));
+    m_clock.Advance(FileCommands::WAIT_MESSAGE_MS - 1);
+    EXPECT_EQ(w.frame->StatusBar()->MessageText(), "Wait...");
+    m_clock.Advance(1);
     EXPECT_EQ(w.frame->StatusBar()->MessageText(), "Ready");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 

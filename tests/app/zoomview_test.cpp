@@ -1,6 +1,7 @@
 #include "windowfixture.h"
 
 #include "besttimes.h"
+#include "manualclock.h"
 #include "mazedrawing.h"
 #include "mazesize.h"
 #include "qtdc.h"
@@ -305,7 +306,9 @@ TEST(ZoomedView, PlayFollowsTheMarker) {
 
 // A hint shows for three seconds, is counted in the result, and is gone afterwards.
 TEST(ZoomedView, AHintIsShownCountedAndRemoved) {
+    ManualClock clock;
     StartedWindow w(640, 480);
+    w.view->Play().UseClock(clock);
     w.view->NewMaze(RingsOfSize(3), 41);
     w.frame->Commands().UpdateCommandUI();
     EXPECT_FALSE(w.Action(ID_MAZE_HINT)->isEnabled());
@@ -327,7 +330,10 @@ TEST(ZoomedView, AHintIsShownCountedAndRemoved) {
         }
     }
     EXPECT_GT(light, 20);
-    ASSERT_TRUE(waitFor([&] { return !w.view->Play().IsHintShown(); }));
+    clock.Advance(PlayOverlay::HINT_MS - 1);
+    EXPECT_TRUE(w.view->Play().IsHintShown());
+    clock.Advance(1);
+    EXPECT_FALSE(w.view->Play().IsHintShown());
     EXPECT_EQ(Rendered(w.view), before);
 
     // Walk out: the result counts the hint.

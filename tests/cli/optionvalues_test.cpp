@@ -2,6 +2,7 @@
 #include "runcommandline.h"
 
 #include <QDir>
+#include <QSizeF>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -20,16 +21,24 @@ TEST(CommandLine, WordValuesTakeAnyCaseAndColorSpelling) {
         {"--line", "THICK",
          [](const CommandLineOptions& o) { return o.line == LineWeight::Thick; }},
         {"--line", "Thin", [](const CommandLineOptions& o) { return o.line == LineWeight::Thin; }},
-        {"--format", "PNG", [](const CommandLineOptions& o) { return o.format == "png"; }},
-        {"--page", "A4", [](const CommandLineOptions& o) { return o.page == "a4"; }},
-        {"--page", "Letter", [](const CommandLineOptions& o) { return o.page == "letter"; }},
-        {"--page", "210X297MM", [](const CommandLineOptions& o) { return o.page == "210x297mm"; }},
+        {"--format", "PNG",
+         [](const CommandLineOptions& o) { return o.format == PictureFormat::Png; }},
+        {"--page", "A4", [](const CommandLineOptions& o) { return o.page->id() == QPageSize::A4; }},
+        {"--page", "Letter",
+         [](const CommandLineOptions& o) { return o.page->id() == QPageSize::Letter; }},
+        {"--page", "210X297MM",
+         [](const CommandLineOptions& o) {
+             return o.page->size(QPageSize::Millimeter) == QSizeF(210, 297);
+         }},
     };
+    QTemporaryDir dir;
     for (const auto& c : cases) {
-        std::string error;
-        const auto options = ParseCommandLine(
-            {"--size", "1", "--count", "2", "--export", "m.pdf", c.option, c.value}, error);
-        ASSERT_TRUE(options) << c.option << ' ' << c.value << ": " << error;
+        Refusal refusal;
+        const auto options =
+            ParseCommandLine({"--size", "1", "--count", "2", "--export", dir.path().toStdString(),
+                              "--format", "pdf", c.option, c.value},
+                             refusal);
+        ASSERT_TRUE(options) << c.option << ' ' << c.value << ": " << refusal.message;
         EXPECT_TRUE(c.holds(*options)) << c.option << ' ' << c.value;
     }
 }
@@ -56,9 +65,37 @@ TEST(CommandLine, PaperIsTheWholeValueOrRefused) {
         {"100x5001mm", false},  {"x297mm", false},      {"\xd9\xa1\xd9\xa0\xd9\xa0x100mm", false},
     };
     for (const auto& c : cases) {
-        std::string error;
+        Refusal refusal;
         const auto options =
-            ParseCommandLine({"--size", "1", "--export", "m.pdf", "--page", c.page}, error);
-        EXPECT_EQ(options.has_value(), c.taken) << Quoted(std::string(c.page)) << ": " << error;
+            ParseCommandLine({"--size", "1", "--export", "m.pdf", "--page", c.page}, refusal);
+        EXPECT_EQ(options.has_value(), c.taken)
+            << Quoted(std::string(c.page)) << ": " << refusal.message;
+    }
+}
+
+// --export is looked at once: an existing directory takes files in the format of --format,
+// BMP without it; a file takes the format its name's extension names, in any case.
+TEST(CommandLine, ExportTargetIsADirectoryOrAFileWithItsFormat) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const struct {
+        std::string path;
+        std::optional<PictureFormat> format; // --format
+        bool directory;
+        std::optional<PictureFormat> written;
+    } cases[] = {
+        {folder, std::nullopt, true, PictureFormat::Bmp},
+        {folder + "/", PictureFormat::Svg, true, PictureFormat::Svg},
+        {folder + "/maze.PNG", std::nullopt, false, PictureFormat::Png},
+        {folder + "/maze.pdf", PictureFormat::Svg, false, PictureFormat::Pdf},
+        {folder + "/maze.gif", std::nullopt, false, std::nullopt},
+        {folder + "/maze", std::nullopt, false, std::nullopt},
+        {folder + "/new/", std::nullopt, false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const ExportTarget target = ExportTargetNamed(c.path, c.format);
+        EXPECT_EQ(target.path, c.path);
+        EXPECT_EQ(target.directory, c.directory) << c.path;
+        EXPECT_EQ(target.format, c.written) << c.path;
     }
 }

@@ -51,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     checkQuoted(input);
 
-    std::string error;
-    const auto options = ParseCommandLine(args, error);
+    Refusal refusal;
+    const auto options = ParseCommandLine(args, refusal);
+    const std::string& error = refusal.message;
     if (!options) {
         require(!error.empty(), "a refusal says why");
         require(error.find('\n') == std::string::npos && error.find('\r') == std::string::npos,
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } else if (!options->help && !options->version) {
         require((options->size > 0) != (options->rings > 0), "one size of maze");
         require(options->Rings() >= 1 && options->Rings() <= 1000, "the rings in range");
-        require(!options->jsonPath.empty() || !options->exportPath.empty(), "a file to write");
+        require(!options->jsonPath.empty() || !options->target.path.empty(), "a file to write");
         require(options->Pixels() >= 16 && options->Pixels() <= 10000, "the pixels in range");
         require(options->count >= 0 && options->count <= 500, "the count in range");
     }

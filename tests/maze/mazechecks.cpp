@@ -2,6 +2,7 @@
 
 #include "maze.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <utility>
@@ -238,4 +239,55 @@ testing::AssertionResult IsSolvedMaze(const CMaze& maze) {
             return testing::AssertionFailure() << "entry side of step " << k + 1;
     }
     return testing::AssertionSuccess();
+}
+
+std::vector<GridEdge> GridEdges(const CMaze& maze) {
+    const std::vector<Cell> cells = carvableCells(maze);
+    std::map<Cell, int> number;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        number[cells[i]] = static_cast<int>(i);
+    std::vector<GridEdge> edges;
+    for (const Cell& cell : cells) {
+        for (const int dir : {CMaze::DIR_CW, CMaze::DIR_OUT_CW, CMaze::DIR_OUT_CCW}) {
+            Cell other;
+            if (neighbour(maze, cell, dir, other))
+                edges.push_back({number[cell], number[other], cell.first, cell.second, dir});
+        }
+    }
+    return edges;
+}
+
+int Openings(const CMaze& maze, int pos, int ring) {
+    int open = 0;
+    for (int dir = 0; dir <= 4; ++dir) {
+        Cell other;
+        if (neighbour(maze, {pos, ring}, dir, other) && !maze.IsShut(pos, ring, dir))
+            ++open;
+    }
+    if (pos == maze.m_nStartPos && ring == maze.m_nStartRing)
+        ++open;
+    if (pos == 0 && ring == maze.m_nRings - 2)
+        ++open;
+    return open;
+}
+
+int LongestShortestRouteCells(const CMaze& maze) {
+    int longest = 0;
+    for (const Cell& from : carvableCells(maze)) {
+        std::map<Cell, int> distance{{from, 1}};
+        std::deque<Cell> todo{from};
+        while (!todo.empty()) {
+            const Cell cell = todo.front();
+            todo.pop_front();
+            longest = std::max(longest, distance[cell]);
+            for (int dir = 0; dir <= 4; ++dir) {
+                Cell other;
+                if (neighbour(maze, cell, dir, other) &&
+                    !maze.IsShut(cell.first, cell.second, dir) &&
+                    distance.emplace(other, distance[cell] + 1).second)
+                    todo.push_back(other);
+            }
+        }
+    }
+    return longest;
 }

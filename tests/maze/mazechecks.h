@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 class CMaze;
 
 // The rules every generated maze keeps: all carvable cells visited, the passages a spanning
@@ -20,3 +22,23 @@ int ShortestRouteCells(const CMaze& maze, int pos, int ring);
 // exit cell, never visits a cell twice, has consistent entry sides and ends with the closing
 // step beyond the exit.
 testing::AssertionResult IsSolvedMaze(const CMaze& maze);
+
+// A pair of neighbouring carvable cells, numbered ring by ring outward and clockwise from unit
+// 0, and the move (pos, ring, dir) from a to b.
+struct GridEdge {
+    int a;
+    int b;
+    int pos;
+    int ring;
+    int dir;
+};
+// Every pair of neighbouring carvable cells of the maze's grid once, open or not.
+std::vector<GridEdge> GridEdges(const CMaze& maze);
+
+// The open passages of the cell at (pos, ring) (its first unit) to other carvable cells, plus
+// one for the entrance and one for the exit where the cell has them.
+int Openings(const CMaze& maze, int pos, int ring);
+
+// The cells on the longest of the shortest routes between two carvable cells, both counted:
+// a breadth-first search from every cell.
+int LongestShortestRouteCells(const CMaze& maze);

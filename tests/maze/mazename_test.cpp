@@ -1,5 +1,7 @@
 #include "mazename.h"
 
+#include "maze.h"
+
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -45,4 +47,47 @@ TEST(MazeName, SeedsFromEntropyLeaveRoomForTheirCount) {
         const std::uint64_t drawn = EntropySeed(count);
         EXPECT_LE(drawn + count - 1, 0xFFFFFFFFu);
     }
+}
+
+TEST(MazeName, CarriesTheCarvingAndTheBraid) {
+    const struct {
+        MazeId id;
+        const char* name;
+    } cases[] = {
+        {{12, 1234, Carving::Wilson, 0}, "5-1234-wilson"},
+        {{30, 77, Carving::Prim, 50}, "r30-77-prim-braid50"},
+        {{12, 1234, Carving::HuntAndKill, 25}, "5-1234-braid25"},
+        {{4, 0, Carving::Backtracker, 100}, "1-0-backtracker-braid100"},
+        {{1000, 4294967295u, Carving::Kruskal, 1}, "r1000-4294967295-kruskal-braid1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatMazeName(c.id), c.name);
+        EXPECT_EQ(ParseMazeName(c.name), std::optional<MazeId>(c.id)) << c.name;
+    }
+    // Other spellings of the same names.
+    EXPECT_EQ(ParseMazeName("5-1234-hunt-and-kill"), std::optional<MazeId>(MazeId{12, 1234}));
+    EXPECT_EQ(ParseMazeName("5-9-Hunt-And-Kill-braid0"), std::optional<MazeId>(MazeId{12, 9}));
+    EXPECT_EQ(ParseMazeName(" R30-77-PRIM-Braid50 "),
+              std::optional<MazeId>(MazeId{30, 77, Carving::Prim, 50}));
+}
+
+TEST(MazeName, RefusesUnknownCarvingsAndBraids) {
+    for (const char* bad :
+         {"5-1-nope", "5-1-", "5-1-wilson-", "5-1--wilson", "5-1-wilsonx", "5-1-hunt",
+          "5-1-hunt-and", "5-1-braid", "5-1-braid101", "5-1-braid-5", "5-1-braid5x",
+          "5-1-braid50-wilson", "5-1-wilson-wilson", "5-1-wilson-braid50-braid50", "5-1-braid 5",
+          "5-1-wilson braid5"})
+        EXPECT_EQ(ParseMazeName(bad), std::nullopt) << '"' << bad << '"';
+}
+
+TEST(MazeName, ANameMakesItsMaze) {
+    const MazeId id{30, 77, Carving::Prim, 50};
+    CMaze named;
+    GenerateMaze(named, *ParseMazeName(FormatMazeName(id)));
+    CMaze direct;
+    direct.SetRings(30);
+    direct.Generate(77, Carving::Prim, 50);
+    EXPECT_EQ(named.m_nRings, 33);
+    EXPECT_EQ(named.m_cell, direct.m_cell);
+    EXPECT_EQ(named.m_nStartPos, direct.m_nStartPos);
 }

@@ -1,0 +1,127 @@
+#include "usage.h"
+
+#include "export.h"
+#include "lasersvg.h"
+#include "mazesize.h"
+#include "options.h"
+#include "poster.h"
+#include "sheetlayout.h"
+#include "wording.h"
+#include "worksheet.h"
+
+#include <string_view>
+#include <utility>
+
+std::string UsageText() {
+    // The text as printed, a line of the source for each line, but for the limits and lists in
+    // braces, which come from where the program keeps them.
+    // clang-format off
+    std::string text =
+        "Usage: gyrelith [FILE]\n"
+        "       gyrelith --size N|--rings R [--seed S] [--solution] [--page PAPER]\n"
+        "                [--pixels P] [--ink colour|black] [--line thin|normal|thick]\n"
+        "                --export FILE\n"
+        "       gyrelith --size N|--rings R [--seed S] [--solution] --plotter\n"
+        "                [--page PAPER] [--ink colour|black] [--line thin|normal|thick]\n"
+        "                --export FILE.svg\n"
+        "       gyrelith --size N|--rings R [--seed S] [--solution] --laser [score|outline]\n"
+        "                [--margin MM] [--page PAPER] [--line thin|normal|thick]\n"
+        "                --export FILE.svg\n"
+        "       gyrelith --size N|--rings R [--seed S] [--solution] --poster SIZE\n"
+        "                [--page PAPER] [--overlap MM] [--ink colour|black]\n"
+        "                [--line thin|normal|thick] --export FILE.pdf\n"
+        "       gyrelith --size N|--rings R [--seed S] --count K [--answers]\n"
+        "                [--page PAPER] [--pixels P]\n"
+        "                [--per-page {per-page|}] [--title TEXT] [--no-name-line]\n"
+        "                [--ink colour|black] [--line thin|normal|thick]\n"
+        "                --export FILE.pdf|DIR [--format bmp|png|svg|pdf]\n"
+        "       gyrelith --size N|--rings R [--seed S] --json FILE\n"
+        "Draws round mazes to print and solve. Without options it opens the window.\n"
+        "\n"
+        "  --size N      maze size, {sizes}\n"
+        "  --rings R     a maze of R rings of cells, {rings}, instead of a size;\n"
+        "                named rR-S (--rings {max size rings} is --size {max size})\n"
+        "  --seed S      seed the maze generator with S (0 to 4294967295), so that\n"
+        "                the same maze can be made again; without it each run\n"
+        "                takes its own seed and tells it on a terminal\n"
+        "  --export FILE write the maze's picture to FILE; its extension gives the\n"
+        "                format: .bmp ({side} x {side}, 24-bit), .png, .svg, or .pdf (one\n"
+        "                printed page; a maze of more than {max size rings} rings fills the page)\n"
+        "  --solution    draw the whole solution path in the picture\n"
+        "  --page PAPER  paper of PDF pages and plotter drawings: a4, letter, a3, a2,\n"
+        "                a1, a0, tabloid, or WxHmm, W by H millimetres (default: the\n"
+        "                locale's)\n"
+        "  --plotter     write FILE.svg as a drawing for pen plotters and cutters: the\n"
+        "                page in millimetres, the walls as few long strokes ordered\n"
+        "                for little pen travel and the solution as one centre line,\n"
+        "                each in an Inkscape layer of its own\n"
+        "  --laser [CUT] write FILE.svg for laser cutters, on the page or bed of --page:\n"
+        "                hairlines without fill, a red layer Cut with a circle that\n"
+        "                cuts the maze out, the walls scored as blue centre lines\n"
+        "                (score, the default) or cut as closed red outlines (outline),\n"
+        "                and with --solution the solution engraved in black\n"
+        "  --margin MM   millimetres from the maze to the laser's cut circle,\n"
+        "                {margins} (default {default margin})\n"
+        "  --poster SIZE print FILE.pdf as a poster of SIZE (a paper name or WxHmm,\n"
+        "                as for --page) tiled over sheets of --page: a map page, then\n"
+        "                each sheet with its part of the maze, alignment marks and a\n"
+        "                label; at most {max sheets} sheets\n"
+        "  --overlap MM  millimetres the sheets of a poster overlap, {overlaps} (default\n"
+        "                {default overlap})\n"
+        "  --pixels P    side of BMP and PNG pictures, {pixels} (default {side})\n"
+        "  --ink INK     colour or color (default: orange walls, a green and blue\n"
+        "                path) or black (black walls, a dark and light grey path)\n"
+        "                for black-and-white printers and photocopiers\n"
+        "  --line WEIGHT line weight of walls and path: thin, normal (default) or thick\n"
+        "  --count K     K mazes ({count}) with the seeds S, S+1, ..., in FILE.pdf,\n"
+        "                each captioned with its size and seed; or, when --export\n"
+        "                names a directory, one file each, gyrelith-N-S.bmp; after\n"
+        "                4294967295 the seeds go on from 0 (a seed from the system\n"
+        "                leaves room for K mazes)\n"
+        "  --answers     add the solutions: answer pages after the maze pages, laid\n"
+        "                out alike, or files named gyrelith-N-S-solution.bmp\n"
+        "  --per-page P  mazes a page of FILE.pdf: {per-page default}\n"
+        "  --title TEXT  a heading at the top of every page of FILE.pdf\n"
+        "  --no-name-line\n"
+        "                leave out the line \"{name line}\" at the\n"
+        "                top of the maze pages of FILE.pdf\n"
+        "  --format F    format of the files in a directory: bmp (default), png, svg\n"
+        "                or pdf\n"
+        "  --json FILE   write the maze and its solution as JSON to FILE (- for\n"
+        "                standard output)\n"
+        "  -h, --help    show this help and exit\n"
+        "  --version     show the version and exit\n"
+        "Words such as colour, thick, png or a4 may be given in any case.\n"
+        "\n"
+        "Exit status: 0 when all went well, 1 when a file could not be written,\n"
+        "2 when the command line was wrong.\n";
+    // clang-format on
+    const auto range = [](auto min, auto max) {
+        return NumberText(min) + " to " + NumberText(max);
+    };
+    const std::pair<std::string_view, std::string> values[] = {
+        {"{sizes}", NumberText(MIN_SIZE) + " (" + NumberText(RingsOfSize(MIN_SIZE)) +
+                        " rings of cells) to " + NumberText(MAX_SIZE) + " (" +
+                        NumberText(RingsOfSize(MAX_SIZE)) + " rings)"},
+        {"{max size}", NumberText(MAX_SIZE)},
+        {"{max size rings}", NumberText(RingsOfSize(MAX_SIZE))},
+        {"{rings}", range(MIN_CELL_RINGS, MAX_CELL_RINGS)},
+        {"{side}", NumberText(CLASSIC_SIDE)},
+        {"{pixels}", range(MIN_PIXELS, MAX_PIXELS)},
+        {"{count}", range(1, MAX_WORKSHEET_MAZES)},
+        {"{per-page|}", PerPageChoices("|", "|")},
+        {"{per-page default}", PerPageChoices(", ", " or ", WorksheetPlan().perPage)},
+        {"{name line}", SheetLayout::NAME_LINE},
+        {"{max sheets}", NumberText(PosterPlan::MAX_SHEETS)},
+        {"{overlaps}", range(PosterPlan::MIN_OVERLAP, PosterPlan::MAX_OVERLAP)},
+        {"{default overlap}", NumberText(PosterPlan::DEFAULT_OVERLAP)},
+        {"{margins}", range(LaserOptions::MIN_MARGIN, LaserOptions::MAX_MARGIN)},
+        {"{default margin}", NumberText(LaserOptions().margin)},
+    };
+    for (const auto& [name, value] : values) {
+        for (std::size_t at = text.find(name); at != std::string::npos;
+             at = text.find(name, at + value.size()))
+            text.replace(at, name.size(), value);
+    }
+    return text;
+}
