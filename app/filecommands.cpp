@@ -17,7 +17,6 @@
 #include <QDir>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QThread>
 
 namespace {
 
@@ -42,7 +41,7 @@ struct WaitCursor {
 } // namespace
 
 FileCommands::FileCommands(QWidget* view, ShownMaze& shown)
-    : QObject(view), m_pView(view), m_shown(shown) {}
+    : QObject(view), m_pView(view), m_shown(shown), m_pClock(&Clock::Real()) {}
 
 FileCommands::~FileCommands() = default;
 
@@ -50,10 +49,9 @@ void FileCommands::OnFileSave() {
     const QString path = AskSaveBitmapFileName(m_pView->window());
     if (path.isEmpty())
         return;
+    m_pWaitMessageEnd.reset();
     emit statusMessage(tr("Wait..."));
-    // Keeps "Wait..." in the status bar long enough to be read: the picture is drawn and
-    // written in a few milliseconds, and the message would otherwise only flicker.
-    QThread::msleep(200);
+    const qint64 shownMs = m_pClock->NowMs();
 
     QString error;
     bool saved = false;
@@ -66,7 +64,17 @@ void FileCommands::OnFileSave() {
             saved = WriteBitmapFile(path, *memory, error);
         }
     }
-    emit statusMessage(QString());
+    // "Wait..." stays long enough to be read: the picture is drawn and written in a few
+    // milliseconds, and the message would otherwise only flicker. A failure clears it at once
+    // for the message that says why.
+    const qint64 left = WAIT_MESSAGE_MS - (m_pClock->NowMs() - shownMs);
+    if (saved && left > 0) {
+        m_pWaitMessageEnd = m_pClock->MakeTimer(static_cast<int>(left), false,
+                                                [this] { emit statusMessage(QString()); });
+        m_pWaitMessageEnd->Start();
+    } else {
+        emit statusMessage(QString());
+    }
     if (!saved) {
         ShowMessage(m_pView->window(), QMessageBox::Warning,
                     tr("The picture could not be saved to %1.\n\n%2")

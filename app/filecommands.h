@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clock.h"
+
 #include <QObject>
 
 #include <memory>
@@ -20,8 +22,15 @@ public:
     FileCommands(QWidget* view, ShownMaze& shown);
     ~FileCommands() override;
 
-    // File > Save: the picture as a 700 x 700 BMP file, written whole or not at all.
+    // File > Save: the picture as a 700 x 700 BMP file, written whole or not at all. "Wait..."
+    // shows meanwhile and, so that it can be read, for WAIT_MESSAGE_MS at least.
     void OnFileSave();
+    static constexpr int WAIT_MESSAGE_MS = 200;
+    // Times the save's message by clock, which outlives the commands.
+    void UseClock(Clock& clock) {
+        m_pWaitMessageEnd.reset();
+        m_pClock = &clock;
+    }
     // File > Export: asks for a file name and type, PNG, SVG or PDF, then writes the picture
     // as shown, as --export writes it, with PDF pages on the locale's paper and the maze's
     // title in the file's description. A failure is shown with the file's name and the reason.
@@ -48,4 +57,6 @@ private:
     ShownMaze& m_shown;
     std::unique_ptr<PrintSession> m_pPrintSession;
     std::unique_ptr<WorksheetPlan> m_pWorksheet; // the worksheet dialog's last choices
+    Clock* m_pClock;
+    std::unique_ptr<Clock::Timer> m_pWaitMessageEnd; // clears "Wait..." once it has been read
 };

@@ -14,25 +14,21 @@
 #include <QPushButton>
 #include <QUrl>
 
-QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
-    CWorksheetDlg dialog(plan, parent);
-    if (dialog.exec() != QDialog::Accepted)
-        return QString();
-    plan = dialog.Plan();
-    WorksheetPlan chosen = plan;
-    if (!dialog.FirstNumber())
-        chosen.firstSeed = EntropySeed(chosen.count);
+namespace {
 
+QString askFileName(QWidget* parent) {
     int type = 0;
-    const QString path =
-        AskSaveFileName(parent, QCoreApplication::translate("CWorksheetDlg", "Save the worksheet"),
-                        {{QCoreApplication::translate("CWorksheetDlg", "PDF document (*.pdf)"),
-                          QStringLiteral("pdf")}},
-                        type, QCoreApplication::translate("CWorksheetDlg", "worksheet.pdf"));
-    if (path.isEmpty())
-        return QString();
+    return AskSaveFileName(parent,
+                           QCoreApplication::translate("CWorksheetDlg", "Save the worksheet"),
+                           {{QCoreApplication::translate("CWorksheetDlg", "PDF document (*.pdf)"),
+                             QStringLiteral("pdf")}},
+                           type, QCoreApplication::translate("CWorksheetDlg", "worksheet.pdf"));
+}
 
-    const int pages = WorksheetPageCount(chosen);
+// Writes the pages of chosen to path while a progress dialog counts them; its Cancel stops the
+// writing.
+ExportResult writeWithProgress(QWidget* parent, const QString& path, const WorksheetPlan& chosen,
+                               int pages) {
     QProgressDialog progress(
         QCoreApplication::translate("CWorksheetDlg", "Making the worksheet..."),
         QCoreApplication::translate("CWorksheetDlg", "Cancel"), 0, pages, parent);
@@ -50,16 +46,11 @@ QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
             return !progress.wasCanceled();
         });
     progress.close();
-    if (result.cancelled)
-        return QString();
-    if (!result.ok) {
-        ShowMessage(parent, QMessageBox::Warning,
-                    QCoreApplication::translate("CWorksheetDlg",
-                                                "The worksheet could not be saved to %1.\n\n%2")
-                        .arg(Quoted(QDir::toNativeSeparators(path)), result.error));
-        return QString();
-    }
+    return result;
+}
 
+// Says where the worksheet is and offers to open it through the desktop.
+void offerToOpen(QWidget* parent, const QString& path, const WorksheetPlan& chosen, int pages) {
     QMessageBox done(QMessageBox::Information, ProgramTitle(),
                      QCoreApplication::translate("CWorksheetDlg", "The worksheet is saved in %1.")
                          .arg(Quoted(QDir::toNativeSeparators(path))),
@@ -80,5 +71,33 @@ QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
             parent, QMessageBox::Warning,
             QCoreApplication::translate("CWorksheetDlg", "No program could be found to open %1.")
                 .arg(Quoted(QDir::toNativeSeparators(path))));
+}
+
+} // namespace
+
+QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
+    CWorksheetDlg dialog(plan, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    plan = dialog.Plan();
+    WorksheetPlan chosen = plan;
+    if (!dialog.FirstNumber())
+        chosen.firstSeed = EntropySeed(chosen.count);
+
+    const QString path = askFileName(parent);
+    if (path.isEmpty())
+        return QString();
+    const int pages = WorksheetPageCount(chosen);
+    const ExportResult result = writeWithProgress(parent, path, chosen, pages);
+    if (result.cancelled)
+        return QString();
+    if (!result.ok) {
+        ShowMessage(parent, QMessageBox::Warning,
+                    QCoreApplication::translate("CWorksheetDlg",
+                                                "The worksheet could not be saved to %1.\n\n%2")
+                        .arg(Quoted(QDir::toNativeSeparators(path)), result.error));
+        return QString();
+    }
+    offerToOpen(parent, path, chosen, pages);
     return path;
 }

@@ -45,13 +45,13 @@ std::optional<MazeGame::Key> arrowKey(int key) {
 PlayOverlay::PlayOverlay(QWidget* view, const CMaze& maze, const MazeStyle& style,
                          ScreenTransform screenTransform)
     : QObject(view), m_pView(view), m_maze(maze), m_style(style),
-      m_screenTransform(std::move(screenTransform)), m_pClock(&PlayClock::Real()) {
+      m_screenTransform(std::move(screenTransform)), m_pClock(&Clock::Real()) {
     MakeTimers();
 }
 
 PlayOverlay::~PlayOverlay() = default;
 
-void PlayOverlay::UseClock(PlayClock& clock) {
+void PlayOverlay::UseClock(Clock& clock) {
     Stop();
     m_pClock = &clock;
     MakeTimers();

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "clock.h"
 #include "mazegame.h"
-#include "playclock.h"
 
 #include <QObject>
 #include <QRect>
@@ -21,7 +21,7 @@ struct MazeStyle;
 // The game of Maze > Play on the view: the rules of MazeGame, and over the maze the trail, the
 // marker and, for a few seconds after the exit, the result as a banner; the clock from the first
 // move; the arrow keys, Escape and the dragged marker. Printing and saving never show any of it.
-// The time it reads and waits on is a PlayClock's, the real one unless UseClock gives another.
+// The time it reads and waits on is a Clock's, the real one unless UseClock gives another.
 class PlayOverlay : public QObject {
     Q_OBJECT
 public:
@@ -35,7 +35,7 @@ public:
 
     // Ends any game and plays from now on by clock, which outlives the overlay or lasts until
     // the next UseClock.
-    void UseClock(PlayClock& clock);
+    void UseClock(Clock& clock);
 
     // A new game on the maze: the marker at the start cell, the clock not yet running. The
     // maze's name ("5-1234") keeps its best time.
@@ -113,16 +113,16 @@ private:
     std::vector<GameCell> m_trailLineCells;
     std::vector<std::vector<GamePoint>> m_trailLines;
     std::vector<QRectF> m_trailLineBoxes;
-    PlayClock* m_pClock;
+    Clock* m_pClock;
     qint64 m_nStartMs = -1;  // the clock's time at the first move, while the game's clock runs
     qint64 m_nSolvedMs = -1; // the time of a solved game
-    std::unique_ptr<PlayClock::Timer> m_pTicker;      // once a second while the clock runs
-    std::unique_ptr<PlayClock::Timer> m_pBannerTimer; // ends the banner
+    std::unique_ptr<Clock::Timer> m_pTicker;      // once a second while the clock runs
+    std::unique_ptr<Clock::Timer> m_pBannerTimer; // ends the banner
     bool m_bBannerShown = false;
     QRect m_lastUpdate;
     QString m_mazeName;
     std::optional<qint64> m_bestBefore; // of a solved game: the maze's best time before it
     std::vector<GamePoint> m_hintLine;  // through the centres of the hint's cells
     QRectF m_hintBox;
-    std::unique_ptr<PlayClock::Timer> m_pHintTimer; // ends the hint
+    std::unique_ptr<Clock::Timer> m_pHintTimer; // ends the hint
 };

@@ -16,6 +16,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPdfWriter>
 
 #include <algorithm>
@@ -24,9 +25,20 @@
 namespace {
 
 constexpr double kMarginMillimetres = PageGeometry::Millimetres(PageGeometry::MARGIN);
-constexpr double kMarkRadius = 2.5;
-constexpr double kMarkArm = 4;
-constexpr double kMarkPen = 0.2;
+// A guide for a neighbour's cut edge: a triangle this long and this wide, on a white ground
+// that reaches this far round it, all on the side that the neighbour covers.
+constexpr double kGuideLength = 3;
+constexpr double kGuideWidth = 3;
+constexpr double kGuideHalo = 0.5;
+// A trim line's width, with white as wide on its outer side. The line stands this far off the
+// part kept, and a guide as far inside the part covered, so that a cut or an edge a little
+// off shows maze, not a mark: the strips cut off and covered hold the same maze as the sheet
+// that shows it.
+constexpr double kTrimWidth = 0.15;
+constexpr double kTrimHalo = 0.4;
+constexpr double kMarkGap = 0.3;
+// White round a text of the map, in points.
+constexpr double kTextHalo = 2;
 
 QString millimetres(double value) {
     return QString::number(std::round(value * 10) / 10, 'g', 6);
@@ -78,13 +90,31 @@ PosterPlan tiling(const CMaze& maze, QSizeF poster, const QPageSize& paper,
     return plan;
 }
 
-// An alignment mark centred on a point in device units: a circle with a cross through it.
-void drawMark(QPainter& painter, QPointF at, double scale) {
-    painter.setPen(QPen(Qt::black, kMarkPen * scale));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(at, kMarkRadius * scale, kMarkRadius * scale);
-    painter.drawLine(at - QPointF(kMarkArm * scale, 0), at + QPointF(kMarkArm * scale, 0));
-    painter.drawLine(at - QPointF(0, kMarkArm * scale), at + QPointF(0, kMarkArm * scale));
+// A guide for an edge through a point in device units, pointing against direction (a unit step
+// along x or y): the triangle and its white ground lie wholly on the side direction leads to.
+void drawGuide(QPainter& painter, QPointF edge, QPointF direction, double scale) {
+    const QPointF tip = edge + direction * (kMarkGap * scale);
+    const QPointF along = direction * (kGuideLength * scale);
+    const QPointF across = QPointF(direction.y(), direction.x()) * (kGuideWidth / 2 * scale);
+    const QPointF haloAcross = QPointF(direction.y(), direction.x()) * (kGuideHalo * scale);
+    const QPointF haloAlong = direction * (kGuideHalo * scale);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    painter.drawRect(
+        QRectF(tip - across - haloAcross, tip + along + haloAlong + across + haloAcross)
+            .normalized());
+    painter.setBrush(Qt::black);
+    const QPointF corners[] = {tip, tip + along - across, tip + along + across};
+    painter.drawPolygon(corners, 3);
+}
+
+// A trim line and the white beyond it, given in poster millimetres.
+void drawTrimLine(QPainter& painter, const QRectF& line, const QRectF& halo, double scale) {
+    const auto device = [scale](const QRectF& r) {
+        return QRectF(r.topLeft() * scale, r.size() * scale);
+    };
+    painter.fillRect(device(halo), Qt::white);
+    painter.fillRect(device(line), Qt::black);
 }
 
 void drawText(QPainter& painter, const QString& text, const QFont& font, QPointF baseline,
@@ -92,6 +122,16 @@ void drawText(QPainter& painter, const QString& text, const QFont& font, QPointF
     painter.setFont(font);
     painter.setPen(colour);
     painter.drawText(baseline, text);
+}
+
+// The text on a white outline, legible over the walls of any ink.
+void drawHaloText(QPainter& painter, const QString& text, const QFont& font, QPointF baseline,
+                  const QColor& colour) {
+    QPainterPath outline;
+    outline.addText(baseline, font, text);
+    const double halo = kTextHalo * painter.device()->logicalDpiX() / 72.0;
+    painter.strokePath(outline, QPen(Qt::white, halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    drawText(painter, text, font, baseline, colour);
 }
 
 // Paints the pages of one poster with painter, scale device units a millimetre.
@@ -150,14 +190,26 @@ void PosterPainter::PaintMap() {
             .arg(sizeText(plan.printable + QSizeF(2 * kMarginMillimetres, 2 * kMarginMillimetres))),
         heading, QPointF(0, y));
     y += headingMetrics.descent() + bodyMetrics.lineSpacing();
-    drawText(painter,
-             QStringLiteral("%1 rows by %2 columns, %3 mm overlap. Trim the top and left "
-                            "overlap of a sheet and lay it on its neighbours, marks on marks.")
-                 .arg(plan.rows)
-                 .arg(plan.columns)
-                 .arg(millimetres(plan.overlap)),
-             body, QPointF(0, y));
-    y += bodyMetrics.lineSpacing();
+    const QString lines[] = {
+        QStringLiteral("%1 rows by %2 columns, %3 mm overlap. 1. Cut each sheet along its trim "
+                       "lines, so that every line goes with the strip cut off.")
+            .arg(plan.rows)
+            .arg(plan.columns)
+            .arg(millimetres(plan.overlap)),
+        QStringLiteral("2. Lay the sheets in the order of their names, A1 first, row by row: each "
+                       "over the sheets to its left and above it, its cut edges on the tips of "
+                       "their triangles. Tape them from behind."),
+        plan.SheetCount() < plan.rows * plan.columns
+            ? QStringLiteral("Sheets marked empty hold none of the maze and are not printed: "
+                             "leave their places free.")
+            : QString(),
+    };
+    for (const QString& line : lines) {
+        if (line.isEmpty())
+            continue;
+        drawText(painter, line, body, QPointF(0, y));
+        y += bodyMetrics.lineSpacing();
+    }
 
     // The poster and every sheet's window, as large as the room under the texts allows.
     const double top = y + bodyMetrics.lineSpacing();
@@ -190,14 +242,14 @@ void PosterPainter::PaintMap() {
             painter.drawRect(window);
             const QString text = PosterPlan::SheetName(r, c);
             const double width = QFontMetricsF(label, painter.device()).horizontalAdvance(text);
-            drawText(painter, text, label, window.center() - QPointF(width / 2, 0),
-                     QColor(0, 70, 160));
+            drawHaloText(painter, text, label, window.center() - QPointF(width / 2, 0),
+                         QColor(0, 70, 160));
             if (!plan.IsUsed(r, c)) {
                 const QString empty = QStringLiteral("empty");
                 const double w = QFontMetricsF(small, painter.device()).horizontalAdvance(empty);
-                drawText(painter, empty, small,
-                         window.center() + QPointF(-w / 2, bodyMetrics.lineSpacing()),
-                         QColor(0, 70, 160));
+                drawHaloText(painter, empty, small,
+                             window.center() + QPointF(-w / 2, bodyMetrics.lineSpacing()),
+                             QColor(0, 70, 160));
             }
         }
     }
@@ -208,40 +260,58 @@ void PosterPainter::PaintSheet(int r, int c) {
     const PosterPlan& plan = m_plan;
     const double scale = m_scale;
     const QRectF window = plan.Window(r, c);
+    const QRectF kept = plan.KeptPart(r, c);
+    // The maze reaches a little past the window, into margins that are cut off or covered, so
+    // that an edge cut where it meets the window still shows maze up to the cut.
+    const QRectF drawn = window.adjusted(-kMarkGap, -kMarkGap, kMarkGap, kMarkGap);
     painter.save();
-    painter.setClipRect(QRectF(QPointF(0, 0), plan.printable * scale));
     painter.translate(-window.left() * scale, -window.top() * scale);
-    const DeviceRect area{static_cast<int>(std::floor(window.left() * scale)),
-                          static_cast<int>(std::floor(window.top() * scale)),
-                          static_cast<int>(std::ceil(window.right() * scale)),
-                          static_cast<int>(std::ceil(window.bottom() * scale))};
+    painter.setClipRect(QRectF(drawn.topLeft() * scale, drawn.size() * scale));
+    const DeviceRect area{static_cast<int>(std::floor(drawn.left() * scale)),
+                          static_cast<int>(std::floor(drawn.top() * scale)),
+                          static_cast<int>(std::ceil(drawn.right() * scale)),
+                          static_cast<int>(std::ceil(drawn.bottom() * scale))};
     const QRectF square = plan.MazeSquare();
     DrawMazeIn(QRectF(square.topLeft() * scale, square.size() * scale), &area);
-
-    // Marks in the middle of each overlap with a printed neighbour, at the same places of the
-    // poster on both sheets.
-    const double half = plan.overlap / 2;
-    for (const double t : {0.2, 0.5, 0.8}) {
-        if (c + 1 < plan.columns && plan.IsUsed(r, c + 1))
-            drawMark(painter,
-                     QPointF(window.right() - half, window.top() + t * window.height()) * scale,
-                     scale);
-        if (c > 0 && plan.IsUsed(r, c - 1))
-            drawMark(painter,
-                     QPointF(window.left() + half, window.top() + t * window.height()) * scale,
-                     scale);
-        if (r + 1 < plan.rows && plan.IsUsed(r + 1, c))
-            drawMark(painter,
-                     QPointF(window.left() + t * window.width(), window.bottom() - half) * scale,
-                     scale);
-        if (r > 0 && plan.IsUsed(r - 1, c))
-            drawMark(painter,
-                     QPointF(window.left() + t * window.width(), window.top() + half) * scale,
-                     scale);
-    }
     painter.restore();
 
-    // The label in the top-left corner, which the neighbours above and to the left cover.
+    // From here on in poster millimetres times scale, on the whole page, margins too: what is
+    // drawn there is cut off or covered.
+    painter.save();
+    painter.translate(-window.left() * scale, -window.top() * scale);
+    const QRectF paper = window.adjusted(-kMarginMillimetres, -kMarginMillimetres,
+                                         kMarginMillimetres, kMarginMillimetres);
+
+    // Where the neighbours to the right and below lay their cut edges.
+    for (const double t : {0.2, 0.5, 0.8}) {
+        if (c + 1 < plan.columns && plan.IsUsed(r, c + 1)) {
+            const double edge = plan.KeptPart(r, c + 1).left();
+            drawGuide(painter, QPointF(edge, window.top() + t * window.height()) * scale,
+                      QPointF(1, 0), scale);
+        }
+        if (r + 1 < plan.rows && plan.IsUsed(r + 1, c)) {
+            const double edge = plan.KeptPart(r + 1, c).top();
+            drawGuide(painter, QPointF(window.left() + t * window.width(), edge) * scale,
+                      QPointF(0, 1), scale);
+        }
+    }
+
+    // The trim lines, each just outside the part kept, across the whole sheet.
+    constexpr double g = kMarkGap, w = kTrimWidth, h = kTrimHalo;
+    drawTrimLine(painter, QRectF(kept.left() - g - w, paper.top(), w, paper.height()),
+                 QRectF(kept.left() - g - w - h, paper.top(), h, paper.height()), scale);
+    drawTrimLine(painter, QRectF(paper.left(), kept.top() - g - w, paper.width(), w),
+                 QRectF(paper.left(), kept.top() - g - w - h, paper.width(), h), scale);
+    if (c + 1 == plan.columns)
+        drawTrimLine(painter, QRectF(kept.right() + g, paper.top(), w, paper.height()),
+                     QRectF(kept.right() + g + w, paper.top(), h, paper.height()), scale);
+    if (r + 1 == plan.rows)
+        drawTrimLine(painter, QRectF(paper.left(), kept.bottom() + g, paper.width(), w),
+                     QRectF(paper.left(), kept.bottom() + g + w, paper.width(), h), scale);
+
+    // The label, somewhere it is cut off or covered: in the strip cut off at the top when that
+    // is deep enough; else where the sheet below covers this one, beside the first guide; else
+    // under the poster's bottom trim line; else in the margin above the top trim line.
     const QFont font = SansSerif(7);
     const QString text = QStringLiteral("%1 · %2 (row %3 of %4, column %5 of %6)")
                              .arg(m_picture.name, PosterPlan::SheetName(r, c))
@@ -250,11 +320,26 @@ void PosterPainter::PaintSheet(int r, int c) {
                              .arg(c + 1)
                              .arg(plan.columns);
     const QFontMetricsF metrics(font, painter.device());
-    const QPointF at(1.5 * scale, 1.5 * scale + metrics.ascent());
-    painter.fillRect(QRectF(at - QPointF(0.5 * scale, metrics.ascent()),
-                            QSizeF(metrics.horizontalAdvance(text) + scale, metrics.height())),
-                     Qt::white);
-    drawText(painter, text, font, at, QColor(60, 60, 60));
+    const double pad = 0.5;
+    const QSizeF box(metrics.horizontalAdvance(text) / scale + 2 * pad,
+                     metrics.height() / scale + 2 * pad);
+    const double outside = g + w + h; // from the part kept to past a trim line's white
+    QPointF boxAt(window.left() + 1.5, window.top() + pad);
+    if (boxAt.y() + box.height() > kept.top() - outside) {
+        if (r + 1 < plan.rows && plan.IsUsed(r + 1, c))
+            boxAt = QPointF(window.left() + 0.2 * window.width() + kGuideWidth / 2 + kGuideHalo + 1,
+                            plan.KeptPart(r + 1, c).top() + g);
+        else if (r + 1 == plan.rows &&
+                 kept.bottom() + outside + box.height() <= paper.bottom() - pad)
+            boxAt.setY(kept.bottom() + outside);
+        else
+            boxAt.setY(kept.top() - outside - box.height());
+    }
+    painter.fillRect(QRectF(boxAt * scale, box * scale), Qt::white);
+    drawText(painter, text, font,
+             (boxAt + QPointF(pad, pad)) * scale + QPointF(0, metrics.ascent()),
+             QColor(60, 60, 60));
+    painter.restore();
 }
 
 } // namespace
@@ -272,6 +357,15 @@ QRectF PosterPlan::Window(int row, int column) const {
     return QRectF(column * step.width() - (gridWidth - poster.width()) / 2,
                   row * step.height() - (gridHeight - poster.height()) / 2, printable.width(),
                   printable.height());
+}
+
+QRectF PosterPlan::KeptPart(int row, int column) const {
+    const QRectF window = Window(row, column);
+    const double left = column > 0 ? window.left() + overlap / 2 : 0;
+    const double top = row > 0 ? window.top() + overlap / 2 : 0;
+    const double right = column + 1 < columns ? window.right() : poster.width();
+    const double bottom = row + 1 < rows ? window.bottom() : poster.height();
+    return QRectF(QPointF(left, top), QPointF(right, bottom));
 }
 
 int PosterPlan::SheetCount() const {

@@ -37,6 +37,11 @@ struct PosterPlan {
     QRectF MazeSquare() const;
     // The part of the poster on the sheet of that row and column, from 0.
     QRectF Window(int row, int column) const;
+    // The part of the poster that the sheet keeps once cut along its trim lines: its top and
+    // left edges are cut in the middle of the overlap with the sheets above and to the left,
+    // and the poster's own edges are cut too. The other sheets' cut edges lie on its right and
+    // bottom overlaps, which they cover.
+    QRectF KeptPart(int row, int column) const;
     bool IsUsed(int row, int column) const { return used[std::size_t(row) * columns + column]; }
     // The sheets that hold part of the maze: the ones printed.
     int SheetCount() const;
@@ -54,9 +59,12 @@ std::optional<PosterPlan> PlanPoster(const CMaze& maze, const QPageSize& poster,
 
 // Paints the poster of the picture's maze on device, which gets the plan's page layout: a map
 // page with the whole maze small, the sheets' grid and their names, the sheets without any of
-// the maze marked empty; then one page for each other sheet with its part of the maze drawn at
-// poster scale, alignment marks in the overlaps and a label "name · B3 (row 2 of 4, column 3
-// of 3)" with the picture's name. The pens are those of output.style; the sheets are the
+// the maze marked empty, and how to put the poster together; then one page for each other
+// sheet with its part of the maze drawn at poster scale. Each sheet has its trim lines (see
+// KeptPart), each wholly on the side cut off; triangles whose tips show where the neighbours'
+// cut edges go, in the part they cover; and in the strip cut off at its top a label "name · B3
+// (row 2 of 4, column 3 of 3)" with the picture's name. Marks and texts stand on white, so
+// that black walls do not hide them. The pens are those of output.style; the sheets are the
 // plan's. Needs a QGuiApplication for the texts' fonts. False when painting failed.
 bool PaintPoster(QPagedPaintDevice* device, const PosterPlan& plan, const MazePicture& picture,
                  const PictureOutput& output);

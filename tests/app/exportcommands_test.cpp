@@ -1,3 +1,4 @@
+#include "files.h"
 #include "modalwatch.h"
 #include "pdfcheck.h"
 #include "printsession.h"
@@ -26,11 +27,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Runs the program's command line; true when it ended with status 0.
 bool runProgram(const QStringList& args) {
@@ -139,7 +135,7 @@ TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
             args << QStringLiteral("--solution");
         ASSERT_TRUE(runProgram(args));
         if (suffix != QLatin1String("pdf")) {
-            EXPECT_TRUE(contents(exported) == contents(expected));
+            EXPECT_TRUE(ReadFileBytes(exported) == ReadFileBytes(expected));
         } else if (PdfCheck::ToolsAvailable()) {
             const QImage page = PdfCheck::RenderFirstPage(exported, 50);
             EXPECT_FALSE(page.isNull());

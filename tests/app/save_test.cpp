@@ -1,4 +1,7 @@
 #include "actingasnobody.h"
+#include "filecommands.h"
+#include "files.h"
+#include "manualclock.h"
 #include "modalwatch.h"
 #include "smalldisk.h"
 #include "statusbar.h"
@@ -21,17 +24,6 @@
 namespace {
 
 constexpr qint64 kBitmapFileSize = 1470054;
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // Types name into the save dialog's file name box and presses Save.
 void typeAndSave(QFileDialog* dialog, const QString& name) {
@@ -60,9 +52,11 @@ protected:
 
     // Saves through File > Save, answering the dialog with name (relative to the test's
     // folder), a question about replacing with replace, and closing any message. Returns the
-    // message's text, or an empty text when none showed.
+    // message's text, or an empty text when none showed. The save's message is timed by
+    // m_clock.
     QString save(StartedWindow& w, const QString& name, bool replace = true,
                  int command = ID_FILE_SAVE) {
+        w.view->Files().UseClock(m_clock);
         QString message;
         int dialogs = 0;
         const ModalResponder responder([&](QWidget* modal) {
@@ -94,6 +88,7 @@ protected:
     QString path(const QString& name) const { return m_dir.filePath(name); }
 
     QTemporaryDir m_dir;
+    ManualClock m_clock;
 };
 
 } // namespace
@@ -113,9 +108,13 @@ TEST_F(SaveTest, NameWithoutExtensionGetsBmpAndTheFileEqualsTheCommandLineExport
 
     EXPECT_EQ(save(w, QStringLiteral("maze")), QString());
     QDir::setCurrent(previous);
-    const QByteArray saved = contents(path(QStringLiteral("maze.bmp")));
+    const QByteArray saved = ReadFileBytes(path(QStringLiteral("maze.bmp")));
     EXPECT_EQ(saved.size(), kBitmapFileSize);
+    // "Wait..." is painted at once and stays for a fifth of a second, with the window free.
     EXPECT_TRUE(painted.texts.contains(QStringLiteral("Wait...")));
+    m_clock.Advance(FileCommands::WAIT_MESSAGE_MS - 1);
+    EXPECT_EQ(w.frame->StatusBar()->MessageText(), "Wait...");
+    m_clock.Advance(1);
     EXPECT_EQ(w.frame->StatusBar()->MessageText(), "Ready");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
@@ -126,7 +125,7 @@ TEST_F(SaveTest, NameWithoutExtensionGetsBmpAndTheFileEqualsTheCommandLineExport
                path(QStringLiteral("cli.bmp"))});
     ASSERT_TRUE(cli.waitForFinished(60000));
     ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    EXPECT_TRUE(saved == contents(path(QStringLiteral("cli.bmp"))));
+    EXPECT_TRUE(saved == ReadFileBytes(path(QStringLiteral("cli.bmp"))));
 }
 
 TEST_F(SaveTest, WildcardNameFiltersTheListAndKeepsTheDialogOpen) {
@@ -169,13 +168,13 @@ TEST_F(SaveTest, ExistingFileIsReplacedOnlyAfterTheUserAgrees) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.typed) + (c.folderInWorkingDirectory ? ", folder" : ""));
         QDir::setCurrent(c.folderInWorkingDirectory ? elsewhere.path() : m_dir.path());
-        writeFile(path(QStringLiteral("old.bmp")), "old picture");
+        WriteFileBytes(path(QStringLiteral("old.bmp")), "old picture");
 
         EXPECT_EQ(save(w, QLatin1String(c.typed), false), QString());
-        EXPECT_EQ(contents(path(QStringLiteral("old.bmp"))), "old picture");
+        EXPECT_EQ(ReadFileBytes(path(QStringLiteral("old.bmp"))), "old picture");
 
         EXPECT_EQ(save(w, QLatin1String(c.typed), true), QString());
-        EXPECT_EQ(contents(path(QStringLiteral("old.bmp"))).size(), kBitmapFileSize);
+        EXPECT_EQ(ReadFileBytes(path(QStringLiteral("old.bmp"))).size(), kBitmapFileSize);
         EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{"old.bmp"});
     }
     QDir::setCurrent(previous);
@@ -184,7 +183,7 @@ TEST_F(SaveTest, ExistingFileIsReplacedOnlyAfterTheUserAgrees) {
 TEST_F(SaveTest, FailedSaveNamesFileAndReasonAndLeavesNoPartialFile) {
     StartedWindow w;
     w.Trigger(ID_SIZE1 + 8);
-    writeFile(path(QStringLiteral("kept.bmp")), "the old picture");
+    WriteFileBytes(path(QStringLiteral("kept.bmp")), "the old picture");
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), path(QStringLiteral("full.bmp"))));
 
     // A file that cannot be created, a device that is full, and a replacement that runs out
@@ -219,7 +218,7 @@ TEST_F(SaveTest, FailedSaveNamesFileAndReasonAndLeavesNoPartialFile) {
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/gyrelith-save-test.bmp")));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("full.bmp"), QStringLiteral("kept.bmp")}));
-    EXPECT_EQ(contents(path(QStringLiteral("kept.bmp"))), "the old picture");
+    EXPECT_EQ(ReadFileBytes(path(QStringLiteral("kept.bmp"))), "the old picture");
 }
 
 // On a really full disk File > Save either writes the whole bitmap or says why and keeps the
@@ -239,10 +238,10 @@ TEST_F(SaveTest, FullDiskKeepsTheOldFileOrWritesTheWholeBitmap) {
         SCOPED_TRACE(level);
         QFile::remove(target);
         ASSERT_TRUE(disk.LeaveFree(64 * kPage));
-        writeFile(target, old);
+        WriteFileBytes(target, old);
         ASSERT_TRUE(disk.LeaveFree(level * kPage));
         const QString message = save(w, target);
-        const QByteArray now = contents(target);
+        const QByteArray now = ReadFileBytes(target);
         if (message.isEmpty()) {
             EXPECT_EQ(now.size(), kBitmapFileSize);
         } else {
@@ -271,7 +270,7 @@ TEST_F(SaveTest, ReadOnlyFileIsKeptAndTheMessageSaysWhy) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QString file = path(QLatin1String(c.name));
-        writeFile(file, "PROTECTED");
+        WriteFileBytes(file, "PROTECTED");
         ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
                                                     QFileDevice::ReadOther));
         QString message;
@@ -284,7 +283,7 @@ TEST_F(SaveTest, ReadOnlyFileIsKeptAndTheMessageSaysWhy) {
         }
         EXPECT_TRUE(message.contains(QDir::toNativeSeparators(file))) << message.toStdString();
         EXPECT_TRUE(message.contains(QStringLiteral("Permission denied"))) << message.toStdString();
-        EXPECT_EQ(contents(file), "PROTECTED");
+        EXPECT_EQ(ReadFileBytes(file), "PROTECTED");
     }
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({QStringLiteral("ro.bmp"), QStringLiteral("ro.png")}));

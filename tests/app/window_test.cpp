@@ -1,7 +1,7 @@
 #include "windowfixture.h"
 
-#include "dc.h"
 #include "gyrelith_version.h"
+#include "recordingdc.h"
 #include "statusbar.h"
 
 #include <QLabel>
@@ -19,12 +19,6 @@
 #include <cstring>
 
 namespace {
-
-// A surface that only keeps the mapping, to read what OnPrepareDC set.
-class MappingDC : public CDC {
-protected:
-    void DrawLine(CPoint, CPoint, const CPen&) override {}
-};
 
 bool SameCells(const CMaze& a, const CMaze& b) {
     return a.m_nRings == b.m_nRings && a.m_cell == b.m_cell;
@@ -177,7 +171,7 @@ TEST(Window, MappingCentresTheSquareOnTheSmallerSide) {
           MappingCase{501, 501, 501, {250, 250}}}) {
         SCOPED_TRACE(c.width);
         w.view->resize(c.width, c.height);
-        MappingDC dc;
+        RecordingDC dc;
         w.view->OnPrepareDC(&dc);
         EXPECT_EQ(dc.GetMapMode(), MM_ISOTROPIC);
         EXPECT_DOUBLE_EQ(dc.LogicalToDeviceX(0), c.centre.x());
@@ -212,7 +206,7 @@ TEST(Window, PrintedMappingFollowsThePageHandedOver) {
                      << c.rings << " rings on " << c.page.width() << " x " << c.page.height());
         w.view->NewMaze(c.rings, 7);
         const QTransform screen = w.view->ScreenTransform();
-        MappingDC printer;
+        RecordingDC printer;
         const CPrintInfo page{c.page};
         w.view->OnPrepareDC(&printer, &page);
         if (c.side == 0) {

@@ -1,3 +1,4 @@
+#include "files.h"
 #include "quoted.h"
 #include "runcommandline.h"
 
@@ -25,12 +26,6 @@ std::map<std::string, std::string> filesUnder(const QString& folder) {
     return files;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
-    file.write(bytes);
-}
-
 std::string joined(const std::vector<std::string>& args) {
     std::string text;
     for (const std::string& a : args)
@@ -47,12 +42,12 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("pictures")));
-    writeFile(dir.filePath("j.json"), R"({"old":true})"
-                                      "\n");
-    writeFile(dir.filePath("p.pdf"), "%PDF-old\n");
-    writeFile(dir.filePath("p.svg"), "<svg old/>\n");
-    writeFile(dir.filePath("p.png"), "old png\n");
-    writeFile(dir.filePath("pictures/keep.txt"), "kept\n");
+    WriteFileBytes(dir.filePath("j.json"), R"({"old":true})"
+                                           "\n");
+    WriteFileBytes(dir.filePath("p.pdf"), "%PDF-old\n");
+    WriteFileBytes(dir.filePath("p.svg"), "<svg old/>\n");
+    WriteFileBytes(dir.filePath("p.png"), "old png\n");
+    WriteFileBytes(dir.filePath("pictures/keep.txt"), "kept\n");
     const std::map<std::string, std::string> before = filesUnder(dir.path());
     ASSERT_EQ(before.size(), 5u);
 
@@ -171,8 +166,8 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
                     QFile::remove(dir.filePath(QString::fromStdString(name)));
             }
             for (const auto& [name, bytes] : before)
-                writeFile(dir.filePath(QString::fromStdString(name)),
-                          QByteArray::fromStdString(bytes));
+                WriteFileBytes(dir.filePath(QString::fromStdString(name)),
+                               QByteArray::fromStdString(bytes));
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "bitmapfile.h"
+#include "files.h"
 #include "runcommandline.h"
 
 #include <QDir>
@@ -18,11 +19,6 @@
 #include <string>
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 std::string str(const QString& path) {
     return path.toStdString();
@@ -83,9 +79,9 @@ TEST(AnySize, TwentyRingsAreSizeNineByteForByte) {
                   ExitOk);
         ASSERT_EQ(run({"--rings", "20", "--seed", "31", "--solution", output, str(byRings)}).status,
                   ExitOk);
-        const QByteArray expected = readAll(bySize);
+        const QByteArray expected = ReadFileBytes(bySize);
         ASSERT_FALSE(expected.isEmpty());
-        EXPECT_EQ(readAll(byRings), expected);
+        EXPECT_EQ(ReadFileBytes(byRings), expected);
     }
 }
 
@@ -174,7 +170,7 @@ TEST(AnySize, PageNamesGiveTheirPaperAndALargeMazeFillsIt) {
                   ExitOk);
         static const QRegularExpression kMediaBox(
             QStringLiteral("/MediaBox \\[0 0 ([\\d.]+) ([\\d.]+)\\]"));
-        const auto box = kMediaBox.match(QString::fromLatin1(readAll(pdf)));
+        const auto box = kMediaBox.match(QString::fromLatin1(ReadFileBytes(pdf)));
         ASSERT_TRUE(box.hasMatch());
         EXPECT_NEAR(box.captured(1).toDouble(), paper.width, 1);
         EXPECT_NEAR(box.captured(2).toDouble(), paper.height, 1);
@@ -201,7 +197,7 @@ TEST(AnySize, PixelsSetTheSideOfBitmapsAndPngsOnly) {
     const QString bmp = dir.filePath(QStringLiteral("m.bmp"));
     const QString png = dir.filePath(QStringLiteral("m.png"));
     ASSERT_EQ(run({"--rings", "40", "--pixels", "1234", "--export", str(bmp)}).status, ExitOk);
-    EXPECT_EQ(readAll(bmp).size(), static_cast<qsizetype>(BitmapFile::FileSize(1234)));
+    EXPECT_EQ(ReadFileBytes(bmp).size(), static_cast<qsizetype>(BitmapFile::FileSize(1234)));
     EXPECT_EQ(QImage(bmp).size(), QSize(1234, 1234));
     ASSERT_EQ(run({"--size", "2", "--pixels", "2000", "--export", str(png)}).status, ExitOk);
     const QImage image(png);
@@ -223,7 +219,7 @@ TEST(AnySize, CustomRingsNameTheirFilesAndDescribeTheirShape) {
                    str(dir.path())})
                   .status,
               ExitOk);
-    EXPECT_TRUE(readAll(dir.filePath(QStringLiteral("gyrelith-r100-7.svg")))
+    EXPECT_TRUE(ReadFileBytes(dir.filePath(QStringLiteral("gyrelith-r100-7.svg")))
                     .contains("<title>Gyrelith maze r100-7</title>"));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("gyrelith-r100-8.svg"))));
 

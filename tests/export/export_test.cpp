@@ -1,4 +1,5 @@
 #include "export.h"
+#include "files.h"
 #include "runcommandline.h"
 
 #include "maze.h"
@@ -32,17 +33,6 @@
 #include <sstream>
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 std::unique_ptr<CMaze> makeMaze(int size, std::uint32_t seed) {
     auto maze = std::make_unique<CMaze>();
@@ -113,7 +103,7 @@ TEST(Export, BitmapIsTheUprightPictureWithThePathOnlyWithSolution) {
 
     for (const QString& path : {plain, solved}) {
         SCOPED_TRACE(path.toStdString());
-        const QByteArray bytes = readAll(path);
+        const QByteArray bytes = ReadFileBytes(path);
         ASSERT_EQ(bytes.size(), 1470054);
         EXPECT_TRUE(bytes.startsWith("BM"));
         const QImage image(path);
@@ -215,14 +205,14 @@ TEST(Export, PdfIsOnePrintedPageOnTheChosenPaper) {
     ASSERT_EQ(run({"--size", "9", "--seed", "2", "--page", "letter", "--export", pdf.toStdString()})
                   .status,
               ExitOk);
-    const QByteArray bytes = readAll(pdf);
+    const QByteArray bytes = ReadFileBytes(pdf);
     EXPECT_EQ(pdfPageCount(bytes), 1);
     EXPECT_TRUE(bytes.contains("/MediaBox [0 0 612.000000 792.000000]"));
 
     ASSERT_EQ(
         run({"--size", "9", "--seed", "2", "--page", "A4", "--export", pdf.toStdString()}).status,
         ExitOk);
-    EXPECT_TRUE(readAll(pdf).contains("/MediaBox [0 0 595.000000 842.000000]"));
+    EXPECT_TRUE(ReadFileBytes(pdf).contains("/MediaBox [0 0 595.000000 842.000000]"));
 
     const std::vector<QImage> pages = renderPdf(pdf, 100);
     if (pages.empty())
@@ -267,11 +257,11 @@ TEST(Export, WriteFailureNamesTheFileAndLeavesNothing) {
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
 
     const QString file = dir.filePath(QStringLiteral("file.pdf"));
-    writeFile(file, "old");
+    WriteFileBytes(file, "old");
     const RunResult underFile = run({"--size", "2", "--export", file.toStdString() + "/"});
     EXPECT_EQ(underFile.status, ExitFailure);
     EXPECT_NE(underFile.err.find("Not a directory"), std::string::npos) << underFile.err;
-    EXPECT_EQ(readAll(file), "old");
+    EXPECT_EQ(ReadFileBytes(file), "old");
 }
 
 // A full disk, made by a file size limit in a child process: the export fails with the
@@ -280,7 +270,7 @@ TEST(Export, FullDiskKeepsTheOldFileWhole) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("maze.bmp"));
     const QByteArray old(1000, 'o');
-    writeFile(path, old);
+    WriteFileBytes(path, old);
 
     int pipeEnds[2];
     ASSERT_EQ(pipe(pipeEnds), 0);
@@ -308,7 +298,7 @@ TEST(Export, FullDiskKeepsTheOldFileWhole) {
     EXPECT_EQ(WEXITSTATUS(status), ExitFailure);
     EXPECT_NE(err.find(path.toStdString()), std::string::npos) << err;
     EXPECT_NE(err.find("File too large"), std::string::npos) << err;
-    EXPECT_EQ(readAll(path), old);
+    EXPECT_EQ(ReadFileBytes(path), old);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
               QStringList{QStringLiteral("maze.bmp")});
 }
@@ -316,10 +306,10 @@ TEST(Export, FullDiskKeepsTheOldFileWhole) {
 TEST(Export, ReplacesAnExistingFileWithTheWholeNewOne) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("maze.bmp"));
-    writeFile(path, QByteArray(3000000, 'o'));
+    WriteFileBytes(path, QByteArray(3000000, 'o'));
     ASSERT_EQ(run({"--size", "4", "--seed", "9", "--export", path.toStdString()}).status, ExitOk);
     const auto maze = makeMaze(4, 9);
-    EXPECT_EQ(readAll(path), PictureFileBytes(MazePicture(*maze, false), {}));
+    EXPECT_EQ(ReadFileBytes(path), PictureFileBytes(MazePicture(*maze, false), {}));
 }
 
 TEST(Worksheet, HasKMazePagesThenKAnswerPagesEachAsASingleExport) {
@@ -331,12 +321,12 @@ TEST(Worksheet, HasKMazePagesThenKAnswerPagesEachAsASingleExport) {
                    "--answers", "--page", "a4", "--export", sheet.toStdString()})
                   .status,
               ExitOk);
-    EXPECT_EQ(pdfPageCount(readAll(sheet)), 2 * count);
+    EXPECT_EQ(pdfPageCount(ReadFileBytes(sheet)), 2 * count);
 
     const QString noAnswers = dir.filePath(QStringLiteral("plain.pdf"));
     ASSERT_EQ(run({"--size", "3", "--count", "3", "--export", noAnswers.toStdString()}).status,
               ExitOk);
-    EXPECT_EQ(pdfPageCount(readAll(noAnswers)), 3);
+    EXPECT_EQ(pdfPageCount(ReadFileBytes(noAnswers)), 3);
 
     const std::vector<QImage> pages = renderPdf(sheet, 30);
     if (pages.empty())
@@ -398,9 +388,9 @@ TEST(Worksheet, DirectoryGetsOneFileEachNamedBySizeAndSeed) {
               (QStringList{"gyrelith-2-70-solution.bmp", "gyrelith-2-70.bmp",
                            "gyrelith-2-71-solution.bmp", "gyrelith-2-71.bmp"}));
     const auto maze = makeMaze(2, 71);
-    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("gyrelith-2-71.bmp"))),
+    EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("gyrelith-2-71.bmp"))),
               PictureFileBytes(MazePicture(*maze, false), {}));
-    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("gyrelith-2-71-solution.bmp"))),
+    EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("gyrelith-2-71-solution.bmp"))),
               PictureFileBytes(MazePicture(*maze, true), {}));
 
     QTemporaryDir svgDir;
@@ -587,7 +577,7 @@ TEST(Worksheet, PagesHoldTheMazesPerPageAndTheAnswersLikewise) {
             args.push_back("--answers");
         const RunResult r = run(args);
         ASSERT_EQ(r.status, ExitOk) << r.err;
-        EXPECT_EQ(pdfPageCount(readAll(sheet)), c.pages);
+        EXPECT_EQ(pdfPageCount(ReadFileBytes(sheet)), c.pages);
     }
 }
 

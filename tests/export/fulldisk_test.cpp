@@ -1,3 +1,4 @@
+#include "files.h"
 #include "pdffile.h"
 #include "runcommandline.h"
 #include "smalldisk.h"
@@ -18,11 +19,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 std::vector<std::string> withTarget(std::vector<std::string> args, const QString& target) {
     args.push_back("--export");
@@ -84,12 +80,12 @@ TEST(FullDisk, EveryOutputIsWholeOrLeavesTheOldFile) {
         // The new file made on a roomy disk, and an old file of the same kind to keep.
         const QString referencePath = QDir(scratch.path()).filePath(output.file);
         ASSERT_EQ(run(argsFor(output, output.args, referencePath)).status, 0);
-        const QByteArray reference = readAll(referencePath);
+        const QByteArray reference = ReadFileBytes(referencePath);
         std::vector<std::string> oldArgs = output.args;
         oldArgs[3] = "99";
         const QString oldPath = QDir(scratch.path()).filePath(QStringLiteral("x-") + output.file);
         ASSERT_EQ(run(argsFor(output, oldArgs, oldPath)).status, 0);
-        const QByteArray old = readAll(oldPath);
+        const QByteArray old = ReadFileBytes(oldPath);
         ASSERT_FALSE(old.isEmpty());
 
         const qint64 pages = (reference.size() + SmallDisk::kPage - 1) / SmallDisk::kPage;
@@ -114,7 +110,7 @@ TEST(FullDisk, EveryOutputIsWholeOrLeavesTheOldFile) {
             ASSERT_TRUE(disk.LeaveFree(freeBytes));
 
             const RunResult result = run(argsFor(output, output.args, target));
-            const QByteArray now = readAll(target);
+            const QByteArray now = ReadFileBytes(target);
             outcomes += " " + std::to_string(freeBytes / 1024) +
                         "K:" + (result.status == 0 ? "written" : "refused");
             if (result.status == 0) {
@@ -272,5 +268,5 @@ TEST(FileNames, AReadOnlyFolderIsNamedAsWhatCannotBeWritten) {
                               folder.toStdString() + "'"),
               std::string::npos)
         << result.err;
-    EXPECT_EQ(readAll(target), QByteArray("old"));
+    EXPECT_EQ(ReadFileBytes(target), QByteArray("old"));
 }

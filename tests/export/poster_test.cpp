@@ -144,26 +144,28 @@ TEST(Poster, NeighbouringSheetsShowTheSameMazeLinesInTheirOverlap) {
     const QImage c2 = pageImage(pdf, 7, kDpi, dir.path());
     ASSERT_FALSE(b2.isNull());
     const double margin = 6.35, width = 297 - 2 * margin, height = 210 - 2 * margin;
-    // Below the label in the top-left corner.
-    const int top = px(margin + 6), stripHeight = px(height - 6);
+    // The first 4 mm of each overlap, before the trim line in its middle on the sheet to the
+    // right or below and the guides for that line on the other; below the top strip that the
+    // trim cuts off with the label.
+    const int top = px(margin + 6), stripHeight = px(height - 6), strip = px(4);
     {
         const int ax = px(margin + width - 10), bx = px(margin);
-        const auto [missing, ink] = unmatched(b2, ax, top, b3, bx, top, px(10), stripHeight);
+        const auto [missing, ink] = unmatched(b2, ax, top, b3, bx, top, strip, stripHeight);
         EXPECT_GT(ink, 500);
         EXPECT_LT(missing, ink / 100) << "of " << ink;
-        const auto [back, ink2] = unmatched(b3, bx, top, b2, ax, top, px(10), stripHeight);
+        const auto [back, ink2] = unmatched(b3, bx, top, b2, ax, top, strip, stripHeight);
         EXPECT_LT(back, ink2 / 100) << "of " << ink2;
     }
     {
         const int ay = px(margin + height - 10), by = px(margin);
         const int left = px(margin + 60), stripWidth = px(width - 60);
-        const auto [missing, ink] = unmatched(b2, left, ay, c2, left, by, stripWidth, px(10));
+        const auto [missing, ink] = unmatched(b2, left, ay, c2, left, by, stripWidth, strip);
         EXPECT_GT(ink, 500);
         EXPECT_LT(missing, ink / 100) << "of " << ink;
     }
     // And the strips are not alike by accident: a strip of B2 away from its edge differs.
     const auto [elsewhere, ink] =
-        unmatched(b2, px(margin + width / 2), top, b3, px(margin), top, px(10), stripHeight);
+        unmatched(b2, px(margin + width / 2), top, b3, px(margin), top, strip, stripHeight);
     EXPECT_GT(elsewhere, ink / 5);
 }
 

@@ -1,3 +1,4 @@
+#include "files.h"
 #include "runcommandline.h"
 
 #include <QDir>
@@ -13,11 +14,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QString toolOutput(const QString& tool, const QStringList& args) {
     QProcess process;
@@ -41,9 +37,9 @@ TEST(Seed, EveryFormatThatCanCarryTheNameCarriesIt) {
                   0)
             << file;
     }
-    const QJsonObject json = QJsonDocument::fromJson(readAll(path("m.json"))).object();
+    const QJsonObject json = QJsonDocument::fromJson(ReadFileBytes(path("m.json"))).object();
     EXPECT_EQ(json.value(QStringLiteral("seed")).toDouble(), 3000000001.0);
-    EXPECT_TRUE(readAll(path("m.svg")).contains("<title>Gyrelith maze 4-3000000001</title>"));
+    EXPECT_TRUE(ReadFileBytes(path("m.svg")).contains("<title>Gyrelith maze 4-3000000001</title>"));
     EXPECT_EQ(QImage(path("m.png")).text(QStringLiteral("Title")),
               QStringLiteral("Gyrelith maze 4-3000000001"));
 

@@ -1,3 +1,4 @@
+#include "files.h"
 #include "savefile.h"
 #include "worksheet.h"
 
@@ -28,17 +29,6 @@
 #include <vector>
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 QStringList filesIn(const QString& directory) {
     return QDir(directory).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
@@ -138,9 +128,9 @@ TEST(WriteFile, OwnDescriptorsAreWrittenInPlace) {
         ASSERT_TRUE(reference.Exited(0)) << reference.err;
         const Ended ended = shell(dir.path(), c.script);
         EXPECT_TRUE(ended.Exited(0)) << ended.err;
-        const QByteArray output = readAll(dir.filePath(QStringLiteral("ref")));
+        const QByteArray output = ReadFileBytes(dir.filePath(QStringLiteral("ref")));
         ASSERT_FALSE(output.isEmpty());
-        EXPECT_EQ(readAll(dir.filePath(QStringLiteral("log.txt"))),
+        EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("log.txt"))),
                   "HEADER\n" + output + "FOOTER\n");
         for (const QString& name : filesIn(dir.path()))
             EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
@@ -182,7 +172,7 @@ TEST(WriteFile, ReadOnlyFileIsRefusedExceptToRoot) {
         // A folder anyone may write in, so only the file's own mode stands in the way.
         ASSERT_TRUE(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
         const QString file = dir.filePath(QLatin1String(c.file));
-        writeFile(file, "PROTECTED\n");
+        WriteFileBytes(file, "PROTECTED\n");
         ASSERT_TRUE(QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadGroup |
                                                     QFileDevice::ReadOther));
         if (std::strcmp(c.target, c.file) != 0) {
@@ -194,7 +184,7 @@ TEST(WriteFile, ReadOnlyFileIsRefusedExceptToRoot) {
         EXPECT_TRUE(refused.Exited(1)) << refused.err;
         EXPECT_EQ(refused.err,
                   std::string("gyrelith: cannot write '") + c.target + "': Permission denied\n");
-        EXPECT_EQ(readAll(file), "PROTECTED\n");
+        EXPECT_EQ(ReadFileBytes(file), "PROTECTED\n");
         EXPECT_EQ(QFileInfo(file).permissions() &
                       (QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther),
                   0);
@@ -202,7 +192,7 @@ TEST(WriteFile, ReadOnlyFileIsRefusedExceptToRoot) {
         if (::geteuid() == 0) {
             const Ended asRoot = shell(dir.path(), command);
             EXPECT_TRUE(asRoot.Exited(0)) << asRoot.err;
-            EXPECT_NE(readAll(file), "PROTECTED\n");
+            EXPECT_NE(ReadFileBytes(file), "PROTECTED\n");
         }
         for (const QString& name : filesIn(dir.path()))
             EXPECT_FALSE(name.startsWith(QLatin1Char('.'))) << name.toStdString();
@@ -222,7 +212,7 @@ TEST(WriteFile, LinksLeadToTheFileTheyName) {
 
     const Ended reference = shell(dir.path(), R"("$G" --size 2 --seed 8 --export ref.svg)");
     ASSERT_TRUE(reference.Exited(0)) << reference.err;
-    const QByteArray svg = readAll(dir.filePath(QStringLiteral("ref.svg")));
+    const QByteArray svg = ReadFileBytes(dir.filePath(QStringLiteral("ref.svg")));
 
     for (const char* link : {"dangling.svg", "chain.svg"}) {
         SCOPED_TRACE(link);
@@ -231,8 +221,8 @@ TEST(WriteFile, LinksLeadToTheFileTheyName) {
         EXPECT_TRUE(ended.Exited(0)) << ended.err;
         EXPECT_TRUE(isLink(dir.filePath(QLatin1String(link))));
     }
-    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("nowhere.svg"))), svg);
-    EXPECT_EQ(readAll(dir.filePath(QStringLiteral("end.svg"))), svg);
+    EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("nowhere.svg"))), svg);
+    EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("end.svg"))), svg);
     EXPECT_TRUE(isLink(dir.filePath(QStringLiteral("sub/step.svg"))));
 
     const Ended loop = shell(dir.path(), R"("$G" --size 2 --seed 8 --export loop.svg)");
@@ -256,7 +246,7 @@ TEST(WriteFile, SignalDuringTheWriteLeavesOnlyTheOldFile) {
         SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.ignored ? ", ignored" : ""));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("maze.bin"));
-        writeFile(path, "old");
+        WriteFileBytes(path, "old");
         int errPipe[2];
         ASSERT_EQ(::pipe(errPipe), 0);
         const pid_t child = ::fork();
@@ -282,11 +272,11 @@ TEST(WriteFile, SignalDuringTheWriteLeavesOnlyTheOldFile) {
         const Ended ended = waitFor(child, errPipe[0]);
         if (c.ignored) {
             EXPECT_TRUE(ended.Exited(0));
-            EXPECT_EQ(readAll(path), QByteArray(200000, 'n'));
+            EXPECT_EQ(ReadFileBytes(path), QByteArray(200000, 'n'));
         } else {
             EXPECT_TRUE(WIFSIGNALED(ended.status));
             EXPECT_EQ(WTERMSIG(ended.status), c.signal);
-            EXPECT_EQ(readAll(path), "old");
+            EXPECT_EQ(ReadFileBytes(path), "old");
         }
         EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("maze.bin")});
     }
@@ -296,7 +286,7 @@ TEST(WriteFile, SignalDuringTheWriteLeavesOnlyTheOldFile) {
 TEST(WriteFile, SignalFromOutsideStopsTheProgramWithoutLitter) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("big.bmp"));
-    writeFile(path, "old");
+    WriteFileBytes(path, "old");
     const QByteArray program = GYRELITH_PROGRAM;
     const QByteArray target = QFile::encodeName(path);
     bool caught = false;
@@ -335,13 +325,13 @@ TEST(WriteFile, SignalFromOutsideStopsTheProgramWithoutLitter) {
         const Ended ended = waitFor(child, errPipe[0]);
         if (WIFEXITED(ended.status)) {
             ASSERT_TRUE(ended.Exited(0)) << ended.err;
-            writeFile(path, "old");
+            WriteFileBytes(path, "old");
             continue;
         }
         caught = true;
         EXPECT_TRUE(WIFSIGNALED(ended.status));
         EXPECT_EQ(WTERMSIG(ended.status), SIGTERM);
-        EXPECT_EQ(readAll(path), "old");
+        EXPECT_EQ(ReadFileBytes(path), "old");
         EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("big.bmp")});
     }
     if (!caught)
@@ -396,7 +386,7 @@ TEST(WriteFile, InterruptedWorksheetLeavesTheOldFile) {
         SCOPED_TRACE(strsignal(signal));
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("ws.pdf"));
-        writeFile(path, "old");
+        WriteFileBytes(path, "old");
         int errFd = -1;
         const pid_t child =
             startAndWaitForTemporary(dir.path(), QStringLiteral("ws.pdf"),
@@ -408,7 +398,7 @@ TEST(WriteFile, InterruptedWorksheetLeavesTheOldFile) {
         const Ended ended = waitFor(child, errFd);
         EXPECT_TRUE(WIFSIGNALED(ended.status)) << ended.err;
         EXPECT_EQ(WTERMSIG(ended.status), signal);
-        EXPECT_EQ(readAll(path), "old");
+        EXPECT_EQ(ReadFileBytes(path), "old");
         EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("ws.pdf")});
     }
 }

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "playclock.h"
+#include "clock.h"
 
 #include <algorithm>
 #include <vector>
 
-// A PlayClock that stands still until Advance moves it: a test plays a game of Maze > Play in
-// exact, made-up time, and no test waits for real time to pass. Its timers fire inside Advance,
-// each at its own moment, in the order they fall due.
-class ManualClock : public PlayClock {
+// A Clock that stands still until Advance moves it: a test plays a game of Maze > Play or
+// follows the save's message in exact, made-up time, and no test waits for real time to pass. Its
+// timers fire inside Advance, each at its own moment, in the order they fall due.
+class ManualClock : public Clock {
 public:
     ~ManualClock() override {
         for (ManualTimer* timer : m_timers)

@@ -5,10 +5,11 @@
 #include <functional>
 #include <memory>
 
-// The time that a game of Maze > Play runs on: a steady clock to read, and timers that call
-// back after a while. The window plays on the real clock (PlayClock::Real()); a test hands in
-// a clock of its own and moves it by hand, so that nothing waits for real time to pass.
-class PlayClock {
+// The time that the window's timed things run on (the game of Maze > Play, the message while
+// a picture is saved): a steady clock to read, and timers that call back after a while. The
+// window runs on the real clock (Clock::Real()); a test hands in a clock of its own and moves
+// it by hand, so that nothing waits for real time to pass.
+class Clock {
 public:
     // Calls its function ms after Start, once or, when repeating, every ms until stopped.
     class Timer {
@@ -20,7 +21,7 @@ public:
         virtual bool IsActive() const = 0;
     };
 
-    virtual ~PlayClock() = default;
+    virtual ~Clock() = default;
     // Milliseconds since a fixed moment of the clock's own; never goes back.
     virtual qint64 NowMs() const = 0;
     // A stopped timer of ms (at least 1) that calls timeout; it must not outlive the clock.
@@ -28,5 +29,5 @@ public:
                                              std::function<void()> timeout) = 0;
 
     // The system's steady clock, with Qt's timers in the thread's event loop.
-    static PlayClock& Real();
+    static Clock& Real();
 };

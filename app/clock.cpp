@@ -1,11 +1,11 @@
-#include "playclock.h"
+#include "clock.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
 
 namespace {
 
-class QtTimer : public PlayClock::Timer {
+class QtTimer : public Clock::Timer {
 public:
     QtTimer(int ms, bool repeating, std::function<void()> timeout) {
         m_timer.setInterval(ms);
@@ -20,7 +20,7 @@ private:
     QTimer m_timer;
 };
 
-class RealClock : public PlayClock {
+class RealClock : public Clock {
 public:
     RealClock() { m_elapsed.start(); }
     qint64 NowMs() const override { return m_elapsed.elapsed(); }
@@ -35,7 +35,7 @@ private:
 
 } // namespace
 
-PlayClock& PlayClock::Real() {
+Clock& Clock::Real() {
     static RealClock clock;
     return clock;
 }
