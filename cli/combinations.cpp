@@ -2,6 +2,7 @@
 
 #include "mazesize.h"
 #include "quoted.h"
+#include "worksheet.h"
 #include "wording.h"
 
 #include <sys/stat.h>
@@ -14,7 +15,8 @@ namespace {
 using Options = const CommandLineOptions&;
 
 // One rule about which options go together: when it holds, the command line is refused with
-// the message, in which "{export}" stands for the name --export gives, quoted, and the status.
+// the message, in which "{export}" stands for the name --export gives and "{count}" for the
+// count --count gives, both quoted, and the status.
 struct Rule {
     bool (*when)(Options);
     std::string message;
@@ -54,6 +56,9 @@ bool fileIs(Options o, PictureFormat format) {
 // A usage mistake (ExitUsage) is followed by " (see gyrelith --help)" when it is shown.
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
+        {[](Options o) { return o.count > MAX_WORKSHEET_MAZES && !o.IsJsonLines(); },
+         "invalid count {count}: give a whole number from 1 to " +
+             NumberText(MAX_WORKSHEET_MAZES)},
         {[](Options o) { return o.size == 0 && o.rings == 0; },
          "no maze size: give --size N with N from " + NumberText(MIN_SIZE) + " to " +
              NumberText(MAX_SIZE) + ", or --rings R with R from " + NumberText(MIN_CELL_RINGS) +
@@ -62,7 +67,9 @@ const std::vector<Rule>& rules() {
          "--size and --rings both give the maze's size: give one of them"},
         {[](Options o) { return o.jsonPath.empty() && !exports(o); },
          "nothing to write: give --export FILE or --json FILE"},
-        {[](Options o) { return (o.IsWorksheet() || o.format) && !exports(o); },
+        {[](Options o) {
+             return (o.IsWorksheet() || o.format) && !exports(o) && !o.IsJsonLines();
+         },
          "--count, --answers and --format need --export FILE.pdf or --export DIR"},
         {[](Options o) { return (o.IsWorksheet() || o.format) && !o.jsonPath.empty(); },
          "--json writes one maze; it does not go with --count or --answers"},
@@ -118,8 +125,8 @@ const std::vector<Rule>& rules() {
         {[](Options o) { return toFile(o) && o.format; },
          "--format is for a directory; for a file its name's extension gives the format"},
         {[](Options o) { return toFile(o) && !o.target.format; },
-         "cannot tell the picture format of {export}: give a name ending in .bmp, .png, .svg "
-         "or .pdf"},
+         "cannot tell the picture format of {export}: give a name ending in " +
+             WordList(FormatWords("."))},
         {[](Options o) { return toFile(o) && o.IsWorksheet() && !fileIs(o, PictureFormat::Pdf); },
          "several mazes go into a PDF file or a directory, not {export}"},
         {[](Options o) { return toFile(o) && o.poster && !fileIs(o, PictureFormat::Pdf); },
@@ -151,6 +158,9 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& options) {
         constexpr std::string_view kExport = "{export}";
         if (const auto at = message.find(kExport); at != std::string::npos)
             message.replace(at, kExport.size(), Quoted(options.target.path));
+        constexpr std::string_view kCount = "{count}";
+        if (const auto at = message.find(kCount); at != std::string::npos)
+            message.replace(at, kCount.size(), Quoted(options.countText));
         return Refusal{message, rule.status};
     }
     return std::nullopt;

@@ -115,8 +115,8 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
     if (format == PictureFormat::Pdf)
         fonts.emplace();
     QString error;
-    MazePicture picture(maze, options.solution, MazeTitle(options.Rings(), seed));
-    picture.name = MazeName(options.Rings(), seed);
+    MazePicture picture(maze, options.solution, MazeTitle(options.Id(seed)));
+    picture.name = MazeName(options.Id(seed));
     const PictureOutput output = pictureOutput(options, format);
     if (poster) {
         const QByteArray bytes = PosterPdfBytes(*poster, picture, output);
@@ -157,6 +157,8 @@ WorksheetPlan worksheetPlan(const CommandLineOptions& options, std::uint32_t see
     WorksheetPlan plan;
     plan.rings = options.Rings();
     plan.firstSeed = seed;
+    plan.carving = options.Id(seed).carving;
+    plan.braid = options.Id(seed).braid;
     plan.count = options.count > 0 ? options.count : 1;
     plan.answers = options.answers;
     plan.output = pictureOutput(options, format);
@@ -201,6 +203,28 @@ int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std
                   err);
 }
 
+// Writes --count mazes from seed on as JSON Lines, one maze a line, to --json. A file is
+// written whole or not at all; standard output takes the lines as they are made.
+int writeJsonLines(const CommandLineOptions& options, std::uint32_t seed, std::ostream& out,
+                   std::ostream& err) {
+    auto maze = std::make_unique<CMaze>();
+    std::string lines;
+    for (int k = 0; k < options.count; ++k) {
+        const MazeId id = options.Id(seed + static_cast<std::uint32_t>(k));
+        MakeMaze(*maze, id, true);
+        lines += MazeToJsonLine(*maze, id);
+        if (options.jsonPath == "-" && (lines.size() >= (1u << 20) || k + 1 == options.count)) {
+            if (!writeStandardOutput(out, lines, err))
+                return ExitFailure;
+            lines.clear();
+        }
+    }
+    if (options.jsonPath != "-" &&
+        !writeOutput(options.jsonPath, QByteArray::fromStdString(lines), out, err))
+        return ExitFailure;
+    return ExitOk;
+}
+
 void reportRefusal(const Refusal& refusal, std::ostream& err) {
     err << "gyrelith: " << refusal.message;
     if (refusal.status == ExitUsage)
@@ -235,13 +259,15 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         options->seed ? *options->seed : EntropySeed(std::max(options->count, 1));
     if (!options->seed && &err == &std::cerr && isatty(STDERR_FILENO))
         err << "seed " << seed << '\n';
+    if (options->IsJsonLines())
+        return writeJsonLines(*options, seed, out, err);
     if (options->target.directory)
         return exportToDirectory(*options, seed, err);
     if (options->IsWorksheet())
         return exportWorksheet(*options, seed, err);
 
     auto maze = std::make_unique<CMaze>();
-    MakeMaze(*maze, options->Rings(), seed, !options->jsonPath.empty() || options->solution);
+    MakeMaze(*maze, options->Id(seed), !options->jsonPath.empty() || options->solution);
     // The poster's plan is the last thing that can refuse the command line, and it needs the
     // maze; it is made before anything is written, so that a refused command writes nothing.
     std::optional<PosterPlan> poster;
@@ -252,7 +278,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (!options->jsonPath.empty() &&
         !writeOutput(options->jsonPath,
-                     QByteArray::fromStdString(MazeToJson(*maze, options->Rings(), seed)), out,
+                     QByteArray::fromStdString(MazeToJson(*maze, options->Id(seed))), out,
                      err))
         return ExitFailure;
     if (!options->target.path.empty())

@@ -59,7 +59,7 @@ Option wholeNumber(const char* name, const char* what, std::uint64_t min, std::u
 }
 
 template <class T>
-Option named(const char* name, const char* what, const char* choices,
+Option named(const char* name, const char* what, std::string choices,
              std::optional<T> (*parse)(std::string_view),
              std::optional<T> CommandLineOptions::*member) {
     return {name, true, [=](CommandLineOptions& o, const std::string& v) {
@@ -124,17 +124,28 @@ const std::vector<Option>& optionTable() {
             "--export needs a file or directory name"),
         flag("--solution", &CommandLineOptions::solution),
         paper("--page", "page", &CommandLineOptions::page),
-        wholeNumber("--count", "count", 1, MAX_WORKSHEET_MAZES, &CommandLineOptions::count),
+        {"--count", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             // Up to MAX_WORKSHEET_MAZES for pictures; the rules refuse more unless the mazes
+             // go out as JSON Lines.
+             std::uint64_t n = 0;
+             if (!parseNumber(v, MAX_JSON_MAZES, n) || n < 1)
+                 return "invalid count " + Quoted(v) + ": give a whole number from 1 to " +
+                        std::to_string(MAX_WORKSHEET_MAZES);
+             o.count = static_cast<int>(n);
+             o.countText = v;
+             return std::string();
+         }},
         flag("--answers", &CommandLineOptions::answers),
         {"--format", true,
          [](CommandLineOptions& o, const std::string& v) {
              o.format = PictureFormatNamed(QString::fromStdString(v));
              if (!o.format)
-                 return "invalid format " + Quoted(v) + ": give bmp, png, svg or pdf";
+                 return "invalid format " + Quoted(v) + ": give " + WordList(FormatWords());
              return std::string();
          }},
-        named("--ink", "ink", "colour or black", &InkNamed, &CommandLineOptions::ink),
-        named("--line", "line weight", "thin, normal or thick", &LineWeightNamed,
+        named("--ink", "ink", WordList(InkWords()), &InkNamed, &CommandLineOptions::ink),
+        named("--line", "line weight", WordList(LineWeightWords()), &LineWeightNamed,
               &CommandLineOptions::line),
         {"--per-page", true,
          [](CommandLineOptions& o, const std::string& v) {
@@ -151,6 +162,14 @@ const std::vector<Option>& optionTable() {
         flag("--no-name-line", &CommandLineOptions::noNameLine),
         flag("--plotter", &CommandLineOptions::plotter),
         paper("--poster", "poster size", &CommandLineOptions::poster),
+        {"--style", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             o.style = CarvingNamed(v);
+             if (!o.style)
+                 return "invalid style " + Quoted(v) + ": give " + StyleChoices();
+             return std::string();
+         }},
+        wholeNumber("--braid", "braid", MIN_BRAID, MAX_BRAID, &CommandLineOptions::braid),
         {"--laser",
          false,
          [](CommandLineOptions& o, const std::string& v) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "carving.h"
 #include "lasersvg.h"
 #include "mazedrawing.h"
+#include "mazename.h"
 #include "mazesize.h"
 #include "mazestyle.h"
 #include "picture.h"
@@ -16,6 +18,9 @@
 // The sides that BMP and PNG pictures may have, in pixels (--pixels).
 constexpr int MIN_PIXELS = 16;
 constexpr int MAX_PIXELS = 10000;
+
+// The most mazes --count writes as JSON Lines (--json without --export).
+constexpr int MAX_JSON_MAZES = 1000000;
 
 // Exit statuses of the headless command line.
 enum ExitStatus : int { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
@@ -43,6 +48,7 @@ struct CommandLineOptions {
     bool solution = false;
     std::optional<QPageSize> page; // the paper of PDF pages and plotter drawings (--page)
     int count = 0;                 // 0 when not given
+    std::string countText;         // --count as given
     bool answers = false;
     std::optional<PictureFormat> format; // of the files in a directory (--format)
 
@@ -54,6 +60,8 @@ struct CommandLineOptions {
     bool plotter = false;            // an SVG drawing for pen plotters and cutters
     std::optional<QPageSize> poster; // the poster's size (--poster)
     std::optional<double> overlap;   // millimetres of overlap between a poster's sheets
+    std::optional<Carving> style;    // how the mazes are carved (--style)
+    std::optional<int> braid;        // the share of dead ends opened (--braid)
     std::optional<LaserCut> laser;   // an SVG file for laser cutters (--laser [score|outline])
     std::optional<double> margin;    // millimetres from the maze to the laser's cut circle
 
@@ -62,8 +70,18 @@ struct CommandLineOptions {
     // The side of bitmap and PNG pictures: --pixels, or one pixel a unit of the classic square.
     int Pixels() const { return pixels > 0 ? pixels : CLASSIC_SIDE; }
 
+    // The maze of that seed: of Rings(), carved and braided as --style and --braid say.
+    MazeId Id(std::uint32_t seed) const {
+        return {Rings(), seed, style.value_or(Carving::HuntAndKill), braid.value_or(0)};
+    }
+
+    // Several mazes as JSON Lines: --count with --json, without --export, --answers or
+    // --format.
+    bool IsJsonLines() const {
+        return count > 0 && !jsonPath.empty() && target.path.empty() && !answers && !format;
+    }
     // Several mazes (--count or --answers): a PDF worksheet or files in a directory.
-    bool IsWorksheet() const { return count > 0 || answers; }
+    bool IsWorksheet() const { return (count > 0 || answers) && !IsJsonLines(); }
     // Options that only a PDF worksheet's pages use.
     bool HasPageLayout() const { return perPage > 0 || title || noNameLine; }
     // The pens of every picture: --ink and --line, colour and normal when not given.

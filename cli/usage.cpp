@@ -1,5 +1,6 @@
 #include "usage.h"
 
+#include "carving.h"
 #include "export.h"
 #include "lasersvg.h"
 #include "mazesize.h"
@@ -19,23 +20,25 @@ std::string UsageText() {
     std::string text =
         "Usage: gyrelith [FILE]\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] [--page PAPER]\n"
-        "                [--pixels P] [--ink colour|black] [--line thin|normal|thick]\n"
+        "                [--pixels P] [--ink {inks|}] [--line {lines|}]\n"
         "                --export FILE\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --plotter\n"
-        "                [--page PAPER] [--ink colour|black] [--line thin|normal|thick]\n"
+        "                [--page PAPER] [--ink {inks|}] [--line {lines|}]\n"
         "                --export FILE.svg\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --laser [score|outline]\n"
-        "                [--margin MM] [--page PAPER] [--line thin|normal|thick]\n"
+        "                [--margin MM] [--page PAPER] [--line {lines|}]\n"
         "                --export FILE.svg\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --poster SIZE\n"
-        "                [--page PAPER] [--overlap MM] [--ink colour|black]\n"
-        "                [--line thin|normal|thick] --export FILE.pdf\n"
+        "                [--page PAPER] [--overlap MM] [--ink {inks|}]\n"
+        "                [--line {lines|}] --export FILE.pdf\n"
         "       gyrelith --size N|--rings R [--seed S] --count K [--answers]\n"
         "                [--page PAPER] [--pixels P]\n"
         "                [--per-page {per-page|}] [--title TEXT] [--no-name-line]\n"
-        "                [--ink colour|black] [--line thin|normal|thick]\n"
-        "                --export FILE.pdf|DIR [--format bmp|png|svg|pdf]\n"
-        "       gyrelith --size N|--rings R [--seed S] --json FILE\n"
+        "                [--ink {inks|}] [--line {lines|}]\n"
+        "                --export FILE.pdf|DIR [--format {formats|}]\n"
+        "       gyrelith --size N|--rings R [--seed S] [--count K] --json FILE\n"
+        "Every form but the first also takes [--braid P] and\n"
+        "                [--style {style|}]\n"
         "Draws round mazes to print and solve. Without options it opens the window.\n"
         "\n"
         "  --size N      maze size, {sizes}\n"
@@ -44,6 +47,11 @@ std::string UsageText() {
         "  --seed S      seed the maze generator with S (0 to 4294967295), so that\n"
         "                the same maze can be made again; without it each run\n"
         "                takes its own seed and tells it on a terminal\n"
+        "  --style STYLE how the maze is carved, then named N-S-STYLE (5-1234-wilson):\n"
+        "                {styles}\n"
+        "  --braid P     open a wall at P % of the dead ends, {braids} (default 0),\n"
+        "                which makes loops and at 100 leaves no dead end; the\n"
+        "                solution is then a shortest route; named N-S-braidP\n"
         "  --export FILE write the maze's picture to FILE; its extension gives the\n"
         "                format: .bmp ({side} x {side}, 24-bit), .png, .svg, or .pdf (one\n"
         "                printed page; a maze of more than {max size rings} rings fills the page)\n"
@@ -72,12 +80,13 @@ std::string UsageText() {
         "  --ink INK     colour or color (default: orange walls, a green and blue\n"
         "                path) or black (black walls, a dark and light grey path)\n"
         "                for black-and-white printers and photocopiers\n"
-        "  --line WEIGHT line weight of walls and path: thin, normal (default) or thick\n"
+        "  --line WEIGHT line weight of walls and path: {lines default}\n"
         "  --count K     K mazes ({count}) with the seeds S, S+1, ..., in FILE.pdf,\n"
         "                each captioned with its size and seed; or, when --export\n"
         "                names a directory, one file each, gyrelith-N-S.bmp; after\n"
         "                4294967295 the seeds go on from 0 (a seed from the system\n"
-        "                leaves room for K mazes)\n"
+        "                leaves room for K mazes); with --json and no --export,\n"
+        "                {json count} mazes as JSON Lines, one maze a line\n"
         "  --answers     add the solutions: answer pages after the maze pages, laid\n"
         "                out alike, or files named gyrelith-N-S-solution.bmp\n"
         "  --per-page P  mazes a page of FILE.pdf: {per-page default}\n"
@@ -88,7 +97,8 @@ std::string UsageText() {
         "  --format F    format of the files in a directory: bmp (default), png, svg\n"
         "                or pdf\n"
         "  --json FILE   write the maze and its solution as JSON to FILE (- for\n"
-        "                standard output)\n"
+        "                standard output); with --style or --braid, or several\n"
+        "                mazes, also its style, braid and stats\n"
         "  -h, --help    show this help and exit\n"
         "  --version     show the version and exit\n"
         "Words such as colour, thick, png or a4 may be given in any case.\n"
@@ -109,6 +119,15 @@ std::string UsageText() {
         {"{side}", NumberText(CLASSIC_SIDE)},
         {"{pixels}", range(MIN_PIXELS, MAX_PIXELS)},
         {"{count}", range(1, MAX_WORKSHEET_MAZES)},
+        {"{inks|}", WordList(InkWords(), "|", "|")},
+        {"{lines|}", WordList(LineWeightWords(), "|", "|")},
+        {"{lines default}",
+         WordList(LineWeightWords(), ", ", " or ", LineWeightName(MazeStyle().line))},
+        {"{formats|}", WordList(FormatWords(), "|", "|")},
+        {"{json count}", range(1, MAX_JSON_MAZES)},
+        {"{styles}", StyleChoices(", ", " or ", true)},
+        {"{style|}", StyleChoices("|", "|")},
+        {"{braids}", range(MIN_BRAID, MAX_BRAID)},
         {"{per-page|}", PerPageChoices("|", "|")},
         {"{per-page default}", PerPageChoices(", ", " or ", WorksheetPlan().perPage)},
         {"{name line}", SheetLayout::NAME_LINE},

@@ -1,35 +1,73 @@
 #include "mazejson.h"
 
+#include "carving.h"
 #include "maze.h"
 #include "mazesize.h"
+#include "mazestats.h"
 
 #include <sstream>
 
-std::string MazeToJson(const CMaze& maze, int cellRings, std::uint32_t seed) {
+namespace {
+
+// The object as written out: spread over lines with blanks, or compact on one line.
+std::string toJson(const CMaze& maze, const MazeId& id, bool compact, bool describe) {
+    // The separators of the two layouts: between members, after a colon, between the items of
+    // the spans, before the rows of cells and path steps, and after the last.
+    const char* next = compact ? "," : ",\n  ";
+    const char* colon = compact ? ":" : ": ";
+    const char* item = compact ? "," : ", ";
+    const char* row = compact ? "" : "\n    ";
+    const char* nextRow = compact ? "," : ",\n    ";
+    const char* lastRow = compact ? "]" : "\n  ]";
+    const auto key = [&](const char* name) { return std::string("\"") + name + "\"" + colon; };
+
     std::ostringstream json;
-    const int size = SizeOfRings(cellRings);
-    json << "{\n  \"size\": " << (size ? std::to_string(size) : "null") << ",\n  \"seed\": " << seed
-         << ",\n  \"units\": " << maze.m_nUnits << ",\n  \"rings\": " << maze.m_nRings
-         << ",\n  \"spans\": [";
+    const int size = SizeOfRings(id.rings);
+    json << (compact ? "{" : "{\n  ") << key("size") << (size ? std::to_string(size) : "null")
+         << next << key("seed") << id.seed;
+    if (describe) {
+        const MazeStats stats = MeasureMaze(maze);
+        json << next << key("style") << '"' << CarvingName(id.carving) << '"' << next
+             << key("braid") << id.braid << next << key("stats") << '{' << key("cells")
+             << stats.cells << item << key("deadEnds") << stats.deadEnds << item
+             << key("routeCells") << stats.routeCells << item << key("routeForks")
+             << stats.routeForks << item << key("loops") << stats.loops << item
+             << key("longestRoute") << stats.longestRoute << '}';
+    }
+    json << next << key("units") << maze.m_nUnits << next << key("rings") << maze.m_nRings << next
+         << key("spans") << '[';
     for (int r = 0; r < maze.m_nRings; ++r)
-        json << (r ? ", " : "") << maze.m_nSpan[r];
-    json << "],\n  \"carveTarget\": " << maze.m_nCarveTarget
-         << ",\n  \"carved\": " << maze.m_nCarved
-         << ",\n  \"start\": {\"pos\": " << maze.m_nStartPos << ", \"ring\": " << maze.m_nStartRing
-         << "},\n  \"cells\": [";
+        json << (r ? item : "") << maze.m_nSpan[r];
+    json << ']' << next << key("carveTarget") << maze.m_nCarveTarget << next << key("carved")
+         << maze.m_nCarved << next << key("start") << '{' << key("pos") << maze.m_nStartPos << item
+         << key("ring") << maze.m_nStartRing << '}' << next << key("cells") << '[';
     for (int r = 0; r < maze.m_nRings; ++r) {
-        json << (r ? ",\n    [" : "\n    [");
+        json << (r ? nextRow : row) << '[';
         for (int u = 0; u < maze.m_nUnits; ++u)
             json << (u ? "," : "") << maze.m_cell[r][u];
-        json << "]";
+        json << ']';
     }
-    json << "\n  ],\n  \"path\": [";
+    json << lastRow << next << key("path") << '[';
     for (int k = 0; k < maze.m_nPathLen; ++k) {
         const PathStep& step = maze.m_path[k];
-        json << (k ? ",\n    " : "\n    ") << "{\"pos\": " << step.pos
-             << ", \"ring\": " << step.ring << ", \"exitDir\": " << int(step.exitDir)
-             << ", \"entrySide\": " << int(step.entrySide) << "}";
+        json << (k ? nextRow : row) << '{' << key("pos") << step.pos << item << key("ring")
+             << step.ring << item << key("exitDir") << int(step.exitDir) << item
+             << key("entrySide") << int(step.entrySide) << '}';
     }
-    json << "\n  ]\n}\n";
+    json << lastRow << (compact ? "}\n" : "\n}\n");
     return json.str();
+}
+
+} // namespace
+
+std::string MazeToJson(const CMaze& maze, const MazeId& id) {
+    return toJson(maze, id, false, id.carving != Carving::HuntAndKill || id.braid != 0);
+}
+
+std::string MazeToJson(const CMaze& maze, int cellRings, std::uint32_t seed) {
+    return MazeToJson(maze, MazeId{cellRings, seed});
+}
+
+std::string MazeToJsonLine(const CMaze& maze, const MazeId& id) {
+    return toJson(maze, id, true, true);
 }

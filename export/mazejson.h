@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mazename.h"
+
 #include <cstdint>
 #include <string>
 
@@ -7,6 +9,13 @@ class CMaze;
 
 // The maze as one JSON object: its size (null for rings of cells that no size has) and seed,
 // the grid's dimensions (units, and rings in all), spans and counters, the start cell, every
-// flag word of rings 0 .. m_nRings - 1, and the solution path. cellRings are the maze's rings
-// of cells.
+// flag word of rings 0 .. m_nRings - 1, and the solution path. A maze carved another way than
+// hunt-and-kill, or braided, also has its "style", its "braid" and its "stats"
+// (MeasureMaze) after the seed.
+std::string MazeToJson(const CMaze& maze, const MazeId& id);
+// The same for a hunt-and-kill maze of cellRings rings of cells and that seed.
 std::string MazeToJson(const CMaze& maze, int cellRings, std::uint32_t seed);
+
+// The same object on one line without blanks, ended by a newline, and with "style", "braid"
+// and "stats" whatever the maze: one line of JSON Lines.
+std::string MazeToJsonLine(const CMaze& maze, const MazeId& id);

@@ -31,20 +31,32 @@ int WorksheetPageCount(const WorksheetPlan& plan) {
     return plan.answers ? 2 * sheets : sheets;
 }
 
+QString MazeName(const MazeId& id) {
+    return QString::fromStdString(FormatMazeName(id));
+}
+
 QString MazeName(int rings, std::uint32_t seed) {
-    return QString::fromStdString(FormatMazeName({rings, seed}));
+    return MazeName(MazeId{rings, seed});
+}
+
+QString MazeTitle(const MazeId& id) {
+    return QStringLiteral("Gyrelith maze ") + MazeName(id);
 }
 
 QString MazeTitle(int rings, std::uint32_t seed) {
-    return QStringLiteral("Gyrelith maze ") + MazeName(rings, seed);
+    return MazeTitle(MazeId{rings, seed});
+}
+
+void MakeMaze(CMaze& maze, const MazeId& id, bool solve) {
+    maze.SetRings(id.rings);
+    maze.Reset();
+    maze.Generate(id.seed, id.carving, id.braid);
+    if (solve)
+        maze.Solve();
 }
 
 void MakeMaze(CMaze& maze, int rings, std::uint32_t seed, bool solve) {
-    maze.SetRings(rings);
-    maze.Reset();
-    maze.Generate(seed);
-    if (solve)
-        maze.Solve();
+    MakeMaze(maze, MazeId{rings, seed}, solve);
 }
 
 ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
@@ -74,8 +86,8 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
                 document.AddSheetPage(layout, plan.title, plan.nameLine && !solution);
                 for (int i = first; i < plan.count && i < first + perPage; ++i) {
                     const std::uint32_t seed = plan.firstSeed + static_cast<std::uint32_t>(i);
-                    MakeMaze(*maze, plan.rings, seed, solution);
-                    QString caption = MazeTitle(plan.rings, seed);
+                    MakeMaze(*maze, plan.Id(seed), solution);
+                    QString caption = MazeTitle(plan.Id(seed));
                     if (solution)
                         caption += QStringLiteral(" (solution)");
                     document.DrawInCell(layout.cells[i - first],
@@ -108,16 +120,16 @@ ExportResult WriteMazeFiles(const FilePath& directory, const WorksheetPlan& plan
     int done = 0;
     for (int i = 0; i < plan.count; ++i) {
         const std::uint32_t seed = plan.firstSeed + static_cast<std::uint32_t>(i);
-        MakeMaze(*maze, plan.rings, seed, plan.answers);
+        MakeMaze(*maze, plan.Id(seed), plan.answers);
         for (const bool solution : {false, true}) {
             if (solution && !plan.answers)
                 break;
             result.path = directory.Child(
                 QStringLiteral("gyrelith-%1%2.%3")
-                    .arg(MazeName(plan.rings, seed),
+                    .arg(MazeName(plan.Id(seed)),
                          solution ? QStringLiteral("-solution") : QString(), extension));
             if (!WritePictureFile(result.path,
-                                  MazePicture(*maze, solution, MazeTitle(plan.rings, seed)),
+                                  MazePicture(*maze, solution, MazeTitle(plan.Id(seed))),
                                   plan.output, result.error))
                 return result;
             if (!report(progress, ++done, total)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export.h"
+#include "mazename.h"
 #include "mazesize.h"
 
 #include <QPageSize>
@@ -17,6 +18,8 @@ constexpr int MAX_WORKSHEET_MAZES = 500;
 struct WorksheetPlan {
     int rings = RingsOfSize(1); // rings of cells of every maze
     std::uint32_t firstSeed = 0;
+    Carving carving = Carving::HuntAndKill; // how every maze is carved
+    int braid = 0;                          // and braided
     int count = 1;
     bool answers = false;
     // How every picture is written: the paper of the PDF pages, the format and pixels of the
@@ -25,6 +28,9 @@ struct WorksheetPlan {
     int perPage = 1;      // mazes a PDF page: 1, 2, 4 or 6
     QString title;        // the heading of every PDF page; none when empty
     bool nameLine = true; // SheetLayout::NAME_LINE at the top of the maze pages
+
+    // The maze of the plan with that seed.
+    MazeId Id(std::uint32_t seed) const { return {rings, seed, carving, braid}; }
 };
 
 // The pages of the worksheet: its maze pages, and as many answer pages with answers.
@@ -43,12 +49,16 @@ struct ExportResult {
     QString error;
 };
 
-// The maze's name (FormatMazeName): "N-S" for the nine sizes, "rR-S" for R rings of cells.
+// The maze's name (FormatMazeName): "N-S" for the nine sizes, "rR-S" for R rings of cells, with
+// the carving and the braid after them when they are not the default: "5-1234-wilson".
+QString MazeName(const MazeId& id);
 QString MazeName(int rings, std::uint32_t seed);
-// "Gyrelith maze N-S" or "Gyrelith maze rR-S", the caption of a maze page.
+// "Gyrelith maze " and the name, the caption of a maze page.
+QString MazeTitle(const MazeId& id);
 QString MazeTitle(int rings, std::uint32_t seed);
 
-// Makes the maze of that many rings of cells and that seed into maze, solved when solve is true.
+// Makes the maze that id names into maze, solved when solve is true.
+void MakeMaze(CMaze& maze, const MazeId& id, bool solve);
 void MakeMaze(CMaze& maze, int rings, std::uint32_t seed, bool solve);
 
 // A PDF of maze pages with plan.perPage mazes each, captioned with their titles, then with

@@ -94,7 +94,8 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
         // Options that do not go together.
         {{"--seed", "1", "--json", json, "--export", pdf}, ExitUsage, "no maze size"},
         {with({"--size", "3", "--export", pdf}), ExitUsage, "--size and --rings both"},
-        {with({"--count", "2"}), ExitUsage, "--count, --answers and --format need --export"},
+        {with({"--count", "2", "--answers"}), ExitUsage,
+         "--count, --answers and --format need --export"},
         {with({"--format", "png"}), ExitUsage, "--count, --answers and --format need --export"},
         {with({"--count", "2", "--export", pdf}), ExitUsage, "--json writes one maze"},
         {with({"--pixels", "100"}), ExitUsage, "--pixels is for pictures"},
