@@ -125,8 +125,8 @@ const std::vector<Rule>& rules() {
         {[](Options o) { return toFile(o) && o.format; },
          "--format is for a directory; for a file its name's extension gives the format"},
         {[](Options o) { return toFile(o) && !o.target.format; },
-         "cannot tell the picture format of {export}: give a name ending in .bmp, .png, .svg "
-         "or .pdf"},
+         "cannot tell the picture format of {export}: give a name ending in " +
+             WordList(FormatWords("."))},
         {[](Options o) { return toFile(o) && o.IsWorksheet() && !fileIs(o, PictureFormat::Pdf); },
          "several mazes go into a PDF file or a directory, not {export}"},
         {[](Options o) { return toFile(o) && o.poster && !fileIs(o, PictureFormat::Pdf); },

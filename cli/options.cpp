@@ -59,7 +59,7 @@ Option wholeNumber(const char* name, const char* what, std::uint64_t min, std::u
 }
 
 template <class T>
-Option named(const char* name, const char* what, const char* choices,
+Option named(const char* name, const char* what, std::string choices,
              std::optional<T> (*parse)(std::string_view),
              std::optional<T> CommandLineOptions::*member) {
     return {name, true, [=](CommandLineOptions& o, const std::string& v) {
@@ -141,11 +141,11 @@ const std::vector<Option>& optionTable() {
          [](CommandLineOptions& o, const std::string& v) {
              o.format = PictureFormatNamed(QString::fromStdString(v));
              if (!o.format)
-                 return "invalid format " + Quoted(v) + ": give bmp, png, svg or pdf";
+                 return "invalid format " + Quoted(v) + ": give " + WordList(FormatWords());
              return std::string();
          }},
-        named("--ink", "ink", "colour or black", &InkNamed, &CommandLineOptions::ink),
-        named("--line", "line weight", "thin, normal or thick", &LineWeightNamed,
+        named("--ink", "ink", WordList(InkWords()), &InkNamed, &CommandLineOptions::ink),
+        named("--line", "line weight", WordList(LineWeightWords()), &LineWeightNamed,
               &CommandLineOptions::line),
         {"--per-page", true,
          [](CommandLineOptions& o, const std::string& v) {

@@ -20,22 +20,22 @@ std::string UsageText() {
     std::string text =
         "Usage: gyrelith [FILE]\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] [--page PAPER]\n"
-        "                [--pixels P] [--ink colour|black] [--line thin|normal|thick]\n"
+        "                [--pixels P] [--ink {inks|}] [--line {lines|}]\n"
         "                --export FILE\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --plotter\n"
-        "                [--page PAPER] [--ink colour|black] [--line thin|normal|thick]\n"
+        "                [--page PAPER] [--ink {inks|}] [--line {lines|}]\n"
         "                --export FILE.svg\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --laser [score|outline]\n"
-        "                [--margin MM] [--page PAPER] [--line thin|normal|thick]\n"
+        "                [--margin MM] [--page PAPER] [--line {lines|}]\n"
         "                --export FILE.svg\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --poster SIZE\n"
-        "                [--page PAPER] [--overlap MM] [--ink colour|black]\n"
-        "                [--line thin|normal|thick] --export FILE.pdf\n"
+        "                [--page PAPER] [--overlap MM] [--ink {inks|}]\n"
+        "                [--line {lines|}] --export FILE.pdf\n"
         "       gyrelith --size N|--rings R [--seed S] --count K [--answers]\n"
         "                [--page PAPER] [--pixels P]\n"
         "                [--per-page {per-page|}] [--title TEXT] [--no-name-line]\n"
-        "                [--ink colour|black] [--line thin|normal|thick]\n"
-        "                --export FILE.pdf|DIR [--format bmp|png|svg|pdf]\n"
+        "                [--ink {inks|}] [--line {lines|}]\n"
+        "                --export FILE.pdf|DIR [--format {formats|}]\n"
         "       gyrelith --size N|--rings R [--seed S] [--count K] --json FILE\n"
         "Every form but the first also takes [--braid P] and\n"
         "                [--style {style|}]\n"
@@ -80,7 +80,7 @@ std::string UsageText() {
         "  --ink INK     colour or color (default: orange walls, a green and blue\n"
         "                path) or black (black walls, a dark and light grey path)\n"
         "                for black-and-white printers and photocopiers\n"
-        "  --line WEIGHT line weight of walls and path: thin, normal (default) or thick\n"
+        "  --line WEIGHT line weight of walls and path: {lines default}\n"
         "  --count K     K mazes ({count}) with the seeds S, S+1, ..., in FILE.pdf,\n"
         "                each captioned with its size and seed; or, when --export\n"
         "                names a directory, one file each, gyrelith-N-S.bmp; after\n"
@@ -119,6 +119,11 @@ std::string UsageText() {
         {"{side}", NumberText(CLASSIC_SIDE)},
         {"{pixels}", range(MIN_PIXELS, MAX_PIXELS)},
         {"{count}", range(1, MAX_WORKSHEET_MAZES)},
+        {"{inks|}", WordList(InkWords(), "|", "|")},
+        {"{lines|}", WordList(LineWeightWords(), "|", "|")},
+        {"{lines default}",
+         WordList(LineWeightWords(), ", ", " or ", LineWeightName(MazeStyle().line))},
+        {"{formats|}", WordList(FormatWords(), "|", "|")},
         {"{json count}", range(1, MAX_JSON_MAZES)},
         {"{styles}", StyleChoices(", ", " or ", true)},
         {"{style|}", StyleChoices("|", "|")},

@@ -1,8 +1,11 @@
 #include "wording.h"
 
 #include "carving.h"
-#include "export.h"
+#include "formatwords.h"
+#include "paper.h"
+#include "paperwords.h"
 #include "sheetlayout.h"
+#include "stylewords.h"
 
 #include <QString>
 
@@ -14,20 +17,56 @@ std::string NumberText(double n) {
     return QString::number(n).toStdString();
 }
 
-std::string PerPageChoices(const char* between, const char* last, int marked) {
+std::string WordList(const std::vector<std::string>& words, const char* between, const char* last,
+                     const std::string& marked) {
     std::string text;
-    for (std::size_t i = 0; i < MAZES_PER_PAGE.size(); ++i) {
+    for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0)
-            text += i + 1 == MAZES_PER_PAGE.size() ? last : between;
-        text += NumberText(MAZES_PER_PAGE[i]);
-        if (MAZES_PER_PAGE[i] == marked)
+            text += i + 1 == words.size() ? last : between;
+        text += words[i];
+        if (!marked.empty() && words[i] == marked)
             text += " (default)";
     }
     return text;
 }
 
+std::vector<std::string> PaperWords() {
+    std::vector<std::string> words;
+    for (const PaperWord& paper : PAPER_WORDS)
+        words.emplace_back(paper.word);
+    return words;
+}
+
+std::vector<std::string> FormatWords(const std::string& prefix) {
+    std::vector<std::string> words;
+    for (const FormatWord& format : FORMAT_WORDS)
+        words.push_back(prefix + format.word);
+    return words;
+}
+
+std::vector<std::string> InkWords() {
+    std::vector<std::string> words;
+    for (const InkWord& ink : INK_WORDS)
+        words.emplace_back(ink.word);
+    return words;
+}
+
+std::vector<std::string> LineWeightWords() {
+    std::vector<std::string> words;
+    for (const LineWeightWord& line : LINE_WEIGHT_WORDS)
+        words.emplace_back(line.word);
+    return words;
+}
+
+std::string PerPageChoices(const char* between, const char* last, int marked) {
+    std::vector<std::string> words;
+    for (const int perPage : MAZES_PER_PAGE)
+        words.push_back(NumberText(perPage));
+    return WordList(words, between, last, marked ? NumberText(marked) : std::string());
+}
+
 std::string PaperChoices() {
-    return "a4, letter, a3, a2, a1, a0, tabloid, or WxHmm with W and H from " +
+    return WordList(PaperWords(), ", ", ", ") + ", or WxHmm with W and H from " +
            NumberText(MIN_PAPER_MM) + " to " + NumberText(MAX_PAPER_MM);
 }
 

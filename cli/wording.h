@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Pieces of the texts of --help and of the refusals that come from where the program keeps
 // them, so that the two always agree.
@@ -10,8 +11,19 @@ std::string NumberText(int n);
 // A length in millimetres, with decimals only when it has them: "10", "2.5".
 std::string NumberText(double n);
 
-// The mazes a worksheet page may hold written out: "1, 2, 4 or 6", or "1|2|4|6" with between and
-// last "|"; the choice marked, if any, is followed by " (default)".
+// Words written out as a list: "thin, normal or thick", or "thin|normal|thick" with between
+// and last "|"; the word marked, if any, is followed by " (default)".
+std::string WordList(const std::vector<std::string>& words, const char* between = ", ",
+                     const char* last = " or ", const std::string& marked = {});
+
+// The words of the tables the program keeps, in their order: the papers of --page and --poster,
+// the picture formats (each after prefix, as in ".png"), the inks and the line weights.
+std::vector<std::string> PaperWords();
+std::vector<std::string> FormatWords(const std::string& prefix = {});
+std::vector<std::string> InkWords();
+std::vector<std::string> LineWeightWords();
+
+// The mazes a worksheet page may hold written out, as WordList writes them.
 std::string PerPageChoices(const char* between = ", ", const char* last = " or ", int marked = 0);
 
 // The papers that --page and --poster take.

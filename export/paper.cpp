@@ -1,5 +1,7 @@
 #include "paper.h"
 
+#include "paperwords.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <QSizeF>
@@ -10,16 +12,9 @@
 #endif
 
 std::optional<QPageSize> PaperNamed(const QString& name) {
-    static const struct {
-        const char* name;
-        QPageSize::PageSizeId id;
-    } kPapers[] = {{"a4", QPageSize::A4},          {"letter", QPageSize::Letter},
-                   {"a3", QPageSize::A3},          {"a2", QPageSize::A2},
-                   {"a1", QPageSize::A1},          {"a0", QPageSize::A0},
-                   {"tabloid", QPageSize::Tabloid}};
     const QString lower = name.toLower();
-    for (const auto& paper : kPapers) {
-        if (lower == QLatin1String(paper.name))
+    for (const PaperWord& paper : PAPER_WORDS) {
+        if (lower == QLatin1String(paper.word))
             return QPageSize(paper.id);
     }
     // The whole name: a "$" would also stop before a newline at its end.

@@ -9,7 +9,7 @@
 constexpr int MIN_PAPER_MM = 50;
 constexpr int MAX_PAPER_MM = 5000;
 
-// The paper that a name names, in any case: a4, letter, a3, a2, a1, a0, tabloid, or WxHmm
+// The paper that a name names, in any case: a word of PAPER_WORDS (a4, letter, ...), or WxHmm
 // (W and H millimetres from MIN_PAPER_MM to MAX_PAPER_MM, with decimals if need be); nothing for
 // any other.
 std::optional<QPageSize> PaperNamed(const QString& name);

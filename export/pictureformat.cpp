@@ -1,25 +1,12 @@
 #include "pictureformat.h"
 
+#include "formatwords.h"
+
 #include <QFileInfo>
 
-namespace {
-
-struct FormatName {
-    PictureFormat format;
-    const char* extension;
-};
-constexpr FormatName kFormats[] = {
-    {PictureFormat::Bmp, "bmp"},
-    {PictureFormat::Png, "png"},
-    {PictureFormat::Svg, "svg"},
-    {PictureFormat::Pdf, "pdf"},
-};
-
-} // namespace
-
 std::optional<PictureFormat> PictureFormatNamed(const QString& name) {
-    for (const FormatName& entry : kFormats) {
-        if (name.compare(QLatin1String(entry.extension), Qt::CaseInsensitive) == 0)
+    for (const FormatWord& entry : FORMAT_WORDS) {
+        if (name.compare(QLatin1String(entry.word), Qt::CaseInsensitive) == 0)
             return entry.format;
     }
     return std::nullopt;
@@ -33,9 +20,9 @@ std::optional<PictureFormat> PictureFormatOfFileName(const QString& fileName) {
 }
 
 QString PictureFormatExtension(PictureFormat format) {
-    for (const FormatName& entry : kFormats) {
+    for (const FormatWord& entry : FORMAT_WORDS) {
         if (entry.format == format)
-            return QLatin1String(entry.extension);
+            return QLatin1String(entry.word);
     }
     return {};
 }

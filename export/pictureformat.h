@@ -8,7 +8,7 @@
 enum class PictureFormat { Bmp, Png, Svg, Pdf };
 
 // The format that a file name's extension names (.bmp, .png, .svg, .pdf, any case), or that a
-// format name names (bmp, png, svg, pdf); nothing for any other.
+// format name names (bmp, png, svg, pdf): the words of FORMAT_WORDS; nothing for any other.
 std::optional<PictureFormat> PictureFormatOfFileName(const QString& fileName);
 std::optional<PictureFormat> PictureFormatNamed(const QString& name);
 // The extension without the dot: "bmp", "png", "svg", "pdf".

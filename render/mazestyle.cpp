@@ -1,5 +1,7 @@
 #include "mazestyle.h"
 
+#include "stylewords.h"
+
 namespace {
 
 // name equals lowerName but for the case of its ASCII letters.
@@ -17,28 +19,26 @@ bool sameWord(std::string_view name, std::string_view lowerName) {
 
 struct Weight {
     LineWeight line;
-    const char* name;
     int wallWidth;
     int pathWidth;
 };
 // Thick stays narrow enough that the path keeps clear of the walls in a size 9 maze, whose
 // corridors are 15 units wide.
 constexpr Weight kWeights[] = {
-    {LineWeight::Thin, "thin", 3, 2},
-    {LineWeight::Normal, "normal", MazePens::WALL_WIDTH, MazePens::PATH_WIDTH},
-    {LineWeight::Thick, "thick", 9, 4},
+    {LineWeight::Thin, 3, 2},
+    {LineWeight::Normal, MazePens::WALL_WIDTH, MazePens::PATH_WIDTH},
+    {LineWeight::Thick, 9, 4},
 };
 
 struct InkEntry {
     Ink ink;
-    const char* name;
     COLORREF wall;
     COLORREF pathA;
     COLORREF pathB;
 };
 constexpr InkEntry kInks[] = {
-    {Ink::Colour, "colour", MazePens::WALL_COLOR, MazePens::PATH_A_COLOR, MazePens::PATH_B_COLOR},
-    {Ink::Black, "black", RGB(0, 0, 0), RGB(72, 72, 72), RGB(160, 160, 160)},
+    {Ink::Colour, MazePens::WALL_COLOR, MazePens::PATH_A_COLOR, MazePens::PATH_B_COLOR},
+    {Ink::Black, RGB(0, 0, 0), RGB(72, 72, 72), RGB(160, 160, 160)},
 };
 
 const Weight& weightOf(LineWeight line) {
@@ -80,27 +80,35 @@ COLORREF MazeStyle::PathBColor() const {
 }
 
 const char* InkName(Ink ink) {
-    return inkOf(ink).name;
+    for (const InkWord& entry : INK_WORDS) {
+        if (entry.ink == ink)
+            return entry.word;
+    }
+    return INK_WORDS[0].word;
 }
 
 std::optional<Ink> InkNamed(std::string_view name) {
-    for (const InkEntry& entry : kInks) {
-        if (sameWord(name, entry.name))
+    for (const InkWord& entry : INK_WORDS) {
+        if (sameWord(name, entry.word))
             return entry.ink;
     }
-    if (sameWord(name, "color"))
+    if (sameWord(name, INK_COLOUR_OTHER_SPELLING))
         return Ink::Colour;
     return std::nullopt;
 }
 
 const char* LineWeightName(LineWeight line) {
-    return weightOf(line).name;
+    for (const LineWeightWord& entry : LINE_WEIGHT_WORDS) {
+        if (entry.line == line)
+            return entry.word;
+    }
+    return LINE_WEIGHT_WORDS[1].word;
 }
 
 std::optional<LineWeight> LineWeightNamed(std::string_view name) {
-    for (const Weight& weight : kWeights) {
-        if (sameWord(name, weight.name))
-            return weight.line;
+    for (const LineWeightWord& entry : LINE_WEIGHT_WORDS) {
+        if (sameWord(name, entry.word))
+            return entry.line;
     }
     return std::nullopt;
 }

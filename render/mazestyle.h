@@ -35,9 +35,9 @@ struct MazeStyle {
     friend bool operator==(const MazeStyle&, const MazeStyle&) = default;
 };
 
-// The names the command line and the settings use: "colour", "black"; "thin", "normal",
-// "thick". Parsing takes them in any case, and "color" for "colour"; it gives nothing for any
-// other text.
+// The names the command line and the settings use, the words of INK_WORDS and
+// LINE_WEIGHT_WORDS: "colour", "black"; "thin", "normal", "thick". Parsing takes them in any
+// case, and "color" for "colour"; it gives nothing for any other text.
 const char* InkName(Ink ink);
 std::optional<Ink> InkNamed(std::string_view name);
 const char* LineWeightName(LineWeight line);

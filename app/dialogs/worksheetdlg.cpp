@@ -21,6 +21,65 @@ template <class T> void selectData(QComboBox* box, const T& value) {
         box->setCurrentIndex(index);
 }
 
+QComboBox* sizeBox(int rings, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    for (int size = MIN_SIZE; size <= MAX_SIZE; ++size)
+        box->addItem(QCoreApplication::translate("CWorksheetDlg", "size %1 (%2 rings)")
+                         .arg(size)
+                         .arg(RingsOfSize(size)),
+                     size);
+    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Other"), 0);
+    selectData(box, SizeOfRings(rings));
+    return box;
+}
+
+QLineEdit* firstNumberBox(QWidget* parent) {
+    auto* box = new QLineEdit(parent);
+    box->setPlaceholderText(QCoreApplication::translate("CWorksheetDlg", "random"));
+    box->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), parent));
+    box->setToolTip(QCoreApplication::translate(
+        "CWorksheetDlg",
+        "The number of the first maze, 0 to 4294967295; the others follow it. The same number "
+        "makes the same mazes again. Leave it empty for new mazes."));
+    return box;
+}
+
+QComboBox* inkBox(Ink ink, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Colour"),
+                 QVariant::fromValue(int(Ink::Colour)));
+    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Black"),
+                 QVariant::fromValue(int(Ink::Black)));
+    selectData(box, int(ink));
+    return box;
+}
+
+QComboBox* lineBox(LineWeight line, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Thin"),
+                 QVariant::fromValue(int(LineWeight::Thin)));
+    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Normal"),
+                 QVariant::fromValue(int(LineWeight::Normal)));
+    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Thick"),
+                 QVariant::fromValue(int(LineWeight::Thick)));
+    selectData(box, int(line));
+    return box;
+}
+
+// A4 and Letter, and paper, when it is another, so that the choice shown is the one in effect.
+QComboBox* paperBox(const QPageSize& paper, QWidget* parent) {
+    auto* box = new QComboBox(parent);
+    box->addItem(QCoreApplication::translate("CWorksheetDlg", "A4"),
+                 QVariant::fromValue(int(QPageSize::A4)));
+    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Letter"),
+                 QVariant::fromValue(int(QPageSize::Letter)));
+    if (paper.id() != QPageSize::A4 && paper.id() != QPageSize::Letter && paper.isValid())
+        box->addItem(paper.name(), QVariant::fromValue(int(paper.id())));
+    selectData(box, int(paper.id()));
+    return box;
+}
+
 } // namespace
 
 CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
@@ -28,15 +87,7 @@ CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
     setObjectName(QStringLiteral("worksheetDialog"));
     setWindowTitle(QCoreApplication::translate("CWorksheetDlg", "Worksheet"));
 
-    m_pSize = new QComboBox(this);
-    for (int size = MIN_SIZE; size <= MAX_SIZE; ++size)
-        m_pSize->addItem(QCoreApplication::translate("CWorksheetDlg", "size %1 (%2 rings)")
-                             .arg(size)
-                             .arg(RingsOfSize(size)),
-                         size);
-    m_pSize->addItem(QCoreApplication::translate("CWorksheetDlg", "Other"), 0);
-    selectData(m_pSize, SizeOfRings(initial.rings));
-
+    m_pSize = sizeBox(initial.rings, this);
     m_pRings = new QSpinBox(this);
     m_pRings->setRange(MIN_CELL_RINGS, MAX_CELL_RINGS);
     m_pRings->setSuffix(QCoreApplication::translate("CWorksheetDlg", " rings"));
@@ -48,16 +99,7 @@ CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
     m_pCount = new QSpinBox(this);
     m_pCount->setRange(1, MAX_WORKSHEET_MAZES);
     m_pCount->setValue(qBound(1, initial.count, MAX_WORKSHEET_MAZES));
-
-    m_pFirstNumber = new QLineEdit(this);
-    m_pFirstNumber->setPlaceholderText(QCoreApplication::translate("CWorksheetDlg", "random"));
-    m_pFirstNumber->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), this));
-    m_pFirstNumber->setToolTip(QCoreApplication::translate(
-        "CWorksheetDlg",
-        "The number of the first maze, 0 to 4294967295; the others follow it. The same number "
-        "makes the same mazes again. Leave it empty for new mazes."));
-
+    m_pFirstNumber = firstNumberBox(this);
     m_pAnswers = new QCheckBox(
         QCoreApplication::translate("CWorksheetDlg", "&Answer pages after the mazes"), this);
     m_pAnswers->setChecked(initial.answers);
@@ -66,41 +108,23 @@ CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
     for (const int perPage : MAZES_PER_PAGE)
         m_pPerPage->addItem(QString::number(perPage), perPage);
     selectData(m_pPerPage, initial.perPage);
-
     m_pTitle = new QLineEdit(initial.title, this);
     m_pTitle->setPlaceholderText(QCoreApplication::translate("CWorksheetDlg", "none"));
-
     m_pNameLine = new QCheckBox(
         QLatin1Char('"') + QLatin1String(SheetLayout::NAME_LINE) + QLatin1Char('"'), this);
     m_pNameLine->setChecked(initial.nameLine);
+    m_pInk = inkBox(initial.output.style.ink, this);
+    m_pLine = lineBox(initial.output.style.line, this);
+    m_pPaper = paperBox(initial.output.paper, this);
 
-    m_pInk = new QComboBox(this);
-    m_pInk->addItem(QCoreApplication::translate("CWorksheetDlg", "Colour"),
-                    QVariant::fromValue(int(Ink::Colour)));
-    m_pInk->addItem(QCoreApplication::translate("CWorksheetDlg", "Black"),
-                    QVariant::fromValue(int(Ink::Black)));
-    selectData(m_pInk, int(initial.output.style.ink));
+    QFormLayout* form = Form();
+    QDialogButtonBox* buttons = Buttons();
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+}
 
-    m_pLine = new QComboBox(this);
-    m_pLine->addItem(QCoreApplication::translate("CWorksheetDlg", "Thin"),
-                     QVariant::fromValue(int(LineWeight::Thin)));
-    m_pLine->addItem(QCoreApplication::translate("CWorksheetDlg", "Normal"),
-                     QVariant::fromValue(int(LineWeight::Normal)));
-    m_pLine->addItem(QCoreApplication::translate("CWorksheetDlg", "Thick"),
-                     QVariant::fromValue(int(LineWeight::Thick)));
-    selectData(m_pLine, int(initial.output.style.line));
-
-    m_pPaper = new QComboBox(this);
-    m_pPaper->addItem(QCoreApplication::translate("CWorksheetDlg", "A4"),
-                      QVariant::fromValue(int(QPageSize::A4)));
-    m_pPaper->addItem(QCoreApplication::translate("CWorksheetDlg", "Letter"),
-                      QVariant::fromValue(int(QPageSize::Letter)));
-    if (initial.output.paper.id() != QPageSize::A4 &&
-        initial.output.paper.id() != QPageSize::Letter && initial.output.paper.isValid())
-        m_pPaper->addItem(initial.output.paper.name(),
-                          QVariant::fromValue(int(initial.output.paper.id())));
-    selectData(m_pPaper, int(initial.output.paper.id()));
-
+QFormLayout* CWorksheetDlg::Form() {
     auto* form = new QFormLayout;
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "Maze &size:"), m_pSize);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "Ri&ngs of cells:"), m_pRings);
@@ -114,7 +138,10 @@ CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "&Ink:"), m_pInk);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "Line &weight:"), m_pLine);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "Pape&r:"), m_pPaper);
+    return form;
+}
 
+QDialogButtonBox* CWorksheetDlg::Buttons() {
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)
         ->setText(QCoreApplication::translate("CWorksheetDlg", "&Make..."));
@@ -125,10 +152,7 @@ CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
         buttons->button(QDialogButtonBox::Ok)
             ->setEnabled(m_pFirstNumber->text().isEmpty() || FirstNumber().has_value());
     });
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    return buttons;
 }
 
 std::optional<std::uint32_t> CWorksheetDlg::FirstNumber() const {

@@ -9,6 +9,8 @@
 
 class QCheckBox;
 class QComboBox;
+class QDialogButtonBox;
+class QFormLayout;
 class QLineEdit;
 class QSpinBox;
 
@@ -40,5 +42,8 @@ public:
     QComboBox* m_pPaper;
 
 private:
+    QFormLayout* Form();         // the fields with their labels
+    QDialogButtonBox* Buttons(); // Make and Cancel
+
     WorksheetPlan m_initial;
 };

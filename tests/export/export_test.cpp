@@ -1,3 +1,4 @@
+#include "childprocess.h"
 #include "export.h"
 #include "files.h"
 #include "runcommandline.h"
@@ -365,12 +366,10 @@ TEST(Worksheet, CaptionsNameSizeAndSeedUnderEveryMaze) {
                    sheet.toStdString()})
                   .status,
               ExitOk);
-    QProcess text;
-    text.start(pdftotext, {sheet, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished());
-    const QStringList lines =
-        QString::fromUtf8(text.readAllStandardOutput())
-            .split(QRegularExpression(QStringLiteral("[\\n\\f]+")), Qt::SkipEmptyParts);
+    const ChildResult text = RunChild(pdftotext, {sheet, QStringLiteral("-")});
+    ASSERT_TRUE(text.Succeeded()) << text.err.toStdString();
+    const QStringList lines = QString::fromUtf8(text.out).split(
+        QRegularExpression(QStringLiteral("[\\n\\f]+")), Qt::SkipEmptyParts);
     // pdftotext reads the two spaces between the name and the date as one.
     const QString nameLine = QStringLiteral("Name: ________ Date: ________");
     EXPECT_EQ(lines,
@@ -414,11 +413,11 @@ std::vector<std::vector<Word>> pdfWords(const QString& pdf) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         return {};
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(60000))
+    const ChildResult bbox =
+        RunChild(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, 60000);
+    if (!bbox.Succeeded())
         return {};
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QString html = QString::fromUtf8(bbox.out);
     std::vector<std::vector<Word>> pages;
     static const QRegularExpression word(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
