@@ -1,6 +1,7 @@
 #include "childprocess.h"
 #include "export.h"
 #include "files.h"
+#include "generatedmaze.h"
 #include "runcommandline.h"
 
 #include "maze.h"
@@ -34,15 +35,6 @@
 #include <sstream>
 
 namespace {
-
-std::unique_ptr<CMaze> makeMaze(int size, std::uint32_t seed) {
-    auto maze = std::make_unique<CMaze>();
-    maze->SetRings(RingsOfSize(size));
-    maze->Reset();
-    maze->Generate(seed);
-    maze->Solve();
-    return maze;
-}
 
 MazeDisplay completed(const CMaze& maze) {
     MazeDisplay display;
@@ -125,7 +117,7 @@ TEST(Export, BitmapIsTheUprightPictureWithThePathOnlyWithSolution) {
 }
 
 TEST(Export, BitmapOfNoMazeOnShowIsWhite) {
-    const auto maze = makeMaze(4, 1);
+    const auto maze = SolvedMaze(RingsOfSize(4), 1);
     MazeDisplay display = completed(*maze);
     display.Clear();
     const QByteArray bytes = PictureFileBytes(MazePicture(*maze, display), {});
@@ -155,7 +147,7 @@ TEST(Export, SvgHoldsTheLogicalLinesUnderAFlippingTransform) {
         run({"--size", "5", "--seed", "8", "--solution", "--export", svg.toStdString()}).status,
         ExitOk);
 
-    const auto maze = makeMaze(5, 8);
+    const auto maze = SolvedMaze(RingsOfSize(5), 8);
     RecordingDC expected;
     DrawMaze(&expected, *maze, completed(*maze), 0, 0);
 
@@ -309,7 +301,7 @@ TEST(Export, ReplacesAnExistingFileWithTheWholeNewOne) {
     const QString path = dir.filePath(QStringLiteral("maze.bmp"));
     WriteFileBytes(path, QByteArray(3000000, 'o'));
     ASSERT_EQ(run({"--size", "4", "--seed", "9", "--export", path.toStdString()}).status, ExitOk);
-    const auto maze = makeMaze(4, 9);
+    const auto maze = SolvedMaze(RingsOfSize(4), 9);
     EXPECT_EQ(ReadFileBytes(path), PictureFileBytes(MazePicture(*maze, false), {}));
 }
 
@@ -386,7 +378,7 @@ TEST(Worksheet, DirectoryGetsOneFileEachNamedBySizeAndSeed) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{"gyrelith-2-70-solution.bmp", "gyrelith-2-70.bmp",
                            "gyrelith-2-71-solution.bmp", "gyrelith-2-71.bmp"}));
-    const auto maze = makeMaze(2, 71);
+    const auto maze = SolvedMaze(RingsOfSize(2), 71);
     EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("gyrelith-2-71.bmp"))),
               PictureFileBytes(MazePicture(*maze, false), {}));
     EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("gyrelith-2-71-solution.bmp"))),
