@@ -1,7 +1,9 @@
 #include "worksheetdlg.h"
 
 #include "mazesize.h"
+#include "paperwords.h"
 #include "sheetlayout.h"
+#include "stylewords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +15,21 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
+
+// The papers a worksheet is printed on, named as the command line names them.
+constexpr QPageSize::PageSizeId kSheets[] = {QPageSize::A4, QPageSize::Letter};
+
+// The names of the inks, line weights and sheets, marked here for the translations.
+[[maybe_unused]] constexpr const char* kTranslatedWords[] = {
+    QT_TRANSLATE_NOOP("CWorksheetDlg", "Colour"), QT_TRANSLATE_NOOP("CWorksheetDlg", "Black"),
+    QT_TRANSLATE_NOOP("CWorksheetDlg", "Thin"),   QT_TRANSLATE_NOOP("CWorksheetDlg", "Normal"),
+    QT_TRANSLATE_NOOP("CWorksheetDlg", "Thick"),  QT_TRANSLATE_NOOP("CWorksheetDlg", "A4"),
+    QT_TRANSLATE_NOOP("CWorksheetDlg", "Letter"),
+};
 
 template <class T> void selectData(QComboBox* box, const T& value) {
     const int index = box->findData(QVariant::fromValue(value));
@@ -47,34 +63,32 @@ QLineEdit* firstNumberBox(QWidget* parent) {
 
 QComboBox* inkBox(Ink ink, QWidget* parent) {
     auto* box = new QComboBox(parent);
-    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Colour"),
-                 QVariant::fromValue(int(Ink::Colour)));
-    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Black"),
-                 QVariant::fromValue(int(Ink::Black)));
+    for (const InkWord& word : INK_WORDS)
+        box->addItem(QCoreApplication::translate("CWorksheetDlg", word.label),
+                     QVariant::fromValue(int(word.ink)));
     selectData(box, int(ink));
     return box;
 }
 
 QComboBox* lineBox(LineWeight line, QWidget* parent) {
     auto* box = new QComboBox(parent);
-    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Thin"),
-                 QVariant::fromValue(int(LineWeight::Thin)));
-    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Normal"),
-                 QVariant::fromValue(int(LineWeight::Normal)));
-    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Thick"),
-                 QVariant::fromValue(int(LineWeight::Thick)));
+    for (const LineWeightWord& word : LINE_WEIGHT_WORDS)
+        box->addItem(QCoreApplication::translate("CWorksheetDlg", word.label),
+                     QVariant::fromValue(int(word.line)));
     selectData(box, int(line));
     return box;
 }
 
-// A4 and Letter, and paper, when it is another, so that the choice shown is the one in effect.
+// The papers of the sheets, and paper, when it is another, so that the choice shown is the one
+// in effect.
 QComboBox* paperBox(const QPageSize& paper, QWidget* parent) {
     auto* box = new QComboBox(parent);
-    box->addItem(QCoreApplication::translate("CWorksheetDlg", "A4"),
-                 QVariant::fromValue(int(QPageSize::A4)));
-    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Letter"),
-                 QVariant::fromValue(int(QPageSize::Letter)));
-    if (paper.id() != QPageSize::A4 && paper.id() != QPageSize::Letter && paper.isValid())
+    for (const PaperWord& word : PAPER_WORDS) {
+        if (std::find(std::begin(kSheets), std::end(kSheets), word.id) != std::end(kSheets))
+            box->addItem(QCoreApplication::translate("CWorksheetDlg", word.label),
+                         QVariant::fromValue(int(word.id)));
+    }
+    if (box->findData(QVariant::fromValue(int(paper.id()))) < 0 && paper.isValid())
         box->addItem(paper.name(), QVariant::fromValue(int(paper.id())));
     selectData(box, int(paper.id()));
     return box;
