@@ -2,17 +2,18 @@
 
 #include "mazedrawing.h"
 #include "qtdc.h"
+#include "tileworkers.h"
 #include "viewport.h"
 #include "visiblewalls.h"
 
 #include "maze.h"
 
-#include <QObject>
 #include <QPainter>
+#include <QSocketNotifier>
 #include <QThread>
-#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -20,6 +21,9 @@
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include <sys/eventfd.h>
+#include <unistd.h>
 
 namespace {
 
@@ -34,20 +38,56 @@ std::size_t tileBytes() {
     return std::size_t{kSide} * kSide * 4;
 }
 
+// A surface that stops drawing once the pieces it draws for are given up: the maze or its look
+// changed, or the tiles are going away. What it drew is then thrown away.
+class AbandonableDC : public QtDC {
+public:
+    AbandonableDC(QPainter* painter, const std::atomic<int>* live, int generation)
+        : QtDC(painter), m_pLive(live), m_nGeneration(generation) {}
+
+protected:
+    void DrawLine(CPoint from, CPoint to, const CPen& pen) override {
+        if (!Abandoned())
+            QtDC::DrawLine(from, to, pen);
+    }
+    void DrawRuns(const std::vector<CPoint>& points, const std::vector<std::size_t>& starts,
+                  const CPen& pen) override {
+        if (!Abandoned())
+            QtDC::DrawRuns(points, starts, pen);
+    }
+
+private:
+    bool Abandoned() const {
+        return m_pLive && m_pLive->load(std::memory_order_relaxed) != m_nGeneration;
+    }
+
+    const std::atomic<int>* m_pLive;
+    int m_nGeneration;
+};
+
+// What a piece is drawn from, and whether it is still wanted while it is drawn: pieces of
+// generation are given up once *live holds another; without live, never.
+struct PieceSource {
+    const CMaze& maze;
+    const MazeStyle& style;
+    QColor background;
+    const std::atomic<int>* live = nullptr;
+    int generation = 0;
+};
+
 // Tile (x, y) of the view's scale.
-QImage drawTile(int x, int y, const Viewport& view, const CMaze& maze, const MazeStyle& style,
-                QColor background) {
+QImage drawTile(int x, int y, const Viewport& view, const PieceSource& from) {
     // Drawn with a margin all round: lines thinner than a pixel are drawn by a stroker that
     // clips them at the picture's edge, and a clipped line does not always come out as the
     // whole one does; within the margin every line that reaches the tile lies whole.
     QImage framed(kSide + 2 * kMargin, kSide + 2 * kMargin, QImage::Format_RGB32);
-    framed.fill(background);
+    framed.fill(from.background);
     {
         QPainter painter(&framed);
-        QtDC dc(&painter);
+        AbandonableDC dc(&painter, from.live, from.generation);
         // The tile's top-left pixel is (x, y) tiles from the centre's pixel.
         view.ApplyAt(&dc, CPoint{kMargin - x * kSide, kMargin - y * kSide});
-        DrawWallsIn(&dc, maze, style,
+        DrawWallsIn(&dc, from.maze, from.style,
                     DeviceRect{kMargin, kMargin, kMargin + kSide, kMargin + kSide});
     }
     return framed.copy(kMargin, kMargin, kSide, kSide);
@@ -57,14 +97,13 @@ QImage drawTile(int x, int y, const Viewport& view, const CMaze& maze, const Maz
 // picture of the client's own size: where walls are thinner than a pixel, a line that runs past
 // the picture's edge is clipped by the stroker and does not always come out as a whole one, so
 // a larger picture would not always give the same pixels.
-QImage drawWhole(const Viewport& view, const CMaze& maze, const MazeStyle& style,
-                 QColor background) {
+QImage drawWhole(const Viewport& view, const PieceSource& from) {
     QImage image(view.ClientWidth(), view.ClientHeight(), QImage::Format_RGB32);
-    image.fill(background);
+    image.fill(from.background);
     QPainter painter(&image);
-    QtDC dc(&painter);
+    AbandonableDC dc(&painter, from.live, from.generation);
     view.Apply(&dc);
-    DrawMazeWalls(&dc, maze, style);
+    DrawMazeWalls(&dc, from.maze, from.style);
     return image;
 }
 
@@ -79,7 +118,10 @@ struct WallTiles::Shared {
     std::mutex mutex;
     std::vector<Done> done;
     std::unordered_set<Key, KeyHash> wanted;
-    int generation = 0;
+    // The generation whose pieces are wanted, read by the pieces being drawn without the lock;
+    // none once the tiles are going away.
+    std::atomic<int> generation = 0;
+    int newsFd = -1;     // written to once pieces are done
     bool posted = false; // news of done pieces is on its way
 };
 
@@ -93,15 +135,24 @@ std::size_t WallTiles::KeyHash::operator()(const Key& key) const {
 
 WallTiles::WallTiles(std::size_t budgetBytes)
     : m_nBudget(budgetBytes), m_pShared(std::make_shared<Shared>()),
-      m_pContext(std::make_unique<QObject>()), m_pPool(std::make_unique<QThreadPool>()) {
-    // One core stays with the thread that paints, so that a frame is not kept waiting by the
-    // pieces drawn for the frames after it.
-    m_pPool->setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
+      m_nNewsFd(eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK)),
+      // One core stays with the thread that paints, so that a frame is not kept waiting by the
+      // pieces drawn for the frames after it.
+      m_pWorkers(std::make_unique<TileWorkers>(QThread::idealThreadCount() - 1)) {
+    m_pShared->newsFd = m_nNewsFd;
+    if (m_nNewsFd >= 0) {
+        m_pNews = std::make_unique<QSocketNotifier>(m_nNewsFd, QSocketNotifier::Read);
+        QObject::connect(m_pNews.get(), &QSocketNotifier::activated, [this] { Arrived(); });
+    }
 }
 
 WallTiles::~WallTiles() {
-    m_pPool->clear();
-    m_pPool->waitForDone();
+    // Queued pieces are dropped unseen; those being drawn stop drawing and are waited for.
+    m_pShared->generation = -1;
+    m_pWorkers.reset();
+    m_pNews.reset();
+    if (m_nNewsFd >= 0)
+        close(m_nNewsFd);
 }
 
 void WallTiles::Clear() {
@@ -113,7 +164,7 @@ void WallTiles::Clear() {
     m_pMaze.reset();
     ++m_nGeneration;
     m_pending.clear();
-    m_pPool->clear();
+    m_pWorkers->DropQueued();
     const std::lock_guard lock(m_pShared->mutex);
     m_pShared->generation = m_nGeneration;
     m_pShared->wanted.clear();
@@ -123,8 +174,8 @@ void WallTiles::Clear() {
 void WallTiles::Request(const Key& key, const Viewport& view) {
     if (!m_pending.insert(key).second)
         return;
-    m_pPool->start([this, key, view, maze = m_pMaze, style = m_style, background = m_background,
-                    generation = m_nGeneration, shared = m_pShared] {
+    m_pWorkers->Start([key, view, maze = m_pMaze, style = m_style, background = m_background,
+                       generation = m_nGeneration, shared = m_pShared] {
         {
             const std::lock_guard lock(shared->mutex);
             if (generation != shared->generation)
@@ -134,21 +185,25 @@ void WallTiles::Request(const Key& key, const Viewport& view) {
                 return;
             }
         }
-        QImage image = key.whole ? drawWhole(view, *maze, style, background)
-                                 : drawTile(key.x, key.y, view, *maze, style, background);
+        const PieceSource from{*maze, style, background, &shared->generation, generation};
+        QImage image = key.whole ? drawWhole(view, from) : drawTile(key.x, key.y, view, from);
         const std::lock_guard lock(shared->mutex);
+        if (generation != shared->generation)
+            return;
         shared->done.push_back({key, generation, std::move(image)});
-        if (!shared->posted) {
+        if (!shared->posted && shared->newsFd >= 0) {
             shared->posted = true;
-            QMetaObject::invokeMethod(
-                m_pContext.get(),
-                [this] {
-                    if (Take() && m_ready)
-                        m_ready();
-                },
-                Qt::QueuedConnection);
+            const std::uint64_t one = 1;
+            [[maybe_unused]] const ssize_t written = write(shared->newsFd, &one, sizeof one);
         }
     });
+}
+
+void WallTiles::Arrived() {
+    std::uint64_t count = 0;
+    [[maybe_unused]] const ssize_t read = ::read(m_nNewsFd, &count, sizeof count);
+    if (Take() && m_ready)
+        m_ready();
 }
 
 bool WallTiles::Take() {
@@ -197,7 +252,7 @@ void WallTiles::Keep(const Key& key, QImage image) {
 }
 
 void WallTiles::WaitForTiles() {
-    m_pPool->waitForDone();
+    m_pWorkers->WaitForDone();
     Take();
 }
 
@@ -301,7 +356,7 @@ void WallTiles::Schedule(std::vector<Key> missing, const QRect& target, const Vi
         return std::tuple(distance(a), a.y, a.x) < std::tuple(distance(b), b.y, b.x);
     });
     // Waiting, this thread draws its share of the pieces besides the workers.
-    const std::size_t threads = std::size_t(m_pPool->maxThreadCount()) + 1;
+    const std::size_t threads = std::size_t(m_pWorkers->ThreadCount()) + 1;
     std::vector<Key> here;
     for (std::size_t i = 0; i < missing.size(); ++i) {
         const Key& key = missing[i];
@@ -310,12 +365,13 @@ void WallTiles::Schedule(std::vector<Key> missing, const QRect& target, const Vi
         else
             Request(key, view);
     }
+    const PieceSource from{*m_pMaze, m_style, m_background};
     for (const Key& key : here) {
         ++m_nDrawn;
         if (key.whole)
-            m_whole = Whole{key, drawWhole(view, *m_pMaze, m_style, m_background)};
+            m_whole = Whole{key, drawWhole(view, from)};
         else
-            Keep(key, drawTile(key.x, key.y, view, *m_pMaze, m_style, m_background));
+            Keep(key, drawTile(key.x, key.y, view, from));
     }
     if (wait)
         WaitForTiles();

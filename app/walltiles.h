@@ -17,8 +17,8 @@
 #include <vector>
 
 class CMaze;
-class QObject;
-class QThreadPool;
+class QSocketNotifier;
+class TileWorkers;
 class Viewport;
 
 // The walls layer of the view, drawn in pieces on worker threads and kept for reuse while the
@@ -29,6 +29,9 @@ class Viewport;
 // of the whole maze at the client's size: the full drawing itself, as the view always drew it.
 // A tile is drawn by the full drawing's rule, limited to the walls that reach it, so a zoomed
 // layer put together from tiles has the pixels of a drawing of the whole maze.
+// The pieces are drawn by TileWorkers from copies of what they need, and come back through a
+// lock of their own; going away drops the pieces still queued and waits only for those being
+// drawn.
 class WallTiles {
 public:
     static constexpr int TILE_SIDE = 256;
@@ -101,6 +104,8 @@ private:
     void Request(const Key& key, const Viewport& view);
     // Takes in what the workers have finished; returns whether a piece came.
     bool Take();
+    // The workers told that pieces are done: takes them in and calls the ready handler.
+    void Arrived();
     void Keep(const Key& key, QImage image);
     void PaintWhole(QImage& layer, const QRect& target, QColor background);
     void CopyTile(QImage& layer, const QRect& target, const Key& key, const QImage& tile,
@@ -124,6 +129,8 @@ private:
     std::unordered_set<Key, KeyHash> m_pending;
     std::shared_ptr<Shared> m_pShared;
     std::function<void()> m_ready;
-    std::unique_ptr<QObject> m_pContext; // where the workers' news is delivered
-    std::unique_ptr<QThreadPool> m_pPool;
+    // The workers tell of done pieces through this event counter, read on this object's thread.
+    int m_nNewsFd = -1;
+    std::unique_ptr<QSocketNotifier> m_pNews;
+    std::unique_ptr<TileWorkers> m_pWorkers;
 };

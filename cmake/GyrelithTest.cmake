@@ -92,6 +92,7 @@ function(gyrelith_discover_tests target)
     # The discovered tests exist only once CTest has read the list that discovery wrote; this
     # file, which CTest reads after that list, gives them their labels. (Discovery itself would
     # pass a list of labels on as separate words, and CTest adds to labels, never replaces.)
+    # A target that a build leaves out, as the tsan preset does, has no list and no warning.
     set(named "")
     set(named_labels "")
     set(tests ${ARG_SYSTEM_TESTS} ${ARG_SLOW_TESTS})
@@ -114,7 +115,7 @@ function(gyrelith_discover_tests target)
         "set(gyrelith_named_labels \"${named_labels}\")\n"
         "foreach(name IN LISTS gyrelith_named)\n"
         "    list(FIND ${list} \"\${name}\" at)\n"
-        "    if(at EQUAL -1)\n"
+        "    if(at EQUAL -1 AND DEFINED ${list})\n"
         "        message(WARNING \"${target} has no test \${name}\")\n"
         "    endif()\n"
         "endforeach()\n"

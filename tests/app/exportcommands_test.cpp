@@ -1,3 +1,4 @@
+#include "childprocess.h"
 #include "files.h"
 #include "modalwatch.h"
 #include "pdfcheck.h"
@@ -30,12 +31,9 @@ namespace {
 
 // Runs the program's command line; true when it ended with status 0.
 bool runProgram(const QStringList& args) {
-    QProcess cli;
-    cli.start(QStringLiteral(GYRELITH_PROGRAM), args);
-    if (!cli.waitForFinished(120000))
-        return false;
-    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
-    return cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 0;
+    const ChildResult cli = RunProgram(args);
+    EXPECT_TRUE(cli.Succeeded()) << cli.err.toStdString();
+    return cli.Succeeded();
 }
 
 bool isGrey(const QImage& image) {

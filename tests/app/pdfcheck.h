@@ -1,5 +1,7 @@
 #pragma once
 
+#include "childprocess.h"
+
 #include <QImage>
 #include <QProcess>
 #include <QRect>
@@ -18,31 +20,16 @@ inline bool ToolsAvailable() {
            !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
 }
 
-// Runs a program to its end, at most timeoutMs; its standard output, or nothing on failure.
-inline std::optional<QByteArray> Run(const QString& program, const QStringList& args,
-                                     int timeoutMs = 60000) {
-    QProcess process;
-    process.start(program, args);
-    if (!process.waitForFinished(timeoutMs)) {
-        process.kill();
-        process.waitForFinished(5000);
-        return std::nullopt;
-    }
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return std::nullopt;
-    return process.readAllStandardOutput();
-}
-
 struct Info {
     int pages = 0;
     QSizeF pageSizePoints;
 };
 
 inline std::optional<Info> ReadInfo(const QString& pdf) {
-    const std::optional<QByteArray> out = Run(QStringLiteral("pdfinfo"), {pdf});
-    if (!out)
+    const ChildResult info = RunChild(QStringLiteral("pdfinfo"), {pdf}, 60000);
+    if (!info.Succeeded())
         return std::nullopt;
-    const QString text = QString::fromUtf8(*out);
+    const QString text = QString::fromUtf8(info.out);
     const auto pages =
         QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption)
             .match(text);
@@ -59,10 +46,12 @@ inline std::optional<Info> ReadInfo(const QString& pdf) {
 inline QImage RenderFirstPage(const QString& pdf, int dpi) {
     QTemporaryDir dir;
     const QString base = dir.filePath(QStringLiteral("page"));
-    if (!Run(QStringLiteral("pdftoppm"),
-             {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QStringLiteral("1"),
-              QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"),
-              QStringLiteral("-singlefile"), pdf, base}))
+    if (!RunChild(QStringLiteral("pdftoppm"),
+                  {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                   QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"),
+                   QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf, base},
+                  60000)
+             .Succeeded())
         return {};
     return QImage(base + QStringLiteral(".png"));
 }

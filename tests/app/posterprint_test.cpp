@@ -1,3 +1,4 @@
+#include "childprocess.h"
 #include "mazename.h"
 #include "modalwatch.h"
 #include "pdfcheck.h"
@@ -57,10 +58,8 @@ TEST(PrintPoster, PrintsTheMapAndTheSheetsToAPdfFileThroughThePrintDialog) {
     const std::optional<PdfCheck::Info> info = PdfCheck::ReadInfo(pdf);
     ASSERT_TRUE(info.has_value());
     EXPECT_EQ(info->pages, 5);
-    QProcess text;
-    text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-    text.waitForFinished();
-    const QString words = QString::fromUtf8(text.readAllStandardOutput());
+    const QString words =
+        QString::fromUtf8(RunChild(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out);
     const QString name =
         QString::fromStdString(FormatMazeName({w.view->MazeRings(), w.view->Seed()}));
     EXPECT_TRUE(words.contains(name + QStringLiteral(" · poster 297 x 420 mm on 4 sheets")))

@@ -1,4 +1,5 @@
 #include "actingasnobody.h"
+#include "childprocess.h"
 #include "filecommands.h"
 #include "files.h"
 #include "manualclock.h"
@@ -118,13 +119,12 @@ TEST_F(SaveTest, NameWithoutExtensionGetsBmpAndTheFileEqualsTheCommandLineExport
     EXPECT_EQ(w.frame->StatusBar()->MessageText(), "Ready");
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 
-    QProcess cli;
-    cli.start(QStringLiteral(GYRELITH_PROGRAM),
-              {QStringLiteral("--size"), QStringLiteral("3"), QStringLiteral("--seed"),
-               QStringLiteral("7"), QStringLiteral("--solution"), QStringLiteral("--export"),
-               path(QStringLiteral("cli.bmp"))});
-    ASSERT_TRUE(cli.waitForFinished(60000));
-    ASSERT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    const ChildResult cli =
+        RunProgram({QStringLiteral("--size"), QStringLiteral("3"), QStringLiteral("--seed"),
+                    QStringLiteral("7"), QStringLiteral("--solution"), QStringLiteral("--export"),
+                    path(QStringLiteral("cli.bmp"))},
+                   60000);
+    ASSERT_TRUE(cli.Succeeded()) << cli.err.toStdString();
     EXPECT_TRUE(saved == ReadFileBytes(path(QStringLiteral("cli.bmp"))));
 }
 

@@ -1,3 +1,4 @@
+#include "generatedmaze.h"
 #include "walltiles.h"
 
 #include "mazedisplay.h"
@@ -23,14 +24,6 @@ QGuiApplication& app() {
     static char* argv[] = {name, nullptr};
     static auto* made = new QGuiApplication(argc, argv);
     return *made;
-}
-
-std::unique_ptr<CMaze> mazeOf(int cellRings, std::uint32_t seed) {
-    auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(seed);
-    return maze;
 }
 
 const QColor kBackground(255, 255, 255);
@@ -73,7 +66,7 @@ TEST(WallTiles, AZoomedViewHasThePixelsOfTheWholeDrawing) {
                  {200, 5, 700, 650}, {200, 9, 1000, 400}, {1000, 15, 300, 360}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rings << " rings, level " << c.level);
-        const auto maze = mazeOf(c.rings, 5);
+        const auto maze = GeneratedMaze(c.rings, 5);
         Viewport view;
         view.SetMaze(MazeSide(*maze), RingWidth(*maze));
         view.SetClient(1280, 720);
@@ -92,7 +85,7 @@ TEST(WallTiles, AZoomedViewHasThePixelsOfTheWholeDrawing) {
 
 TEST(WallTiles, MemoryStaysWithinTheBudgetAndRecentTilesStay) {
     app();
-    const auto maze = mazeOf(1000, 9);
+    const auto maze = GeneratedMaze(1000, 9);
     Viewport view;
     view.SetMaze(MazeSide(*maze), RingWidth(*maze));
     view.SetClient(1280, 720);

@@ -5,6 +5,8 @@
 #include "stylewords.h"
 #include "usage.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -50,9 +52,33 @@ bool namesInOrder(const std::string& text, const std::vector<std::string>& words
     return true;
 }
 
+// The manual page's entry for an option, from its line (".BI \-\-page " PAPER"") to the next
+// ".TP", with the roff requests left out and its lines joined by single spaces.
+std::string manualEntry(const std::string& option) {
+    QFile file(QStringLiteral(GYRELITH_MANUAL));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString start = QString::fromStdString(option);
+    start.replace(QLatin1String("-"), QLatin1String("\\-"));
+    start = QStringLiteral(".BI ") + start;
+    static const QRegularExpression kRequest(QStringLiteral("^\\.[A-Z]+ "));
+    std::string text;
+    bool inside = false;
+    for (QString line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line == start)
+            inside = true;
+        else if (inside && line.startsWith(QLatin1String(".TP")))
+            break;
+        else if (inside)
+            text += ' ' + line.remove(kRequest).toStdString();
+    }
+    return text;
+}
+
 struct WordTable {
     const char* option;     // as the synopsis and the refusals write it
     const char* helpColumn; // the option's column in --help
+    const char* manualName; // the name of its value in the manual page: "PAPER"
     std::vector<std::string> words;
     std::string refusedList; // what a refusal of a wrong word offers
     bool synopsis;           // --help's synopsis lists the words as "a|b|c"
@@ -79,22 +105,23 @@ std::vector<std::string> wordsOf(const Table& table, const std::string& prefix =
 } // namespace
 
 // Every word of each table is taken in any case, offered by the refusal of a wrong word and
-// named by --help, in the table's order; so a word added to a table is added everywhere.
+// named by --help and the manual page, in the table's order; so a word added to a table is
+// added everywhere.
 TEST(Words, EveryWordOfATableIsTakenOfferedAndListed) {
     const std::vector<WordTable> tables = {
-        {"--page", "--page PAPER", wordsOf(PAPER_WORDS),
+        {"--page", "--page PAPER", "PAPER", wordsOf(PAPER_WORDS),
          listed(wordsOf(PAPER_WORDS), ", ") + ", or WxHmm", false,
          [](const CommandLineOptions& o, std::size_t i) {
              return o.page && o.page->id() == PAPER_WORDS[i].id;
          }},
-        {"--format", "--format F", wordsOf(FORMAT_WORDS), listed(wordsOf(FORMAT_WORDS)), true,
+        {"--format", "--format F", "F", wordsOf(FORMAT_WORDS), listed(wordsOf(FORMAT_WORDS)), true,
          [](const CommandLineOptions& o, std::size_t i) {
              return o.format == FORMAT_WORDS[i].format;
          }},
-        {"--ink", "--ink INK", wordsOf(INK_WORDS), listed(wordsOf(INK_WORDS)), true,
+        {"--ink", "--ink INK", "INK", wordsOf(INK_WORDS), listed(wordsOf(INK_WORDS)), true,
          [](const CommandLineOptions& o, std::size_t i) { return o.ink == INK_WORDS[i].ink; }},
-        {"--line", "--line WEIGHT", wordsOf(LINE_WEIGHT_WORDS), listed(wordsOf(LINE_WEIGHT_WORDS)),
-         true,
+        {"--line", "--line WEIGHT", "WEIGHT", wordsOf(LINE_WEIGHT_WORDS),
+         listed(wordsOf(LINE_WEIGHT_WORDS)), true,
          [](const CommandLineOptions& o, std::size_t i) {
              return o.line == LINE_WEIGHT_WORDS[i].line;
          }},
@@ -117,6 +144,9 @@ TEST(Words, EveryWordOfATableIsTakenOfferedAndListed) {
 
         const std::string paragraph = helpParagraph(help, table.helpColumn);
         EXPECT_TRUE(namesInOrder(paragraph, table.words)) << paragraph;
+        const std::string manual =
+            manualEntry(std::string(table.option) + " \" " + table.manualName + '"');
+        EXPECT_TRUE(namesInOrder(manual, table.words)) << table.option << ":" << manual;
         if (table.synopsis) {
             std::string bar;
             for (const std::string& word : table.words)
@@ -128,6 +158,7 @@ TEST(Words, EveryWordOfATableIsTakenOfferedAndListed) {
     }
     // --export names the extensions of every format.
     EXPECT_TRUE(namesInOrder(helpParagraph(help, "--export FILE"), wordsOf(FORMAT_WORDS, ".")));
+    EXPECT_TRUE(namesInOrder(manualEntry("--export \" FILE\""), wordsOf(FORMAT_WORDS, ".")));
     const RunResult unknown = run({"--size", "1", "--export", "maze.gif"});
     EXPECT_NE(unknown.err.find("give a name ending in " + listed(wordsOf(FORMAT_WORDS, "."))),
               std::string::npos)

@@ -1,5 +1,7 @@
+#include "childprocess.h"
 #include "export.h"
 #include "files.h"
+#include "generatedmaze.h"
 #include "runcommandline.h"
 
 #include "maze.h"
@@ -33,15 +35,6 @@
 #include <sstream>
 
 namespace {
-
-std::unique_ptr<CMaze> makeMaze(int size, std::uint32_t seed) {
-    auto maze = std::make_unique<CMaze>();
-    maze->SetRings(RingsOfSize(size));
-    maze->Reset();
-    maze->Generate(seed);
-    maze->Solve();
-    return maze;
-}
 
 MazeDisplay completed(const CMaze& maze) {
     MazeDisplay display;
@@ -124,7 +117,7 @@ TEST(Export, BitmapIsTheUprightPictureWithThePathOnlyWithSolution) {
 }
 
 TEST(Export, BitmapOfNoMazeOnShowIsWhite) {
-    const auto maze = makeMaze(4, 1);
+    const auto maze = SolvedMaze(RingsOfSize(4), 1);
     MazeDisplay display = completed(*maze);
     display.Clear();
     const QByteArray bytes = PictureFileBytes(MazePicture(*maze, display), {});
@@ -154,7 +147,7 @@ TEST(Export, SvgHoldsTheLogicalLinesUnderAFlippingTransform) {
         run({"--size", "5", "--seed", "8", "--solution", "--export", svg.toStdString()}).status,
         ExitOk);
 
-    const auto maze = makeMaze(5, 8);
+    const auto maze = SolvedMaze(RingsOfSize(5), 8);
     RecordingDC expected;
     DrawMaze(&expected, *maze, completed(*maze), 0, 0);
 
@@ -308,7 +301,7 @@ TEST(Export, ReplacesAnExistingFileWithTheWholeNewOne) {
     const QString path = dir.filePath(QStringLiteral("maze.bmp"));
     WriteFileBytes(path, QByteArray(3000000, 'o'));
     ASSERT_EQ(run({"--size", "4", "--seed", "9", "--export", path.toStdString()}).status, ExitOk);
-    const auto maze = makeMaze(4, 9);
+    const auto maze = SolvedMaze(RingsOfSize(4), 9);
     EXPECT_EQ(ReadFileBytes(path), PictureFileBytes(MazePicture(*maze, false), {}));
 }
 
@@ -365,12 +358,10 @@ TEST(Worksheet, CaptionsNameSizeAndSeedUnderEveryMaze) {
                    sheet.toStdString()})
                   .status,
               ExitOk);
-    QProcess text;
-    text.start(pdftotext, {sheet, QStringLiteral("-")});
-    ASSERT_TRUE(text.waitForFinished());
-    const QStringList lines =
-        QString::fromUtf8(text.readAllStandardOutput())
-            .split(QRegularExpression(QStringLiteral("[\\n\\f]+")), Qt::SkipEmptyParts);
+    const ChildResult text = RunChild(pdftotext, {sheet, QStringLiteral("-")});
+    ASSERT_TRUE(text.Succeeded()) << text.err.toStdString();
+    const QStringList lines = QString::fromUtf8(text.out).split(
+        QRegularExpression(QStringLiteral("[\\n\\f]+")), Qt::SkipEmptyParts);
     // pdftotext reads the two spaces between the name and the date as one.
     const QString nameLine = QStringLiteral("Name: ________ Date: ________");
     EXPECT_EQ(lines,
@@ -387,7 +378,7 @@ TEST(Worksheet, DirectoryGetsOneFileEachNamedBySizeAndSeed) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
               (QStringList{"gyrelith-2-70-solution.bmp", "gyrelith-2-70.bmp",
                            "gyrelith-2-71-solution.bmp", "gyrelith-2-71.bmp"}));
-    const auto maze = makeMaze(2, 71);
+    const auto maze = SolvedMaze(RingsOfSize(2), 71);
     EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("gyrelith-2-71.bmp"))),
               PictureFileBytes(MazePicture(*maze, false), {}));
     EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("gyrelith-2-71-solution.bmp"))),
@@ -414,11 +405,11 @@ std::vector<std::vector<Word>> pdfWords(const QString& pdf) {
     const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (pdftotext.isEmpty())
         return {};
-    QProcess process;
-    process.start(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    if (!process.waitForFinished(60000))
+    const ChildResult bbox =
+        RunChild(pdftotext, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")}, 60000);
+    if (!bbox.Succeeded())
         return {};
-    const QString html = QString::fromUtf8(process.readAllStandardOutput());
+    const QString html = QString::fromUtf8(bbox.out);
     std::vector<std::vector<Word>> pages;
     static const QRegularExpression word(
         QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "

@@ -1,3 +1,4 @@
+#include "generatedmaze.h"
 #include "plottersvg.h"
 
 #include "maze.h"
@@ -16,10 +17,7 @@ TEST(PlotterSvg, PenUpTravelOfLargeMazesStaysUnderItsCeiling) {
         double ceilingMillimetres;
     };
     for (const Case& c : {Case{60, QPageSize::A3, 6500}, Case{200, QPageSize::A1, 43000}}) {
-        auto maze = std::make_unique<CMaze>();
-        maze->SetRings(c.rings);
-        maze->Reset();
-        maze->Generate(4);
+        const auto maze = GeneratedMaze(c.rings, 4);
         PictureOutput output;
         output.paper = QPageSize(c.paper);
         PlotterFigures figures;

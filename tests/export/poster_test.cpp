@@ -1,3 +1,4 @@
+#include "childprocess.h"
 #include "runcommandline.h"
 
 #include <QDir>
@@ -18,10 +19,7 @@ QString tool(const char* name) {
 }
 
 QString output(const QString& program, const QStringList& args) {
-    QProcess process;
-    process.start(program, args);
-    process.waitForFinished(120000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(RunChild(program, args).out);
 }
 
 int pageCount(const QString& pdf) {

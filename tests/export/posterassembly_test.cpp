@@ -262,3 +262,53 @@ TEST(PosterAssembly, SheetsPutTogetherAsTheMapSaysShowTheWholeMazeAlone) {
         EXPECT_GT(compare(a.poster, shifted, 32).unexplained, result.pixels / 1000);
     }
 }
+
+// In black ink the walls are as black as the marks: each guide stands on white, so that it
+// shows wherever it falls on the maze.
+TEST(PosterAssembly, InBlackInkEveryGuideStandsOnWhite) {
+    if (!havePdftoppm())
+        GTEST_SKIP() << "poppler's pdftoppm is needed";
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("poster.pdf"));
+    const RunResult r = run({"--rings", "150", "--seed", "4", "--poster", "a1", "--page", "a4",
+                             "--ink", "black", "--export", pdf.toStdString()});
+    ASSERT_EQ(r.status, ExitOk) << r.err;
+    const FontsForHeadlessRun fonts;
+    auto maze = std::make_unique<CMaze>();
+    MakeMaze(*maze, 150, 4, false);
+    QString error;
+    const std::optional<PosterPlan> plan = PlanPoster(*maze, *PaperNamed(QStringLiteral("a1")),
+                                                      *PaperNamed(QStringLiteral("a4")), 10, error);
+    ASSERT_TRUE(plan);
+    // B2, the fourth page after the map's A2 and B1, has neighbours to the right and below.
+    ASSERT_TRUE(!plan->IsUsed(0, 0) && plan->IsUsed(0, 1) && plan->IsUsed(1, 0));
+    constexpr int kDpi = 150;
+    const QImage sheet = renderPage(pdf, 4, kDpi, dir.path());
+    ASSERT_FALSE(sheet.isNull());
+    const QRectF window = plan->Window(1, 1);
+    const auto gray = [&](QPointF mm) {
+        const QPointF px = (mm - window.topLeft() + QPointF(kMarginMm, kMarginMm)) * (kDpi / 25.4);
+        return qGray(sheet.pixel(static_cast<int>(px.x()), static_cast<int>(px.y())));
+    };
+    // Along the guide from the edge its neighbour's cut lies on, and across it.
+    const struct {
+        double along, across;
+        bool black;
+    } points[] = {{2.3, 0, true},     {0.8, 1.5, false}, {0.8, -1.5, false}, {1.8, 1.7, false},
+                  {1.8, -1.7, false}, {3.55, 0, false},  {3.55, 1, false}};
+    for (const double t : {0.2, 0.5, 0.8}) {
+        const double right = plan->KeptPart(1, 2).left();
+        const double below = plan->KeptPart(2, 1).top();
+        for (const auto& p : points) {
+            const QPointF onRight(right + p.along, window.top() + t * window.height() + p.across);
+            const QPointF onBottom(window.left() + t * window.width() + p.across, below + p.along);
+            for (const QPointF at : {onRight, onBottom}) {
+                if (p.black) {
+                    EXPECT_LT(gray(at), 100) << at.x() << ", " << at.y();
+                } else {
+                    EXPECT_GT(gray(at), 200) << at.x() << ", " << at.y();
+                }
+            }
+        }
+    }
+}

@@ -1,3 +1,6 @@
+#include "childprocess.h"
+#include "files.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QProcess>
@@ -26,14 +29,9 @@ QByteArray pdfOfRun(const QStringList& args, const QString& epoch, const QString
         env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), epoch);
     if (!timeZone.isEmpty())
         env.insert(QStringLiteral("TZ"), timeZone);
-    QProcess process;
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(GYRELITH_PROGRAM),
-                  args + QStringList{QStringLiteral("--export"), path});
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
+    if (!RunProgram(args + QStringList{QStringLiteral("--export"), path}, 60000, env).Succeeded())
         return {};
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return ReadFileBytes(path);
 }
 
 QByteArray creationDate(const QByteArray& pdf) {

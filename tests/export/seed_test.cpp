@@ -1,3 +1,4 @@
+#include "childprocess.h"
 #include "files.h"
 #include "runcommandline.h"
 
@@ -16,10 +17,7 @@
 namespace {
 
 QString toolOutput(const QString& tool, const QStringList& args) {
-    QProcess process;
-    process.start(tool, args);
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return QString::fromUtf8(RunChild(tool, args, 30000).out);
 }
 
 } // namespace
@@ -59,13 +57,11 @@ TEST(Seed, TwoRunsWithoutASeedMakeDifferentMazes) {
     QStringList seeds;
     QList<QJsonObject> mazes;
     for (int i = 0; i < 2; ++i) {
-        QProcess process;
-        process.start(QStringLiteral(GYRELITH_PROGRAM),
-                      {QStringLiteral("--size"), QStringLiteral("5"), QStringLiteral("--json"),
-                       QStringLiteral("-")});
-        ASSERT_TRUE(process.waitForFinished(30000));
-        ASSERT_EQ(process.exitCode(), 0);
-        const QJsonObject json = QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+        const ChildResult run = RunProgram({QStringLiteral("--size"), QStringLiteral("5"),
+                                            QStringLiteral("--json"), QStringLiteral("-")},
+                                           30000);
+        ASSERT_TRUE(run.Succeeded()) << run.err.toStdString();
+        const QJsonObject json = QJsonDocument::fromJson(run.out).object();
         seeds << QString::number(json.value(QStringLiteral("seed")).toDouble(), 'f', 0);
         mazes << json;
         mazes.back().remove(QStringLiteral("seed"));

@@ -1,3 +1,4 @@
+#include "generatedmaze.h"
 #include "mazedrawing.h"
 
 #include "mazedisplay.h"
@@ -14,15 +15,6 @@
 #include <vector>
 
 namespace {
-
-std::unique_ptr<CMaze> SolvedMaze(int cellRings, std::uint32_t seed) {
-    auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(seed);
-    maze->Solve();
-    return maze;
-}
 
 MazeDisplay CompletedDisplay(const CMaze& maze) {
     MazeDisplay display;

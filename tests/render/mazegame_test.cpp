@@ -1,3 +1,4 @@
+#include "generatedmaze.h"
 #include "mazegame.h"
 
 #include "maze.h"
@@ -16,14 +17,6 @@ namespace {
 using Key = MazeGame::Key;
 constexpr Key kKeys[] = {Key::Up, Key::Down, Key::Left, Key::Right};
 
-std::unique_ptr<CMaze> Maze(int size, std::uint32_t seed) {
-    auto maze = std::make_unique<CMaze>();
-    maze->SetRings(RingsOfSize(size));
-    maze->Reset();
-    maze->Generate(seed);
-    return maze;
-}
-
 std::string Name(GameCell cell) {
     return "(" + std::to_string(cell.pos) + ", " + std::to_string(cell.ring) + ")";
 }
@@ -33,7 +26,7 @@ template <class F> void ForMazes(F f) {
     for (int size = MIN_SIZE; size <= MAX_SIZE; ++size) {
         for (std::uint32_t seed : {1u, 29u, 4242u}) {
             SCOPED_TRACE("size " + std::to_string(size) + " seed " + std::to_string(seed));
-            const auto maze = Maze(size, seed);
+            const auto maze = GeneratedMaze(RingsOfSize(size), seed);
             f(*maze);
         }
     }
@@ -137,7 +130,7 @@ TEST(MazeGame, WithFiveWaysOutEveryWayButTheOneJustTakenHasAKey) {
     std::unique_ptr<CMaze> maze;
     std::optional<GameCell> hub;
     for (std::uint32_t seed = 1; seed < 200 && !hub; ++seed) {
-        maze = Maze(5, seed);
+        maze = GeneratedMaze(RingsOfSize(5), seed);
         ForCells(*maze, [&](GameCell cell) {
             if (!hub && MazeGame::OpenNeighbors(*maze, cell).size() == 5)
                 hub = cell;
@@ -190,7 +183,7 @@ TEST(MazeGame, ArrowKeysWalkTheSolutionToTheExitOneMoveAStepAndKeysWithoutATarge
 }
 
 TEST(MazeGame, SteppingBackTakesTheLastStepBackAndCountsAsAMove) {
-    auto generated = Maze(5, 77);
+    auto generated = GeneratedMaze(RingsOfSize(5), 77);
     CMaze& maze = *generated;
     const std::vector<GameCell> path = PathCells(maze);
     MazeGame game;
@@ -217,7 +210,7 @@ TEST(MazeGame, SteppingBackTakesTheLastStepBackAndCountsAsAMove) {
 }
 
 TEST(MazeGame, NoMoveThroughAWallOrToACellFurtherAway) {
-    auto generated = Maze(3, 5);
+    auto generated = GeneratedMaze(RingsOfSize(3), 5);
     const CMaze& maze = *generated;
     MazeGame game;
     game.Start(maze);
@@ -264,7 +257,7 @@ TEST(MazeGame, DraggingAlongTheSolutionReachesTheExit) {
 }
 
 TEST(MazeGame, ADragAcrossAWallLeavesTheMarkerWhereItIs) {
-    auto generated = Maze(5, 3);
+    auto generated = GeneratedMaze(RingsOfSize(5), 3);
     const CMaze& maze = *generated;
     MazeGame game;
     game.Start(maze);
@@ -293,7 +286,7 @@ TEST(MazeGame, ADragAcrossAWallLeavesTheMarkerWhereItIs) {
 }
 
 TEST(MazeGame, PressesOnTheMarkerGrabItOnAnOpenNeighbourMoveAndElsewhereDoNothing) {
-    auto generated = Maze(2, 11);
+    auto generated = GeneratedMaze(RingsOfSize(2), 11);
     CMaze& maze = *generated;
     const std::vector<GameCell> path = PathCells(maze);
     MazeGame game;

@@ -1,3 +1,4 @@
+#include "generatedmaze.h"
 #include "visiblewalls.h"
 
 #include "mazedisplay.h"
@@ -34,14 +35,6 @@ protected:
     }
 };
 
-std::unique_ptr<CMaze> mazeOf(int cellRings, std::uint32_t seed) {
-    auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(seed);
-    return maze;
-}
-
 // The walls of the full drawing, as the window's walls layer has them.
 RunRecordingDC fullWalls(const CMaze& maze, const Viewport& view) {
     RunRecordingDC dc;
@@ -77,7 +70,7 @@ bool inside(const CDC& dc, CPoint p, DeviceRect area) {
 TEST(VisibleWalls, OverTheWholeViewTheyAreTheFullDrawingsWalls) {
     for (const int rings : {4, 20, 21, 60}) {
         SCOPED_TRACE(rings);
-        const auto maze = mazeOf(rings, 7);
+        const auto maze = GeneratedMaze(rings, 7);
         Viewport view;
         view.SetMaze(MazeSide(*maze), RingWidth(*maze));
         view.SetClient(900, 700);
@@ -100,7 +93,7 @@ TEST(VisibleWalls, AZoomedViewDrawsTheFullDrawingsLinesThatReachIt) {
                  {300, 8, 960, 540}, {300, 10, 1200, 200}, {1000, 15, 200, 540}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rings << " rings, level " << c.level);
-        const auto maze = mazeOf(c.rings, 11);
+        const auto maze = GeneratedMaze(c.rings, 11);
         Viewport view;
         view.SetMaze(MazeSide(*maze), RingWidth(*maze));
         view.SetClient(1920, 1080);
@@ -153,7 +146,7 @@ TEST(VisibleWalls, AZoomedViewDrawsTheFullDrawingsLinesThatReachIt) {
 }
 
 TEST(VisibleCells, RingsAndAnglesFollowTheArea) {
-    const auto maze = mazeOf(1000, 3);
+    const auto maze = GeneratedMaze(1000, 3);
     Viewport view;
     view.SetMaze(MazeSide(*maze), RingWidth(*maze));
     view.SetClient(1920, 1080);

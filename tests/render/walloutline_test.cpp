@@ -1,3 +1,4 @@
+#include "generatedmaze.h"
 #include "walloutline.h"
 
 #include "mazedrawing.h"
@@ -13,14 +14,6 @@
 #include <numbers>
 
 namespace {
-
-std::unique_ptr<CMaze> generated(int cellRings, std::uint32_t seed) {
-    auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(seed);
-    return maze;
-}
 
 bool insideRing(const std::vector<OutlinePoint>& ring, OutlinePoint p) {
     bool inside = false;
@@ -57,7 +50,7 @@ double wallWidth(const CMaze& maze) {
 TEST(WallOutline, IsOnePieceWithoutHolesCoveringTheWallsAndNoCellCentre) {
     for (const int rings : {4, 20, 40}) {
         for (const std::uint32_t seed : {1u, 99u}) {
-            const auto maze = generated(rings, seed);
+            const auto maze = GeneratedMaze(rings, seed);
             const double width = wallWidth(*maze);
             for (const OutlineJoin join : {OutlineJoin::Round, OutlineJoin::Square}) {
                 const std::vector<OutlinePolygon> region = WallOutline(*maze, {width, 0.25, join});
@@ -90,7 +83,7 @@ TEST(WallOutline, IsOnePieceWithoutHolesCoveringTheWallsAndNoCellCentre) {
 }
 
 TEST(WallOutline, KeepsArcsWithinTheToleranceAndIsAsWideAsAsked) {
-    const auto maze = generated(30, 4);
+    const auto maze = GeneratedMaze(30, 4);
     const double width = wallWidth(*maze);
     double length = 0;
     for (const auto& line : WallCentreLines(*maze, 0.05)) {

@@ -1,3 +1,4 @@
+#include "generatedmaze.h"
 #include "strokeorder.h"
 #include "wallstrokes.h"
 
@@ -18,14 +19,6 @@
 #include <vector>
 
 namespace {
-
-std::unique_ptr<CMaze> generated(int cellRings, std::uint32_t seed) {
-    auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(seed);
-    return maze;
-}
 
 using Line = std::pair<std::pair<int, int>, std::pair<int, int>>;
 
@@ -99,7 +92,7 @@ int oddMeetings(const std::multiset<Line>& lines) {
 TEST(WallStrokes, CoverEveryWallOfTheDrawingOnceInAsFewStrokesAsTheWallsAllow) {
     for (const int rings : {1, 4, 12, 20}) {
         for (const std::uint32_t seed : {0u, 7u, 4294967295u}) {
-            const auto maze = generated(rings, seed);
+            const auto maze = GeneratedMaze(rings, seed);
             const std::vector<WallStroke> strokes = JoinWalls(*maze);
             const std::multiset<Line> drawn = drawnWalls(*maze);
             EXPECT_EQ(unitLines(strokes, GeometryOf(*maze)), drawn) << rings << ' ' << seed;
@@ -110,7 +103,7 @@ TEST(WallStrokes, CoverEveryWallOfTheDrawingOnceInAsFewStrokesAsTheWallsAllow) {
 }
 
 TEST(WallStrokes, RunArcsOfOneCircleOnAsOneStep) {
-    const auto maze = generated(20, 3);
+    const auto maze = GeneratedMaze(20, 3);
     for (const WallStroke& stroke : JoinWalls(*maze)) {
         for (std::size_t i = 1; i < stroke.steps.size(); ++i) {
             const StrokeStep& a = stroke.steps[i - 1];
@@ -124,7 +117,7 @@ TEST(WallStrokes, RunArcsOfOneCircleOnAsOneStep) {
 }
 
 TEST(WallStrokes, OrderingKeepsEveryLineAndGivesTheSameOrderEachTime) {
-    const auto maze = generated(40, 11);
+    const auto maze = GeneratedMaze(40, 11);
     const StrokeGeometry geometry = GeometryOf(*maze);
     const std::vector<WallStroke> found = JoinWalls(*maze);
     std::vector<WallStroke> first = found, second = found;

@@ -1,3 +1,4 @@
+#include "generatedmaze.h"
 #include "wallwalker.h"
 
 #include "maze.h"
@@ -12,14 +13,6 @@
 #include <vector>
 
 namespace {
-
-std::unique_ptr<CMaze> mazeOf(int cellRings, std::uint32_t seed) {
-    auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(seed);
-    return maze;
-}
 
 std::vector<WallPiece> walk(const WallWalker& walker) {
     std::vector<WallPiece> pieces;
@@ -54,7 +47,7 @@ std::tuple<int, int, int, int> orderKey(const WallWalker& walker, const WallPiec
 TEST(WallWalker, GivesEveryWalledUnitOnceAndNothingElse) {
     for (const auto& m : kMazes) {
         SCOPED_TRACE(m.cellRings);
-        const auto maze = mazeOf(m.cellRings, m.seed);
+        const auto maze = GeneratedMaze(m.cellRings, m.seed);
         const WallWalker walker(*maze);
         EXPECT_EQ(walker.IsClassic(), m.cellRings <= 20);
         const int units = maze->m_nUnits;
@@ -105,7 +98,7 @@ TEST(WallWalker, GivesEveryWalledUnitOnceAndNothingElse) {
 TEST(WallWalker, PieceBeforeIsThePieceTheWalkGaveLast) {
     for (const auto& m : kMazes) {
         SCOPED_TRACE(m.cellRings);
-        const auto maze = mazeOf(m.cellRings, m.seed);
+        const auto maze = GeneratedMaze(m.cellRings, m.seed);
         const WallWalker walker(*maze);
         const std::vector<WallPiece> pieces = walk(walker);
         ASSERT_FALSE(pieces.empty());
@@ -123,7 +116,7 @@ TEST(WallWalker, WalkingPartOfTheMazeGivesThatPartOfTheFullWalk) {
     using Ranges = std::vector<std::pair<int, int>>;
     for (const int cellRings : {12, 60}) {
         SCOPED_TRACE(cellRings);
-        const auto maze = mazeOf(cellRings, 9);
+        const auto maze = GeneratedMaze(cellRings, 9);
         const WallWalker walker(*maze);
         const int units = maze->m_nUnits;
         const auto down = [](int j, int step) { return j / step * step; };
@@ -133,11 +126,8 @@ TEST(WallWalker, WalkingPartOfTheMazeGivesThatPartOfTheFullWalk) {
             // Units as a fraction of the turn, rounded down to the step.
             std::vector<std::pair<double, double>> parts;
         } cases[] = {
-            {-5, 1000, {{0, 1}}},
-            {3, 9, {{0.3, 0.45}}},
-            {5, 5, {{0, 0.1}, {0.85, 1}}},
-            {2, 8, {}},
-            {9, 4, {{0, 1}}},
+            {-5, 1000, {{0, 1}}}, {3, 9, {{0.3, 0.45}}}, {5, 5, {{0, 0.1}, {0.85, 1}}},
+            {2, 8, {}},           {9, 4, {{0, 1}}},
         };
         for (const auto& c : cases) {
             const auto rangesOf = [&](int, int step) {
@@ -152,7 +142,7 @@ TEST(WallWalker, WalkingPartOfTheMazeGivesThatPartOfTheFullWalk) {
                 if (piece.ring < c.firstRing || piece.ring > c.lastRing)
                     return;
                 const int step = piece.kind == WallKind::Arc ? walker.ArcStep(piece.ring)
-                                                              : walker.RadialStep(piece.ring);
+                                                             : walker.RadialStep(piece.ring);
                 for (const auto& [first, last] : rangesOf(piece.ring, step)) {
                     if (piece.first >= first && piece.first < last)
                         expected.push_back(piece);
