@@ -1,5 +1,7 @@
 #include "mazedrawing.h"
 
+#include "cellcolours.h"
+#include "celldistances.h"
 #include "mazedisplay.h"
 #include "pagegeometry.h"
 #include "squaremapping.h"
@@ -172,7 +174,18 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, i
     pDC->SetWindowOrg(windowOrg.x - x0, windowOrg.y - y0);
     CPen* previousPen = pDC->SelectObject(&wallPen);
     if (display.m_bShown) {
-        DrawWallPieces(pDC, WallWalker(maze));
+        const WallWalker walker(maze);
+        if (const std::optional<Palette> palette = style.CellPalette()) {
+            DrawCellColours(pDC, maze, CellDistances(maze), *palette);
+            auto [outline, wall] = WallPensOver(*palette, wallPen.m_nWidth, wallPen.m_color);
+            if (outline.m_nWidth > 0) {
+                pDC->SelectObject(&outline);
+                DrawWallPieces(pDC, walker);
+            }
+            wallPen = wall;
+            pDC->SelectObject(&wallPen);
+        }
+        DrawWallPieces(pDC, walker);
 
         const int last = display.LastShownStep(maze.m_nPathLen);
         for (int k = 0; k <= last; ++k)

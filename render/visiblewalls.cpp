@@ -1,5 +1,7 @@
 #include "visiblewalls.h"
 
+#include "cellcolours.h"
+#include "celldistances.h"
 #include "mazedrawing.h"
 #include "wallwalker.h"
 
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -220,16 +223,37 @@ private:
 
 } // namespace
 
-void DrawWallsIn(CDC* pDC, const CMaze& maze, const MazeStyle& style, DeviceRect area) {
+void DrawWallsIn(CDC* pDC, const CMaze& maze, const MazeStyle& style, DeviceRect area,
+                 const CellDistances* distances) {
     const int penWidth = style.WallWidth() * PenScale(maze);
     CPen wallPen(PS_SOLID, penWidth, style.WallColor());
     CPen* previousPen = pDC->SelectObject(&wallPen);
-    const Reach reach(*pDC, area, penWidth);
-    const VisibleCells cells(maze, *pDC, area, penWidth);
+    const std::optional<Palette> palette = style.CellPalette();
+    auto [outline, wall] = palette ? WallPensOver(*palette, penWidth, style.WallColor())
+                                   : std::pair{CPen(PS_SOLID, 0, 0), wallPen};
+    // An outline reaches further than the wall; the cells and walls are those it can reach.
+    const int reachWidth = std::max(penWidth, outline.m_nWidth);
+    const Reach reach(*pDC, area, reachWidth);
+    const VisibleCells cells(maze, *pDC, area, reachWidth);
     const WallWalker walker(maze);
-    VisibleWalls walls(pDC, walker, reach);
-    if (!cells.IsEmpty())
-        walls.DrawWalls(cells);
-    walls.DrawJambs();
+    if (palette) {
+        std::optional<CellDistances> own;
+        if (!distances)
+            distances = &own.emplace(maze);
+        DrawCellColoursIn(pDC, maze, *distances, *palette, cells);
+    }
+    const auto drawWalls = [&] {
+        VisibleWalls walls(pDC, walker, reach);
+        if (!cells.IsEmpty())
+            walls.DrawWalls(cells);
+        walls.DrawJambs();
+    };
+    if (outline.m_nWidth > 0) {
+        pDC->SelectObject(&outline);
+        drawWalls();
+    }
+    wallPen = wall;
+    pDC->SelectObject(&wallPen);
+    drawWalls();
     pDC->SelectObject(previousPen);
 }
