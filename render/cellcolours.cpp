@@ -83,3 +83,34 @@ std::pair<CPen, CPen> WallPensOver(Palette palette, int wallWidth, COLORREF wall
     return {CPen(PS_SOLID, 2 * wallWidth, RGB(255, 255, 255)),
             CPen(PS_SOLID, wallWidth, RGB(0, 0, 0))};
 }
+
+WallOutlines::WallOutlines(const CMaze& maze, const CellDistances& distances, Palette palette,
+                           COLORREF wallColour)
+    : m_maze(maze), m_distances(distances), m_faint(PALETTE_LEVELS) {
+    for (int level = 0; level < PALETTE_LEVELS; ++level)
+        m_faint[static_cast<std::size_t>(level)] =
+            ContrastRatio(wallColour, PaletteColour(palette, level)) < 3;
+}
+
+bool WallOutlines::Faint(int pos, int ring) const {
+    if (ring < 2 || ring > m_maze.m_nRings - 2)
+        return false; // the paper of the open centre and beyond the boundary
+    const int distance = m_distances.At(pos, ring);
+    return distance >= 0 &&
+           m_faint[static_cast<std::size_t>(DistanceLevel(distance, m_distances.Farthest()))];
+}
+
+bool WallOutlines::Needed(const WallPiece& piece) const {
+    switch (piece.kind) {
+    case WallKind::Arc:
+        return Faint(piece.first, piece.ring) || Faint(piece.first, piece.ring - 1);
+    case WallKind::Radial: {
+        const int units = m_maze.m_nUnits;
+        return Faint(piece.first, piece.ring) ||
+               Faint((piece.first + units - 1) % units, piece.ring);
+    }
+    case WallKind::Jamb:
+        break;
+    }
+    return false;
+}

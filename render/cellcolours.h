@@ -27,3 +27,22 @@ void DrawCellColoursIn(CDC* pDC, const CMaze& maze, const CellDistances& distanc
 // reads on the light colours, white on the dark ones). Gives {outline, wall}; the outline's
 // width is 0 where none is needed.
 std::pair<CPen, CPen> WallPensOver(Palette palette, int wallWidth, COLORREF wallColour);
+
+struct WallPiece;
+
+// Which wall pieces take the outline: those beside a cell whose colour the wall's colour does
+// not keep 3:1 against. Every other wall reads as it is, and leaving its outline out saves a
+// second stroke of most walls.
+class WallOutlines {
+public:
+    WallOutlines(const CMaze& maze, const CellDistances& distances, Palette palette,
+                 COLORREF wallColour);
+    bool Needed(const WallPiece& piece) const;
+
+private:
+    bool Faint(int pos, int ring) const;
+
+    const CMaze& m_maze;
+    const CellDistances& m_distances;
+    std::vector<char> m_faint; // by level: the wall colour stands less than 3:1 from it
+};

@@ -176,11 +176,17 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, i
     if (display.m_bShown) {
         const WallWalker walker(maze);
         if (const std::optional<Palette> palette = style.CellPalette()) {
-            DrawCellColours(pDC, maze, CellDistances(maze), *palette);
+            const CellDistances distances(maze);
+            DrawCellColours(pDC, maze, distances, *palette);
             auto [outline, wall] = WallPensOver(*palette, wallPen.m_nWidth, wallPen.m_color);
             if (outline.m_nWidth > 0) {
+                // Line by line, without runs: the outlined walls are a scattered few.
+                const WallOutlines outlines(maze, distances, *palette, wall.m_color);
                 pDC->SelectObject(&outline);
-                DrawWallPieces(pDC, walker);
+                walker.WalkWalls([&](const WallPiece& piece) {
+                    if (outlines.Needed(piece))
+                        DrawSegment(pDC, walker.FromPoint(piece), walker.ToPoint(piece));
+                });
             }
             wallPen = wall;
             pDC->SelectObject(&wallPen);

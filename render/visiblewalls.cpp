@@ -183,6 +183,23 @@ public:
         }
     }
 
+    // The pieces that outlines asks for, each a line of its own, as the full drawing draws them.
+    void DrawOutlines(const VisibleCells& cells, const WallOutlines& outlines) {
+        m_walker.WalkWalls(
+            cells.FirstRing(), cells.LastRing(),
+            [&cells](int r, int step) { return cells.UnitRanges(r, step); },
+            [&](const WallPiece& piece) {
+                if (!outlines.Needed(piece))
+                    return;
+                const CPoint from = m_walker.FromPoint(piece);
+                const CPoint to = m_walker.ToPoint(piece);
+                if (m_reach.Touches(from, to)) {
+                    m_pDC->MoveTo(from.x, from.y);
+                    m_pDC->LineTo(to.x, to.y);
+                }
+            });
+    }
+
     void DrawJambs() {
         m_walker.WalkJambs([&](const WallPiece& piece) { Draw(piece); });
     }
@@ -236,24 +253,22 @@ void DrawWallsIn(CDC* pDC, const CMaze& maze, const MazeStyle& style, DeviceRect
     const Reach reach(*pDC, area, reachWidth);
     const VisibleCells cells(maze, *pDC, area, reachWidth);
     const WallWalker walker(maze);
+    std::optional<CellDistances> own;
     if (palette) {
-        std::optional<CellDistances> own;
         if (!distances)
             distances = &own.emplace(maze);
         DrawCellColoursIn(pDC, maze, *distances, *palette, cells);
     }
-    const auto drawWalls = [&] {
-        VisibleWalls walls(pDC, walker, reach);
-        if (!cells.IsEmpty())
-            walls.DrawWalls(cells);
-        walls.DrawJambs();
-    };
-    if (outline.m_nWidth > 0) {
+    if (outline.m_nWidth > 0 && !cells.IsEmpty()) {
+        const WallOutlines outlines(maze, *distances, *palette, wall.m_color);
         pDC->SelectObject(&outline);
-        drawWalls();
+        VisibleWalls(pDC, walker, reach).DrawOutlines(cells, outlines);
     }
     wallPen = wall;
     pDC->SelectObject(&wallPen);
-    drawWalls();
+    VisibleWalls walls(pDC, walker, reach);
+    if (!cells.IsEmpty())
+        walls.DrawWalls(cells);
+    walls.DrawJambs();
     pDC->SelectObject(previousPen);
 }
