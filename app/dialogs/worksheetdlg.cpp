@@ -1,5 +1,7 @@
 #include "worksheetdlg.h"
 
+#include "carving.h"
+#include "mazename.h"
 #include "mazesize.h"
 #include "paperwords.h"
 #include "sheetlayout.h"
@@ -53,11 +55,14 @@ QLineEdit* firstNumberBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setPlaceholderText(QCoreApplication::translate("CWorksheetDlg", "random"));
     box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), parent));
+        new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[rR]?[0-9]{0,10}(-[0-9]{0,10}(-[A-Za-z0-9-]{0,40})?)?")),
+            parent));
     box->setToolTip(QCoreApplication::translate(
         "CWorksheetDlg",
         "The number of the first maze, 0 to 4294967295; the others follow it. The same number "
-        "makes the same mazes again. Leave it empty for new mazes."));
+        "makes the same mazes again. Leave it empty for new mazes. A maze's name, such as "
+        "5-1234-wilson, gives its size, style and braid too."));
     return box;
 }
 
@@ -130,6 +135,17 @@ CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
     m_pInk = inkBox(initial.output.style.ink, this);
     m_pLine = lineBox(initial.output.style.line, this);
     m_pPaper = paperBox(initial.output.paper, this);
+    m_pStyle = new QComboBox(this);
+    for (const Carving carving : kCarvings) {
+        m_pStyle->addItem(QString::fromUtf8(CarvingName(carving)), static_cast<int>(carving));
+        if (carving == initial.carving)
+            m_pStyle->setCurrentIndex(m_pStyle->count() - 1);
+    }
+    m_pBraid = new QSpinBox(this);
+    m_pBraid->setRange(MIN_BRAID, MAX_BRAID);
+    m_pBraid->setSingleStep(25);
+    m_pBraid->setSuffix(QStringLiteral(" %"));
+    m_pBraid->setValue(qBound(MIN_BRAID, initial.braid, MAX_BRAID));
 
     QFormLayout* form = Form();
     QDialogButtonBox* buttons = Buttons();
@@ -145,6 +161,8 @@ QFormLayout* CWorksheetDlg::Form() {
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "Number of ma&zes:"), m_pCount);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "&First maze number:"),
                  m_pFirstNumber);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "St&yle:"), m_pStyle);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "&Braid:"), m_pBraid);
     form->addRow(QString(), m_pAnswers);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "Mazes &per page:"), m_pPerPage);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "&Title:"), m_pTitle);
@@ -169,7 +187,15 @@ QDialogButtonBox* CWorksheetDlg::Buttons() {
     return buttons;
 }
 
+std::optional<MazeId> CWorksheetDlg::FirstName() const {
+    if (!m_pFirstNumber->text().contains(QLatin1Char('-')))
+        return std::nullopt;
+    return ParseMazeName(m_pFirstNumber->text().toStdString());
+}
+
 std::optional<std::uint32_t> CWorksheetDlg::FirstNumber() const {
+    if (const std::optional<MazeId> name = FirstName())
+        return name->seed;
     bool ok = false;
     const qulonglong number = m_pFirstNumber->text().toULongLong(&ok);
     if (!ok || number > 0xFFFFFFFFull)
@@ -191,5 +217,12 @@ WorksheetPlan CWorksheetDlg::Plan() const {
     plan.output.style.line = static_cast<LineWeight>(m_pLine->currentData().toInt());
     plan.output.paper =
         QPageSize(static_cast<QPageSize::PageSizeId>(m_pPaper->currentData().toInt()));
+    plan.carving = static_cast<Carving>(m_pStyle->currentData().toInt());
+    plan.braid = m_pBraid->value();
+    if (const std::optional<MazeId> name = FirstName()) {
+        plan.rings = name->rings;
+        plan.carving = name->carving;
+        plan.braid = name->braid;
+    }
     return plan;
 }
