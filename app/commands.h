@@ -50,6 +50,19 @@ constexpr int ID_VIEW_ZOOM_IN = 32846;
 constexpr int ID_VIEW_ZOOM_OUT = 32847;
 constexpr int ID_VIEW_FIT = 32848;
 constexpr int ID_MAZE_HINT = 32821; // menu Maze > Hint
+// Generate > Style: ID_GENERATE_STYLE_FIRST + k is the k-th carving of kCarvings.
+constexpr int ID_GENERATE_STYLE_FIRST = 32860;
+constexpr int ID_GENERATE_STYLE_HUNT_AND_KILL = 32860;
+constexpr int ID_GENERATE_STYLE_BACKTRACKER = 32861;
+constexpr int ID_GENERATE_STYLE_PRIM = 32862;
+constexpr int ID_GENERATE_STYLE_KRUSKAL = 32863;
+constexpr int ID_GENERATE_STYLE_WILSON = 32864;
+// Generate > Braid: None, 25 %, 50 %, 100 %.
+constexpr int ID_GENERATE_BRAID_NONE = 32865;
+constexpr int ID_GENERATE_BRAID_25 = 32866;
+constexpr int ID_GENERATE_BRAID_50 = 32867;
+constexpr int ID_GENERATE_BRAID_100 = 32868;
+constexpr int ID_MAZE_STATISTICS = 32869; // menu Maze > Statistics
 constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_PRINT_SETUP = 57606;
 constexpr int ID_FILE_PRINT = 57607;
@@ -117,6 +130,27 @@ inline constexpr StringEntry kStringTable[] = {
                        "mouse\nPlay the maze")},
     {ID_MAZE_HINT, QT_TRANSLATE_NOOP("Commands", "Show the next few cells of the way out for a "
                                                  "moment\nHint")},
+    {ID_GENERATE_STYLE_HUNT_AND_KILL,
+     QT_TRANSLATE_NOOP("Commands", "Carve by random walks along the rings, as always\nHunt and kill")},
+    {ID_GENERATE_STYLE_BACKTRACKER,
+     QT_TRANSLATE_NOOP("Commands", "Carve long winding corridors with few dead ends\nBacktracker")},
+    {ID_GENERATE_STYLE_PRIM,
+     QT_TRANSLATE_NOOP("Commands", "Carve many short dead ends and a short route\nPrim")},
+    {ID_GENERATE_STYLE_KRUSKAL,
+     QT_TRANSLATE_NOOP("Commands", "Carve by opening walls in random order\nKruskal")},
+    {ID_GENERATE_STYLE_WILSON,
+     QT_TRANSLATE_NOOP("Commands",
+                       "Carve so that every possible maze is equally likely\nWilson")},
+    {ID_GENERATE_BRAID_NONE, QT_TRANSLATE_NOOP("Commands", "Make mazes without loops\nNo loops")},
+    {ID_GENERATE_BRAID_25,
+     QT_TRANSLATE_NOOP("Commands", "Open a wall at a quarter of the dead ends\nBraid 25 %")},
+    {ID_GENERATE_BRAID_50,
+     QT_TRANSLATE_NOOP("Commands", "Open a wall at half of the dead ends\nBraid 50 %")},
+    {ID_GENERATE_BRAID_100,
+     QT_TRANSLATE_NOOP("Commands", "Open a wall at every dead end\nBraid 100 %")},
+    {ID_MAZE_STATISTICS,
+     QT_TRANSLATE_NOOP("Commands", "Show the numbers of the maze beside those of each style\n"
+                                   "Statistics")},
     {ID_VIEW_ZOOM_IN,
      QT_TRANSLATE_NOOP("Commands", "Look closer at the middle of the view\nZoom In")},
     {ID_VIEW_ZOOM_OUT, QT_TRANSLATE_NOOP("Commands", "Look at more of the maze\nZoom Out")},
@@ -164,10 +198,28 @@ constexpr const char* StringText(int id) {
 // key of the window's commands is here: the accelerator, and any other keys that run the same
 // command without showing in the menu.
 struct MenuItem {
-    int id; // ID_SEPARATOR for a separator
+    int id; // ID_SEPARATOR for a separator, and for a submenu
     const char* text;
     const char* otherKeys = nullptr; // key sequences in portable text, separated by "; "
+    std::span<const MenuItem> submenu = {}; // a submenu of that title when not empty
 };
+
+// Generate > Style and Generate > Braid: radio items, one of them checked.
+inline constexpr MenuItem kStyleMenu[] = {
+    {ID_GENERATE_STYLE_HUNT_AND_KILL, QT_TRANSLATE_NOOP("Commands", "&Hunt and Kill")},
+    {ID_GENERATE_STYLE_BACKTRACKER, QT_TRANSLATE_NOOP("Commands", "&Backtracker")},
+    {ID_GENERATE_STYLE_PRIM, QT_TRANSLATE_NOOP("Commands", "&Prim")},
+    {ID_GENERATE_STYLE_KRUSKAL, QT_TRANSLATE_NOOP("Commands", "&Kruskal")},
+    {ID_GENERATE_STYLE_WILSON, QT_TRANSLATE_NOOP("Commands", "&Wilson")},
+};
+inline constexpr MenuItem kBraidMenu[] = {
+    {ID_GENERATE_BRAID_NONE, QT_TRANSLATE_NOOP("Commands", "&None")},
+    {ID_GENERATE_BRAID_25, QT_TRANSLATE_NOOP("Commands", "&25 %")},
+    {ID_GENERATE_BRAID_50, QT_TRANSLATE_NOOP("Commands", "&50 %")},
+    {ID_GENERATE_BRAID_100, QT_TRANSLATE_NOOP("Commands", "&100 %")},
+};
+// The braid of each item of kBraidMenu.
+inline constexpr int kBraidChoices[] = {0, 25, 50, 100};
 
 inline constexpr MenuItem kFileMenu[] = {
     {ID_FILE_SAVE, QT_TRANSLATE_NOOP("Commands", "&Save\tCtrl+S")},
@@ -204,12 +256,16 @@ inline constexpr MenuItem kGenerateMenu[] = {
     {ID_SEPARATOR, nullptr},
     {ID_GENERATE_BY_NUMBER, QT_TRANSLATE_NOOP("Commands", "Maze by &Number...")},
     {ID_GENERATE_CUSTOM, QT_TRANSLATE_NOOP("Commands", "&Custom Size...")},
+    {ID_SEPARATOR, nullptr},
+    {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "&Style"), nullptr, kStyleMenu},
+    {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "B&raid"), nullptr, kBraidMenu},
 };
 inline constexpr MenuItem kMazeMenu[] = {
     {ID_MAZE_CLEAR, QT_TRANSLATE_NOOP("Commands", "&Clear")},
     {ID_MAZE_SOLVE, QT_TRANSLATE_NOOP("Commands", "&Solve")},
     {ID_MAZE_PLAY, QT_TRANSLATE_NOOP("Commands", "&Play\tF5")},
     {ID_MAZE_HINT, QT_TRANSLATE_NOOP("Commands", "&Hint\tH")},
+    {ID_MAZE_STATISTICS, QT_TRANSLATE_NOOP("Commands", "S&tatistics...")},
 };
 inline constexpr MenuItem kHelpMenu[] = {
     {ID_HELP_INSTRUCTIONS, QT_TRANSLATE_NOOP("Commands", "&Instructions...")},

@@ -13,8 +13,12 @@ namespace {
 const MenuItem* findMenuItem(int id) {
     for (const TopMenu& menu : kMenuBar) {
         for (const MenuItem& item : menu.items) {
-            if (item.id == id)
+            if (item.id == id && item.submenu.empty())
                 return &item;
+            for (const MenuItem& subitem : item.submenu) {
+                if (subitem.id == id)
+                    return &subitem;
+            }
         }
     }
     return nullptr;

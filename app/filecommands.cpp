@@ -99,7 +99,7 @@ void FileCommands::OnFileExport() {
         const MazeId id = m_shown.Id();
         written = WritePictureFile(
             FilePath(path),
-            MazePicture(m_shown.Maze(), m_shown.Display(), MazeTitle(id.rings, id.seed)),
+            MazePicture(m_shown.Maze(), m_shown.Display(), MazeTitle(id)),
             {.format = kExportTypes[type].format,
              .paper = LocalePaperSize(),
              .style = m_shown.Style()},
@@ -142,7 +142,7 @@ void FileCommands::OnFilePrintSetup() {
 
 void FileCommands::OnFilePrintPoster() {
     const MazeId id = m_shown.Id();
-    MazePicture picture(m_shown.Maze(), m_shown.Display(), MazeTitle(id.rings, id.seed));
+    MazePicture picture(m_shown.Maze(), m_shown.Display(), MazeTitle(id));
     picture.name = QString::fromStdString(FormatMazeName(id));
     PictureOutput output;
     output.format = PictureFormat::Pdf;

@@ -28,10 +28,16 @@ int CMainFrame::OnCreate() {
     for (const TopMenu& topMenu : kMenuBar) {
         QMenu* menu = menuBar()->addMenu(WindowText(topMenu.title));
         for (const MenuItem& item : topMenu.items) {
-            if (item.id == ID_SEPARATOR)
+            if (!item.submenu.empty()) {
+                QMenu* submenu = menu->addMenu(WindowText(item.text));
+                for (const MenuItem& subitem : item.submenu)
+                    submenu->addAction(m_pCommands->Action(subitem.id));
+                connect(submenu, &QMenu::aboutToShow, m_pCommands, &CommandTable::UpdateCommandUI);
+            } else if (item.id == ID_SEPARATOR) {
                 menu->addSeparator();
-            else
+            } else {
                 menu->addAction(m_pCommands->Action(item.id));
+            }
         }
         connect(menu, &QMenu::aboutToShow, m_pCommands, &CommandTable::UpdateCommandUI);
     }

@@ -19,6 +19,8 @@ namespace {
 
 constexpr char kInkKey[] = "Settings/Ink";
 constexpr char kPreviewPagesKey[] = "Settings/PreviewPages";
+constexpr char kStyleKey[] = "Settings/Style";
+constexpr char kBraidKey[] = "Settings/Braid";
 constexpr char kWebPageKey[] = "Settings/WebPageUrl";
 constexpr char kContactKey[] = "Settings/ContactEmail";
 constexpr char kBestTimesArray[] = "BestTimes";
@@ -105,6 +107,25 @@ Ink InkSetting() {
 
 void SetInkSetting(Ink ink) {
     setValue(kInkKey, QString::fromUtf8(InkName(ink)));
+}
+
+Carving StyleSetting() {
+    const QString name = ProgramSettings().value(key(kStyleKey)).toString();
+    return CarvingNamed(name.toStdString()).value_or(Carving::HuntAndKill);
+}
+
+void SetStyleSetting(Carving carving) {
+    setValue(kStyleKey, QString::fromUtf8(CarvingName(carving)));
+}
+
+int BraidSetting() {
+    bool ok = false;
+    const int braid = ProgramSettings().value(key(kBraidKey)).toInt(&ok);
+    return ok && braid >= MIN_BRAID && braid <= MAX_BRAID ? braid : 0;
+}
+
+void SetBraidSetting(int braid) {
+    setValue(kBraidKey, braid);
 }
 
 int PreviewPagesSetting() {

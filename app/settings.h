@@ -1,5 +1,6 @@
 #pragma once
 
+#include "carving.h"
 #include "mazestyle.h"
 
 #include <QList>
@@ -23,6 +24,14 @@ void ApplySettingsIdentity();
 // otherwise colour.
 Ink InkSetting();
 void SetInkSetting(Ink ink);
+
+// The style and the braid that Generate > Style and Generate > Braid chose, "Settings/Style"
+// (a carving's name; hunt-and-kill when it names none) and "Settings/Braid" (0 when not set
+// or out of range).
+Carving StyleSetting();
+void SetStyleSetting(Carving carving);
+int BraidSetting();
+void SetBraidSetting(int braid);
 
 // The pages Print Preview last showed side by side, "Settings/PreviewPages"; 0 when not set.
 int PreviewPagesSetting();

@@ -10,6 +10,7 @@
 #include "mazesize.h"
 #include "qtdc.h"
 #include "settings.h"
+#include "statisticsdlg.h"
 #include "stepboundsdc.h"
 #include "worksheet.h"
 #include "zoompan.h"
@@ -43,6 +44,8 @@ CZelView::CZelView(QWidget* parent)
     setMinimumSize(1, 1);
     setMaximumSize(kLargestViewSide, kLargestViewSide);
     m_style.ink = InkSetting();
+    m_carving = StyleSetting();
+    m_nBraid = BraidSetting();
     connect(m_pPlay, &PlayOverlay::statusChanged, this, &CZelView::gameStatusChanged);
     connect(m_pPlay, &PlayOverlay::ended, this, &CZelView::displayStateChanged);
     connect(m_pPlay, &PlayOverlay::markerMoved, this, &CZelView::FollowMarker);
@@ -79,6 +82,7 @@ void CZelView::BindCommands(CommandTable& table) {
                          {ID_VIEW_ZOOM_IN, &CZelView::OnViewZoomIn},
                          {ID_VIEW_ZOOM_OUT, &CZelView::OnViewZoomOut},
                          {ID_VIEW_FIT, &CZelView::OnViewFit},
+                         {ID_MAZE_STATISTICS, &CZelView::OnMazeStatistics},
                      });
     table.BindUpdate(this, {
                                {ID_SOLVE, &CZelView::OnUpdateSolveButton},
@@ -89,7 +93,23 @@ void CZelView::BindCommands(CommandTable& table) {
                                {ID_VIEW_ZOOM_OUT, &CZelView::OnUpdateViewZoomOut},
                                {ID_VIEW_FIT, &CZelView::OnUpdateViewFit},
                                {ID_VIEW_BLACK_AND_WHITE, &CZelView::OnUpdateViewBlackAndWhite},
+                               {ID_MAZE_STATISTICS, &CZelView::OnUpdateMazeStatistics},
                            });
+    for (std::size_t k = 0; k < kCarvings.size(); ++k) {
+        const int id = ID_GENERATE_STYLE_FIRST + static_cast<int>(k);
+        const Carving carving = kCarvings[k];
+        table.BindHandler(id, [this, carving] { OnGenerateStyle(carving); });
+        table.BindUpdateHandler(id, [this, carving](CCmdUI* pCmdUI) {
+            pCmdUI->SetCheck(m_carving == carving ? 1 : 0);
+        });
+    }
+    for (std::size_t k = 0; k < std::size(kBraidMenu); ++k) {
+        const int braid = kBraidChoices[k];
+        table.BindHandler(kBraidMenu[k].id, [this, braid] { OnGenerateBraid(braid); });
+        table.BindUpdateHandler(kBraidMenu[k].id, [this, braid](CCmdUI* pCmdUI) {
+            pCmdUI->SetCheck(m_nBraid == braid ? 1 : 0);
+        });
+    }
     for (int size = MIN_SIZE; size <= MAX_SIZE; ++size) {
         const auto generate = [this, size] { OnGenerateSize(size); };
         table.BindHandler(ID_SIZE1 + size - 1, generate);
@@ -139,11 +159,17 @@ void CZelView::DrawMaze(CDC* pDC, int x0, int y0) {
 }
 
 void CZelView::NewMaze(int mazeRings, std::optional<std::uint32_t> seed) {
-    m_nMazeRings = mazeRings;
-    m_maze.SetRings(mazeRings);
-    m_nSeed = seed ? *seed : CMaze::ClockSeed();
+    NewMaze(MazeId{mazeRings, seed ? *seed : CMaze::ClockSeed(), m_carving, m_nBraid});
+}
+
+void CZelView::NewMaze(const MazeId& id) {
+    m_nMazeRings = id.rings;
+    m_nSeed = id.seed;
+    m_shownCarving = id.carving;
+    m_nShownBraid = id.braid;
+    m_maze.SetRings(id.rings);
     m_maze.Reset();
-    m_maze.Generate(m_nSeed);
+    m_maze.Generate(id.seed, id.carving, id.braid);
     m_display.NewMaze();
     m_bSizeChosen = true;
     m_pPlay->Stop();
@@ -168,12 +194,31 @@ void CZelView::ShowCopy(const CMaze& maze, const MazeDisplay& display, const Maz
 QString CZelView::MazeName() const {
     if (!m_display.m_bShown)
         return {};
-    return tr("Maze %1").arg(QString::fromStdString(FormatMazeName({m_nMazeRings, m_nSeed})));
+    return tr("Maze %1").arg(QString::fromStdString(FormatMazeName(Id())));
 }
 
 void CZelView::OnGenerateByNumber() {
     if (const std::optional<MazeId> id = AskMazeNumber(window()))
-        NewMaze(id->rings, id->seed);
+        NewMaze(*id);
+}
+
+void CZelView::OnGenerateStyle(Carving carving) {
+    m_carving = carving;
+    SetStyleSetting(carving);
+    if (m_display.m_bShown)
+        NewMaze(m_nMazeRings);
+}
+
+void CZelView::OnGenerateBraid(int braid) {
+    m_nBraid = braid;
+    SetBraidSetting(braid);
+    if (m_display.m_bShown)
+        NewMaze(m_nMazeRings);
+}
+
+void CZelView::OnMazeStatistics() {
+    if (m_display.m_bShown)
+        ShowStatistics(window(), m_maze, Id());
 }
 
 void CZelView::OnGenerateCustom() {
@@ -265,7 +310,7 @@ void CZelView::OnPlay() {
         m_display.HidePath();
         InvalidateLayers();
     }
-    m_pPlay->Start(QString::fromStdString(FormatMazeName({m_nMazeRings, m_nSeed})));
+    m_pPlay->Start(QString::fromStdString(FormatMazeName(Id())));
     setFocus(Qt::OtherFocusReason);
     emit displayStateChanged();
 }
@@ -289,7 +334,7 @@ void CZelView::OnViewBlackAndWhite() {
 }
 
 QString CZelView::MazeTitleText() const {
-    return MazeTitle(m_nMazeRings, m_nSeed);
+    return MazeTitle(Id());
 }
 
 void CZelView::WaitForTiles() {

@@ -56,9 +56,21 @@ public:
     // The whole picture as the display state selects it, centre at (x0, y0).
     void DrawMaze(CDC* pDC, int x0, int y0);
 
-    // Sets the maze to mazeRings carvable rings, generates it and schedules a repaint.
-    // The seed is the clock's (CMaze::ClockSeed) unless given.
+    // Sets the maze to mazeRings carvable rings, generates it in the style and braid chosen
+    // and schedules a repaint. The seed is the clock's (CMaze::ClockSeed) unless given.
     void NewMaze(int mazeRings, std::optional<std::uint32_t> seed = std::nullopt);
+    // The same for the maze that id names, whatever style and braid are chosen.
+    void NewMaze(const MazeId& id);
+    // Generate > Style and Generate > Braid: the style and braid of every new maze, kept in
+    // the settings; a maze on show is made again in them, of its size and with a new seed.
+    void OnGenerateStyle(Carving carving);
+    void OnGenerateBraid(int braid);
+    Carving ChosenStyle() const { return m_carving; }
+    int ChosenBraid() const { return m_nBraid; }
+    // Maze > Statistics: the numbers of the maze on show beside the mean of 200 mazes of its
+    // size for each style, with its braid.
+    void OnMazeStatistics();
+    void OnUpdateMazeStatistics(CCmdUI* pCmdUI) { pCmdUI->Enable(m_display.m_bShown != 0); }
     // Generate > Maze by Number: asks for a maze's name ("5-1234", "r30-77") and makes it.
     void OnGenerateByNumber();
     // Generate > Custom Size: asks for the rings of cells and makes that maze.
@@ -125,7 +137,7 @@ public:
     const CMaze& Maze() const override { return m_maze; }
     const MazeDisplay& Display() const override { return m_display; }
     const MazeStyle& Style() const override { return m_style; }
-    MazeId Id() const override { return {m_nMazeRings, m_nSeed}; }
+    MazeId Id() const override { return {m_nMazeRings, m_nSeed, m_shownCarving, m_nShownBraid}; }
     int MazeRings() const { return m_nMazeRings; }
     std::uint32_t Seed() const { return m_nSeed; }
     // The off-screen 700 x 700 bitmap that File > Save draws on; none before OnInitialUpdate.
@@ -175,6 +187,10 @@ private:
 
     int m_nMazeRings = 4;
     std::uint32_t m_nSeed = 0; // of the maze generated last
+    Carving m_shownCarving = Carving::HuntAndKill; // and its style
+    int m_nShownBraid = 0;                         // and braid
+    Carving m_carving = Carving::HuntAndKill;      // the style chosen for new mazes
+    int m_nBraid = 0;                              // the braid chosen for new mazes
     CMaze m_maze;
     MazeDisplay m_display;
     std::unique_ptr<QImage> m_pBitmap;

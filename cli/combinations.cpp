@@ -2,8 +2,8 @@
 
 #include "mazesize.h"
 #include "quoted.h"
-#include "worksheet.h"
 #include "wording.h"
+#include "worksheet.h"
 
 #include <sys/stat.h>
 
@@ -46,6 +46,10 @@ bool namesMissingDirectory(Options o) {
     return toFile(o) && o.target.path.back() == '/';
 }
 
+bool model(Options o) {
+    return o.target.IsFile() && o.target.model;
+}
+
 bool fileIs(Options o, PictureFormat format) {
     return o.target.format == format;
 }
@@ -57,8 +61,7 @@ bool fileIs(Options o, PictureFormat format) {
 const std::vector<Rule>& rules() {
     static const std::vector<Rule> table = {
         {[](Options o) { return o.count > MAX_WORKSHEET_MAZES && !o.IsJsonLines(); },
-         "invalid count {count}: give a whole number from 1 to " +
-             NumberText(MAX_WORKSHEET_MAZES)},
+         "invalid count {count}: give a whole number from 1 to " + NumberText(MAX_WORKSHEET_MAZES)},
         {[](Options o) { return o.size == 0 && o.rings == 0; },
          "no maze size: give --size N with N from " + NumberText(MIN_SIZE) + " to " +
              NumberText(MAX_SIZE) + ", or --rings R with R from " + NumberText(MIN_CELL_RINGS) +
@@ -67,9 +70,7 @@ const std::vector<Rule>& rules() {
          "--size and --rings both give the maze's size: give one of them"},
         {[](Options o) { return o.jsonPath.empty() && !exports(o); },
          "nothing to write: give --export FILE or --json FILE"},
-        {[](Options o) {
-             return (o.IsWorksheet() || o.format) && !exports(o) && !o.IsJsonLines();
-         },
+        {[](Options o) { return (o.IsWorksheet() || o.format) && !exports(o) && !o.IsJsonLines(); },
          "--count, --answers and --format need --export FILE.pdf or --export DIR"},
         {[](Options o) { return (o.IsWorksheet() || o.format) && !o.jsonPath.empty(); },
          "--json writes one maze; it does not go with --count or --answers"},
@@ -90,6 +91,16 @@ const std::vector<Rule>& rules() {
          "--laser draws one SVG file for a laser cutter; it does not go with --poster"},
         {[](Options o) { return o.margin && !o.laser; },
          "--margin is for laser cutting: give --laser with it"},
+        {[](Options o) { return model(o) && o.IsWorksheet(); },
+         "a 3D model holds one maze: give --export FILE.stl or FILE.3mf without --count or "
+         "--answers"},
+        {[](Options o) { return model(o) && o.poster; },
+         "--poster prints a PDF of sheets, not a 3D model"},
+        {[](Options o) { return model(o) && o.solution; },
+         "--solution is drawn in pictures, not in a 3D model"},
+        {[](Options o) { return (o.diameter || o.base || o.wallHeight) && !model(o); },
+         "--diameter, --base and --wall-height shape a 3D model: give --export FILE.stl or "
+         "FILE.3mf"},
         {[](Options o) { return o.poster && (!exports(o) || o.IsWorksheet() || o.plotter); },
          "--poster prints one maze: give --export FILE.pdf without --count, --answers or "
          "--plotter"},
@@ -124,9 +135,9 @@ const std::vector<Rule>& rules() {
          "cannot write {export}: No such file or directory", ExitFailure},
         {[](Options o) { return toFile(o) && o.format; },
          "--format is for a directory; for a file its name's extension gives the format"},
-        {[](Options o) { return toFile(o) && !o.target.format; },
+        {[](Options o) { return toFile(o) && !o.target.format && !o.target.model; },
          "cannot tell the picture format of {export}: give a name ending in " +
-             WordList(FormatWords("."))},
+             WordList(FileExtensionWords())},
         {[](Options o) { return toFile(o) && o.IsWorksheet() && !fileIs(o, PictureFormat::Pdf); },
          "several mazes go into a PDF file or a directory, not {export}"},
         {[](Options o) { return toFile(o) && o.poster && !fileIs(o, PictureFormat::Pdf); },

@@ -6,13 +6,16 @@
 #include "lasersvg.h"
 #include "maze.h"
 #include "mazejson.h"
+#include "mazemodel.h"
 #include "mazename.h"
+#include "modelfile.h"
 #include "plottersvg.h"
 #include "poster.h"
 #include "progressline.h"
 #include "quoted.h"
 #include "savefile.h"
 #include "usage.h"
+#include "wording.h"
 #include "worksheet.h"
 
 #include <unistd.h>
@@ -105,9 +108,61 @@ std::optional<PosterPlan> planPoster(const CommandLineOptions& options, const CM
     return plan;
 }
 
+void reportRefusal(const Refusal& refusal, std::ostream& err);
+
+// Millimetres to the hundredth: "0.73 mm".
+std::string millimetres(double mm) {
+    return QString::number(mm, 'f', 2).toStdString() + " mm";
+}
+
+// Writes the printable model of one maze to --export, or refuses a maze too fine to print at
+// the diameter asked.
+int exportModel(const CommandLineOptions& options, std::uint32_t seed, const CMaze& maze,
+                std::ostream& err) {
+    const ModelSize size = options.Model();
+    const MazeStyle style = options.Style();
+    const ModelFineness fineness = FinenessOf(maze, style, size);
+    if (fineness.wall < ModelSize::MIN_WALL || fineness.passage < ModelSize::MIN_PASSAGE) {
+        std::string advice =
+            fineness.smallestDiameter <= ModelSize::MAX_DIAMETER
+                ? "give --diameter " + NumberText(fineness.smallestDiameter) + " or more"
+                : "it cannot be printed at " + NumberText(ModelSize::MAX_DIAMETER) + " mm either";
+        std::string narrow;
+        if (fineness.wall < ModelSize::MIN_WALL)
+            narrow = "walls " + millimetres(fineness.wall) + " wide, less than " +
+                     millimetres(ModelSize::MIN_WALL);
+        if (fineness.passage < ModelSize::MIN_PASSAGE)
+            narrow += (narrow.empty() ? "passages " : " and passages ") +
+                      millimetres(fineness.passage) + " wide, less than " +
+                      millimetres(ModelSize::MIN_PASSAGE);
+        reportRefusal({"--diameter " + NumberText(size.diameter) + " is too small for " +
+                           NumberText(options.Rings()) + " rings: " + narrow + "; " + advice,
+                       ExitUsage},
+                      err);
+        return ExitUsage;
+    }
+    const FilePath path = nativePath(options.target.path);
+    QString error;
+    const std::optional<ModelMesh> mesh = BuildMazeModel(maze, style, size);
+    const QString name = MazeName(options.Rings(), seed);
+    QByteArray bytes;
+    if (mesh)
+        bytes = *options.target.model == ModelFormat::Stl ? StlBytes(*mesh, name)
+                                                          : ThreeMfBytes(*mesh, name, error);
+    if (bytes.isEmpty() && error.isEmpty())
+        error = QStringLiteral("the model's walls cross at this size");
+    if (bytes.isEmpty() || !WriteFileAtomically(path, bytes, error)) {
+        reportWriteError(path, error, err);
+        return ExitFailure;
+    }
+    return ExitOk;
+}
+
 // Writes the picture of one maze to --export; poster is the plan when --poster is given.
 int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze& maze,
               const std::optional<PosterPlan>& poster, std::ostream& err) {
+    if (options.target.model)
+        return exportModel(options, seed, maze, err);
     const FilePath path = nativePath(options.target.path);
     const PictureFormat format = *options.target.format;
     // The PDF page's caption needs fonts.

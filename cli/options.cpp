@@ -184,6 +184,12 @@ const std::vector<Option>& optionTable() {
          {"score", "outline"}},
         millimetres("--margin", "margin", LaserOptions::MIN_MARGIN, LaserOptions::MAX_MARGIN,
                     &CommandLineOptions::margin),
+        millimetres("--diameter", "diameter", ModelSize::MIN_DIAMETER, ModelSize::MAX_DIAMETER,
+                    &CommandLineOptions::diameter),
+        millimetres("--base", "base", ModelSize::MIN_BASE, ModelSize::MAX_BASE,
+                    &CommandLineOptions::base),
+        millimetres("--wall-height", "wall height", ModelSize::MIN_WALL_HEIGHT,
+                    ModelSize::MAX_WALL_HEIGHT, &CommandLineOptions::wallHeight),
         {"--overlap", true,
          [](CommandLineOptions& o, const std::string& v) {
              bool ok = !v.empty() && v.find_first_not_of("0123456789.") == std::string::npos;
@@ -276,6 +282,8 @@ ExportTarget ExportTargetNamed(const std::string& path, std::optional<PictureFor
         target.directory
             ? format.value_or(PictureFormat::Bmp)
             : PictureFormatOfFileName(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!target.directory)
+        target.model = ModelFormatOfFileName(QFile::decodeName(QByteArray::fromStdString(path)));
     return target;
 }
 

@@ -6,6 +6,7 @@
 #include "mazename.h"
 #include "mazesize.h"
 #include "mazestyle.h"
+#include "modelfile.h"
 #include "picture.h"
 
 #include <QPageSize>
@@ -32,6 +33,7 @@ struct ExportTarget {
     std::string path; // as given, empty without --export
     bool directory = false;
     std::optional<PictureFormat> format;
+    std::optional<ModelFormat> model; // a file named .stl or .3mf: a printable model
 
     bool IsFile() const { return !path.empty() && !directory; }
 };
@@ -57,18 +59,30 @@ struct CommandLineOptions {
     int perPage = 0; // 0 when not given
     std::optional<std::string> title;
     bool noNameLine = false;
-    bool plotter = false;            // an SVG drawing for pen plotters and cutters
-    std::optional<QPageSize> poster; // the poster's size (--poster)
-    std::optional<double> overlap;   // millimetres of overlap between a poster's sheets
-    std::optional<Carving> style;    // how the mazes are carved (--style)
-    std::optional<int> braid;        // the share of dead ends opened (--braid)
-    std::optional<LaserCut> laser;   // an SVG file for laser cutters (--laser [score|outline])
-    std::optional<double> margin;    // millimetres from the maze to the laser's cut circle
+    bool plotter = false;             // an SVG drawing for pen plotters and cutters
+    std::optional<QPageSize> poster;  // the poster's size (--poster)
+    std::optional<double> overlap;    // millimetres of overlap between a poster's sheets
+    std::optional<Carving> style;     // how the mazes are carved (--style)
+    std::optional<int> braid;         // the share of dead ends opened (--braid)
+    std::optional<LaserCut> laser;    // an SVG file for laser cutters (--laser [score|outline])
+    std::optional<double> margin;     // millimetres from the maze to the laser's cut circle
+    std::optional<double> diameter;   // of a printed model, millimetres (--diameter)
+    std::optional<double> base;       // of a printed model's disc, millimetres (--base)
+    std::optional<double> wallHeight; // of a printed model's walls, millimetres (--wall-height)
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }
     // The side of bitmap and PNG pictures: --pixels, or one pixel a unit of the classic square.
     int Pixels() const { return pixels > 0 ? pixels : CLASSIC_SIDE; }
+
+    // The shape of a printed model: --diameter, --base and --wall-height or their defaults.
+    ModelSize Model() const {
+        ModelSize size;
+        size.diameter = diameter.value_or(size.diameter);
+        size.base = base.value_or(size.base);
+        size.wallHeight = wallHeight.value_or(size.wallHeight);
+        return size;
+    }
 
     // The maze of that seed: of Rings(), carved and braided as --style and --braid say.
     MazeId Id(std::uint32_t seed) const {

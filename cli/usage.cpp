@@ -3,6 +3,7 @@
 #include "carving.h"
 #include "export.h"
 #include "lasersvg.h"
+#include "mazemodel.h"
 #include "mazesize.h"
 #include "options.h"
 #include "poster.h"
@@ -28,6 +29,9 @@ std::string UsageText() {
         "       gyrelith --size N|--rings R [--seed S] [--solution] --laser [score|outline]\n"
         "                [--margin MM] [--page PAPER] [--line {lines|}]\n"
         "                --export FILE.svg\n"
+        "       gyrelith --size N|--rings R [--seed S] [--diameter MM] [--base MM]\n"
+        "                [--wall-height MM] [--line thin|normal|thick]\n"
+        "                --export FILE.stl|FILE.3mf\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --poster SIZE\n"
         "                [--page PAPER] [--overlap MM] [--ink {inks|}]\n"
         "                [--line {lines|}] --export FILE.pdf\n"
@@ -54,7 +58,8 @@ std::string UsageText() {
         "                solution is then a shortest route; named N-S-braidP\n"
         "  --export FILE write the maze's picture to FILE; its extension gives the\n"
         "                format: .bmp ({side} x {side}, 24-bit), .png, .svg, or .pdf (one\n"
-        "                printed page; a maze of more than {max size rings} rings fills the page)\n"
+        "                printed page; a maze of more than {max size rings} rings fills the page),\n"
+        "                or .stl or .3mf for a model to 3D-print\n"
         "  --solution    draw the whole solution path in the picture\n"
         "  --page PAPER  paper of PDF pages and plotter drawings: a4, letter, a3, a2,\n"
         "                a1, a0, tabloid, or WxHmm, W by H millimetres (default: the\n"
@@ -70,6 +75,13 @@ std::string UsageText() {
         "                and with --solution the solution engraved in black\n"
         "  --margin MM   millimetres from the maze to the laser's cut circle,\n"
         "                {margins} (default {default margin})\n"
+        "  --diameter MM the diameter of a 3D-printed model's disc, {diameters}\n"
+        "                (default {default diameter}); a maze too fine to print at it is\n"
+        "                refused with the smallest diameter that works\n"
+        "  --base MM     the thickness of the model's disc, {bases} (default {default base})\n"
+        "  --wall-height MM\n"
+        "                how far the model's walls stand on the disc, {heights}\n"
+        "                (default {default height})\n"
         "  --poster SIZE print FILE.pdf as a poster of SIZE (a paper name or WxHmm,\n"
         "                as for --page) tiled over sheets of --page: a map page, then\n"
         "                each sheet with its part of the maze, alignment marks and a\n"
@@ -134,6 +146,12 @@ std::string UsageText() {
         {"{max sheets}", NumberText(PosterPlan::MAX_SHEETS)},
         {"{overlaps}", range(PosterPlan::MIN_OVERLAP, PosterPlan::MAX_OVERLAP)},
         {"{default overlap}", NumberText(PosterPlan::DEFAULT_OVERLAP)},
+        {"{diameters}", range(ModelSize::MIN_DIAMETER, ModelSize::MAX_DIAMETER)},
+        {"{default diameter}", NumberText(ModelSize().diameter)},
+        {"{bases}", range(ModelSize::MIN_BASE, ModelSize::MAX_BASE)},
+        {"{default base}", NumberText(ModelSize().base)},
+        {"{heights}", range(ModelSize::MIN_WALL_HEIGHT, ModelSize::MAX_WALL_HEIGHT)},
+        {"{default height}", NumberText(ModelSize().wallHeight)},
         {"{margins}", range(LaserOptions::MIN_MARGIN, LaserOptions::MAX_MARGIN)},
         {"{default margin}", NumberText(LaserOptions().margin)},
     };

@@ -2,6 +2,7 @@
 
 #include "carving.h"
 #include "formatwords.h"
+#include "modelfile.h"
 #include "paper.h"
 #include "paperwords.h"
 #include "sheetlayout.h"
@@ -41,6 +42,13 @@ std::vector<std::string> FormatWords(const std::string& prefix) {
     std::vector<std::string> words;
     for (const FormatWord& format : FORMAT_WORDS)
         words.push_back(prefix + format.word);
+    return words;
+}
+
+std::vector<std::string> FileExtensionWords() {
+    std::vector<std::string> words = FormatWords(".");
+    for (const ModelFormatWord& model : MODEL_FORMAT_WORDS)
+        words.push_back(std::string(".") + model.word);
     return words;
 }
 

@@ -20,6 +20,8 @@ std::string WordList(const std::vector<std::string>& words, const char* between 
 // the picture formats (each after prefix, as in ".png"), the inks and the line weights.
 std::vector<std::string> PaperWords();
 std::vector<std::string> FormatWords(const std::string& prefix = {});
+// The extensions --export takes for one file: the picture formats', then the models' (".stl").
+std::vector<std::string> FileExtensionWords();
 std::vector<std::string> InkWords();
 std::vector<std::string> LineWeightWords();
 

@@ -110,6 +110,20 @@ void QtDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
     m_pPainter->fillRect(QRect(x, y, cx, cy), ToQColor(color));
 }
 
+void QtDC::FillPolygon(const CPoint* points, std::size_t count, COLORREF color) {
+    ApplyMapping();
+    QPolygon polygon(static_cast<int>(count));
+    for (std::size_t i = 0; i < count; ++i)
+        polygon.setPoint(static_cast<int>(i), points[i].x, points[i].y);
+    m_pPainter->save();
+    m_pPainter->setRenderHint(QPainter::Antialiasing, false);
+    m_pPainter->setPen(Qt::NoPen);
+    m_pPainter->setBrush(ToQColor(color));
+    m_pPainter->drawPolygon(polygon);
+    m_pPainter->restore();
+    m_pLastPen = nullptr;
+}
+
 COLORREF QtDC::GetPixel(int x, int y) const {
     const QPaintDevice* device = m_pPainter->device();
     if (!device || device->devType() != QInternal::Image)

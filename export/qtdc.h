@@ -27,6 +27,7 @@ public:
     QtDC& operator=(const QtDC&) = delete;
 
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color) override;
+    void FillPolygon(const CPoint* points, std::size_t count, COLORREF color) override;
     // The pixel of a QImage painted on; 0 on other devices and outside the image.
     COLORREF GetPixel(int x, int y) const override;
     // Strokes a path given in steps of `step` logical units in pen, in the current mapping.

@@ -164,6 +164,8 @@ double CDC::LogicalToDeviceY(double y) const {
 
 void CDC::FillSolidRect(int, int, int, int, COLORREF) {}
 
+void CDC::FillPolygon(const CPoint*, std::size_t, COLORREF) {}
+
 COLORREF CDC::GetPixel(int, int) const {
     return 0;
 }

@@ -94,6 +94,10 @@ public:
 
     // The rectangle, in logical units, becomes that colour.
     virtual void FillSolidRect(int x, int y, int cx, int cy, COLORREF color);
+    // The polygon through the count points, in logical units, becomes that colour, without
+    // antialiasing: a pixel is inside when its centre is, so polygons that share an edge leave
+    // no seam and no pixel painted twice. Surfaces that only record lines leave it out.
+    virtual void FillPolygon(const CPoint* points, std::size_t count, COLORREF color);
     // The colour of the device pixel (x, y) of a memory surface; 0 where there are no pixels.
     virtual COLORREF GetPixel(int x, int y) const;
     // Device pixels per inch, for MM_LOENGLISH.

@@ -1,5 +1,7 @@
 #include "mazedrawing.h"
 
+#include "cellcolours.h"
+#include "celldistances.h"
 #include "mazedisplay.h"
 #include "pagegeometry.h"
 #include "squaremapping.h"
@@ -172,7 +174,24 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, i
     pDC->SetWindowOrg(windowOrg.x - x0, windowOrg.y - y0);
     CPen* previousPen = pDC->SelectObject(&wallPen);
     if (display.m_bShown) {
-        DrawWallPieces(pDC, WallWalker(maze));
+        const WallWalker walker(maze);
+        if (const std::optional<Palette> palette = style.CellPalette()) {
+            const CellDistances distances(maze);
+            DrawCellColours(pDC, maze, distances, *palette);
+            auto [outline, wall] = WallPensOver(*palette, wallPen.m_nWidth, wallPen.m_color);
+            if (outline.m_nWidth > 0) {
+                // Line by line, without runs: the outlined walls are a scattered few.
+                const WallOutlines outlines(maze, distances, *palette, wall.m_color);
+                pDC->SelectObject(&outline);
+                walker.WalkWalls([&](const WallPiece& piece) {
+                    if (outlines.Needed(piece))
+                        DrawSegment(pDC, walker.FromPoint(piece), walker.ToPoint(piece));
+                });
+            }
+            wallPen = wall;
+            pDC->SelectObject(&wallPen);
+        }
+        DrawWallPieces(pDC, walker);
 
         const int last = display.LastShownStep(maze.m_nPathLen);
         for (int k = 0; k <= last; ++k)

@@ -112,3 +112,9 @@ std::optional<LineWeight> LineWeightNamed(std::string_view name) {
     }
     return std::nullopt;
 }
+
+std::optional<Palette> MazeStyle::CellPalette() const {
+    if (!distanceColours)
+        return std::nullopt;
+    return ink == Ink::Black ? Palette::Grey : *distanceColours;
+}

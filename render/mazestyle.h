@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dc.h"
+#include "palette.h"
 
 #include <optional>
 #include <string_view>
@@ -20,11 +21,20 @@ enum class Ink { Colour, Black };
 // Thin and thick scale the default (normal) wall and path widths down and up.
 enum class LineWeight { Thin, Normal, Thick };
 
-// How a maze is drawn: its ink and line weight, and from them the pens' colours and widths.
-// The default style gives exactly the pens of MazePens.
+// How a maze is drawn: its ink and line weight, and from them the pens' colours and widths,
+// and whether its cells are coloured by distance, in which map. The default style gives
+// exactly the pens of MazePens and no colours.
 struct MazeStyle {
+    MazeStyle() = default;
+    MazeStyle(Ink inkUsed, LineWeight lineUsed, std::optional<Palette> colours = std::nullopt)
+        : ink(inkUsed), line(lineUsed), distanceColours(colours) {}
+
     Ink ink = Ink::Colour;
     LineWeight line = LineWeight::Normal;
+    std::optional<Palette> distanceColours;
+
+    // The map the cells are coloured in, if they are: the grey ramp in black ink.
+    std::optional<Palette> CellPalette() const;
 
     int WallWidth() const;
     int PathWidth() const;

@@ -54,6 +54,55 @@ RasterDC::RasterDC(int width, int height, COLORREF fill)
                 fill);
 }
 
+void RasterDC::FillPolygon(const CPoint* points, std::size_t count, COLORREF color) {
+    if (count < 3)
+        return;
+    // Device corners, and the rows whose centres the polygon spans.
+    double xs[64];
+    double ys[64];
+    std::unique_ptr<double[]> heap;
+    double* x = xs;
+    double* y = ys;
+    if (count > 64) {
+        heap = std::make_unique<double[]>(2 * count);
+        x = heap.get();
+        y = heap.get() + count;
+    }
+    double top = 1e300, bottom = -1e300;
+    for (std::size_t i = 0; i < count; ++i) {
+        x[i] = LogicalToDeviceX(points[i].x);
+        y[i] = LogicalToDeviceY(points[i].y);
+        top = std::min(top, y[i]);
+        bottom = std::max(bottom, y[i]);
+    }
+    const int firstRow = std::max(0, static_cast<int>(std::ceil(top - 0.5)));
+    const int lastRow = std::min(m_nHeight - 1, static_cast<int>(std::ceil(bottom - 0.5)) - 1);
+    double crossings[64];
+    std::unique_ptr<double[]> heapCrossings;
+    double* cross = crossings;
+    if (count > 64) {
+        heapCrossings = std::make_unique<double[]>(count);
+        cross = heapCrossings.get();
+    }
+    for (int row = firstRow; row <= lastRow; ++row) {
+        const double cy = row + 0.5;
+        std::size_t n = 0;
+        for (std::size_t i = 0, j = count - 1; i < count; j = i++) {
+            // An edge counts where it crosses the centre line, its lower end in, its upper out.
+            if ((y[i] <= cy) != (y[j] <= cy))
+                cross[n++] = x[j] + (cy - y[j]) * (x[i] - x[j]) / (y[i] - y[j]);
+        }
+        std::sort(cross, cross + n);
+        COLORREF* line = m_pixels.get() + static_cast<std::size_t>(row) * m_nWidth;
+        for (std::size_t k = 0; k + 1 < n; k += 2) {
+            const int from = std::max(0, static_cast<int>(std::ceil(cross[k] - 0.5)));
+            const int to = std::min(m_nWidth, static_cast<int>(std::ceil(cross[k + 1] - 0.5)));
+            if (from < to)
+                std::fill(line + from, line + to, color);
+        }
+    }
+}
+
 void RasterDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
     const double x0 = LogicalToDeviceX(x);
     const double x1 = LogicalToDeviceX(x + cx);

@@ -20,6 +20,7 @@ public:
 
     // Fills the rectangle's device pixels; the rectangle is mapped like a line's ends.
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color) override;
+    void FillPolygon(const CPoint* points, std::size_t count, COLORREF color) override;
     // The pixel's colour; 0 outside the surface.
     COLORREF GetPixel(int x, int y) const override;
 

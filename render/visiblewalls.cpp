@@ -1,5 +1,7 @@
 #include "visiblewalls.h"
 
+#include "cellcolours.h"
+#include "celldistances.h"
 #include "mazedrawing.h"
 #include "wallwalker.h"
 
@@ -8,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -180,6 +183,23 @@ public:
         }
     }
 
+    // The pieces that outlines asks for, each a line of its own, as the full drawing draws them.
+    void DrawOutlines(const VisibleCells& cells, const WallOutlines& outlines) {
+        m_walker.WalkWalls(
+            cells.FirstRing(), cells.LastRing(),
+            [&cells](int r, int step) { return cells.UnitRanges(r, step); },
+            [&](const WallPiece& piece) {
+                if (!outlines.Needed(piece))
+                    return;
+                const CPoint from = m_walker.FromPoint(piece);
+                const CPoint to = m_walker.ToPoint(piece);
+                if (m_reach.Touches(from, to)) {
+                    m_pDC->MoveTo(from.x, from.y);
+                    m_pDC->LineTo(to.x, to.y);
+                }
+            });
+    }
+
     void DrawJambs() {
         m_walker.WalkJambs([&](const WallPiece& piece) { Draw(piece); });
     }
@@ -220,13 +240,32 @@ private:
 
 } // namespace
 
-void DrawWallsIn(CDC* pDC, const CMaze& maze, const MazeStyle& style, DeviceRect area) {
+void DrawWallsIn(CDC* pDC, const CMaze& maze, const MazeStyle& style, DeviceRect area,
+                 const CellDistances* distances) {
     const int penWidth = style.WallWidth() * PenScale(maze);
     CPen wallPen(PS_SOLID, penWidth, style.WallColor());
     CPen* previousPen = pDC->SelectObject(&wallPen);
-    const Reach reach(*pDC, area, penWidth);
-    const VisibleCells cells(maze, *pDC, area, penWidth);
+    const std::optional<Palette> palette = style.CellPalette();
+    auto [outline, wall] = palette ? WallPensOver(*palette, penWidth, style.WallColor())
+                                   : std::pair{CPen(PS_SOLID, 0, 0), wallPen};
+    // An outline reaches further than the wall; the cells and walls are those it can reach.
+    const int reachWidth = std::max(penWidth, outline.m_nWidth);
+    const Reach reach(*pDC, area, reachWidth);
+    const VisibleCells cells(maze, *pDC, area, reachWidth);
     const WallWalker walker(maze);
+    std::optional<CellDistances> own;
+    if (palette) {
+        if (!distances)
+            distances = &own.emplace(maze);
+        DrawCellColoursIn(pDC, maze, *distances, *palette, cells);
+    }
+    if (outline.m_nWidth > 0 && !cells.IsEmpty()) {
+        const WallOutlines outlines(maze, *distances, *palette, wall.m_color);
+        pDC->SelectObject(&outline);
+        VisibleWalls(pDC, walker, reach).DrawOutlines(cells, outlines);
+    }
+    wallPen = wall;
+    pDC->SelectObject(&wallPen);
     VisibleWalls walls(pDC, walker, reach);
     if (!cells.IsEmpty())
         walls.DrawWalls(cells);

@@ -7,6 +7,7 @@
 #include <vector>
 
 class CMaze;
+class CellDistances;
 
 // A rectangle of device pixels: x from left to right - 1, y from top to bottom - 1.
 struct DeviceRect {
@@ -45,5 +46,8 @@ private:
 // Draws the walls and the exit jambs of maze, centre at the logical origin, that can colour a
 // pixel of area under pDC's current mapping, in the wall pen of style: exactly the lines that
 // DrawMaze draws there, in the same order and joined into the same runs, so that the area's
-// pixels come out as in a drawing of the whole maze. The pen selected before is selected again.
-void DrawWallsIn(CDC* pDC, const CMaze& maze, const MazeStyle& style, DeviceRect area);
+// pixels come out as in a drawing of the whole maze. Where style colours the cells by
+// distance, the cells that reach the area come first, by distances when given (else measured
+// here), and the walls take their outline. The pen selected before is selected again.
+void DrawWallsIn(CDC* pDC, const CMaze& maze, const MazeStyle& style, DeviceRect area,
+                 const CellDistances* distances = nullptr);

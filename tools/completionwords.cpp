@@ -3,6 +3,7 @@
 // Usage: gyrelith_completionwords TEMPLATE OUTPUT
 
 #include "formatwords.h"
+#include "modelfile.h"
 #include "paperwords.h"
 
 #include <cstdio>
@@ -45,7 +46,8 @@ int main(int argc, char* argv[]) {
     }
     std::string completion = text.str();
     replaceAll(completion, "@PAPER_WORDS@", joined(PAPER_WORDS, " "));
-    replaceAll(completion, "@FORMAT_WORDS@", joined(FORMAT_WORDS, "|"));
+    replaceAll(completion, "@FORMAT_WORDS@",
+               joined(FORMAT_WORDS, "|") + "|" + joined(MODEL_FORMAT_WORDS, "|"));
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
     out << completion;
     out.close();

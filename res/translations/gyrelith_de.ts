@@ -56,6 +56,53 @@
     </message>
 </context>
 <context>
+    <name>CStatisticsDlg</name>
+    <message>
+        <source>Cells</source>
+        <translation>Zellen</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Sackgassen</translation>
+    </message>
+    <message>
+        <source>Dead ends, share of the cells</source>
+        <translation>Sackgassen, Anteil der Zellen</translation>
+    </message>
+    <message>
+        <source>Route, cells</source>
+        <translation>Weg, Zellen</translation>
+    </message>
+    <message>
+        <source>Route, share of the cells</source>
+        <translation>Weg, Anteil der Zellen</translation>
+    </message>
+    <message>
+        <source>Forks on the route</source>
+        <translation>Abzweigungen am Weg</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Schleifen</translation>
+    </message>
+    <message>
+        <source>Longest route, cells</source>
+        <translation>Längster Weg, Zellen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Beside it, the mean of %1 mazes of its size for each style, braided %2 %.</source>
+        <translation>Daneben der Mittelwert von %1 Labyrinthen seiner Größe für jeden Stil, zu %2 % verflochten.</translation>
+    </message>
+    <message>
+        <source>Beside it, the mean of %1 mazes of its size for each style.</source>
+        <translation>Daneben der Mittelwert von %1 Labyrinthen seiner Größe für jeden Stil.</translation>
+    </message>
+</context>
+<context>
     <name>CWorksheetDlg</name>
     <message>
         <source>Worksheet</source>
@@ -648,6 +695,114 @@ Einpassen</translation>
 Custom Size</source>
         <translation>Ein Labyrinth mit beliebig vielen Ringen erzeugen, von 1 bis 1.000
 Eigene Größe</translation>
+    </message>
+    <message>
+        <source>Carve by random walks along the rings, as always
+Hunt and kill</source>
+        <translation>Mit Zufallswegen entlang der Ringe graben, wie bisher
+Jagen und Töten</translation>
+    </message>
+    <message>
+        <source>Carve long winding corridors with few dead ends
+Backtracker</source>
+        <translation>Lange gewundene Gänge mit wenigen Sackgassen graben
+Rückverfolgung</translation>
+    </message>
+    <message>
+        <source>Carve many short dead ends and a short route
+Prim</source>
+        <translation>Viele kurze Sackgassen und einen kurzen Weg graben
+Prim</translation>
+    </message>
+    <message>
+        <source>Carve by opening walls in random order
+Kruskal</source>
+        <translation>Wände in zufälliger Reihenfolge öffnen
+Kruskal</translation>
+    </message>
+    <message>
+        <source>Carve so that every possible maze is equally likely
+Wilson</source>
+        <translation>So graben, dass jedes mögliche Labyrinth gleich wahrscheinlich ist
+Wilson</translation>
+    </message>
+    <message>
+        <source>Make mazes without loops
+No loops</source>
+        <translation>Labyrinthe ohne Schleifen erzeugen
+Keine Schleifen</translation>
+    </message>
+    <message>
+        <source>Open a wall at a quarter of the dead ends
+Braid 25 %</source>
+        <translation>An einem Viertel der Sackgassen eine Wand öffnen
+Schleifen 25 %</translation>
+    </message>
+    <message>
+        <source>Open a wall at half of the dead ends
+Braid 50 %</source>
+        <translation>An der Hälfte der Sackgassen eine Wand öffnen
+Schleifen 50 %</translation>
+    </message>
+    <message>
+        <source>Open a wall at every dead end
+Braid 100 %</source>
+        <translation>An jeder Sackgasse eine Wand öffnen
+Schleifen 100 %</translation>
+    </message>
+    <message>
+        <source>Show the numbers of the maze beside those of each style
+Statistics</source>
+        <translation>Die Zahlen des Labyrinths neben denen jedes Stils zeigen
+Statistik</translation>
+    </message>
+    <message>
+        <source>&amp;Hunt and Kill</source>
+        <translation>&amp;Jagen und Töten</translation>
+    </message>
+    <message>
+        <source>&amp;Backtracker</source>
+        <translation>&amp;Rückverfolgung</translation>
+    </message>
+    <message>
+        <source>&amp;Prim</source>
+        <translation>&amp;Prim</translation>
+    </message>
+    <message>
+        <source>&amp;Kruskal</source>
+        <translation>&amp;Kruskal</translation>
+    </message>
+    <message>
+        <source>&amp;Wilson</source>
+        <translation>&amp;Wilson</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Keine</translation>
+    </message>
+    <message>
+        <source>&amp;25 %</source>
+        <translation>&amp;25 %</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <translation>&amp;50 %</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>&amp;Style</source>
+        <translation>&amp;Stil</translation>
+    </message>
+    <message>
+        <source>B&amp;raid</source>
+        <translation>Sch&amp;leifen</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation>Stat&amp;istik...</translation>
     </message>
 </context>
 <context>

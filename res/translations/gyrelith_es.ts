@@ -56,6 +56,53 @@
     </message>
 </context>
 <context>
+    <name>CStatisticsDlg</name>
+    <message>
+        <source>Cells</source>
+        <translation>Celdas</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Callejones sin salida</translation>
+    </message>
+    <message>
+        <source>Dead ends, share of the cells</source>
+        <translation>Callejones sin salida, parte de las celdas</translation>
+    </message>
+    <message>
+        <source>Route, cells</source>
+        <translation>Camino, celdas</translation>
+    </message>
+    <message>
+        <source>Route, share of the cells</source>
+        <translation>Camino, parte de las celdas</translation>
+    </message>
+    <message>
+        <source>Forks on the route</source>
+        <translation>Bifurcaciones en el camino</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Bucles</translation>
+    </message>
+    <message>
+        <source>Longest route, cells</source>
+        <translation>Camino más largo, celdas</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Beside it, the mean of %1 mazes of its size for each style, braided %2 %.</source>
+        <translation>Al lado, la media de %1 laberintos de su tamaño para cada estilo, trenzados al %2 %.</translation>
+    </message>
+    <message>
+        <source>Beside it, the mean of %1 mazes of its size for each style.</source>
+        <translation>Al lado, la media de %1 laberintos de su tamaño para cada estilo.</translation>
+    </message>
+</context>
+<context>
     <name>CWorksheetDlg</name>
     <message>
         <source>Worksheet</source>
@@ -648,6 +695,114 @@ Ajustar</translation>
 Custom Size</source>
         <translation>Crear un laberinto con cualquier número de anillos, de 1 a 1.000
 Tamaño personalizado</translation>
+    </message>
+    <message>
+        <source>Carve by random walks along the rings, as always
+Hunt and kill</source>
+        <translation>Excavar con paseos al azar a lo largo de los anillos, como siempre
+Cazar y matar</translation>
+    </message>
+    <message>
+        <source>Carve long winding corridors with few dead ends
+Backtracker</source>
+        <translation>Excavar pasillos largos y sinuosos con pocos callejones sin salida
+Vuelta atrás</translation>
+    </message>
+    <message>
+        <source>Carve many short dead ends and a short route
+Prim</source>
+        <translation>Excavar muchos callejones cortos y un camino corto
+Prim</translation>
+    </message>
+    <message>
+        <source>Carve by opening walls in random order
+Kruskal</source>
+        <translation>Abrir las paredes en orden aleatorio
+Kruskal</translation>
+    </message>
+    <message>
+        <source>Carve so that every possible maze is equally likely
+Wilson</source>
+        <translation>Excavar de modo que cada laberinto posible sea igual de probable
+Wilson</translation>
+    </message>
+    <message>
+        <source>Make mazes without loops
+No loops</source>
+        <translation>Hacer laberintos sin bucles
+Sin bucles</translation>
+    </message>
+    <message>
+        <source>Open a wall at a quarter of the dead ends
+Braid 25 %</source>
+        <translation>Abrir una pared en la cuarta parte de los callejones sin salida
+Bucles 25 %</translation>
+    </message>
+    <message>
+        <source>Open a wall at half of the dead ends
+Braid 50 %</source>
+        <translation>Abrir una pared en la mitad de los callejones sin salida
+Bucles 50 %</translation>
+    </message>
+    <message>
+        <source>Open a wall at every dead end
+Braid 100 %</source>
+        <translation>Abrir una pared en cada callejón sin salida
+Bucles 100 %</translation>
+    </message>
+    <message>
+        <source>Show the numbers of the maze beside those of each style
+Statistics</source>
+        <translation>Mostrar las cifras del laberinto junto a las de cada estilo
+Estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Hunt and Kill</source>
+        <translation>&amp;Cazar y matar</translation>
+    </message>
+    <message>
+        <source>&amp;Backtracker</source>
+        <translation>&amp;Vuelta atrás</translation>
+    </message>
+    <message>
+        <source>&amp;Prim</source>
+        <translation>&amp;Prim</translation>
+    </message>
+    <message>
+        <source>&amp;Kruskal</source>
+        <translation>&amp;Kruskal</translation>
+    </message>
+    <message>
+        <source>&amp;Wilson</source>
+        <translation>&amp;Wilson</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Ninguno</translation>
+    </message>
+    <message>
+        <source>&amp;25 %</source>
+        <translation>&amp;25 %</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <translation>&amp;50 %</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>&amp;Style</source>
+        <translation>&amp;Estilo</translation>
+    </message>
+    <message>
+        <source>B&amp;raid</source>
+        <translation>&amp;Bucles</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation>&amp;Estadísticas...</translation>
     </message>
 </context>
 <context>

@@ -56,6 +56,53 @@
     </message>
 </context>
 <context>
+    <name>CStatisticsDlg</name>
+    <message>
+        <source>Cells</source>
+        <translation>Cellules</translation>
+    </message>
+    <message>
+        <source>Dead ends</source>
+        <translation>Culs-de-sac</translation>
+    </message>
+    <message>
+        <source>Dead ends, share of the cells</source>
+        <translation>Culs-de-sac, part des cellules</translation>
+    </message>
+    <message>
+        <source>Route, cells</source>
+        <translation>Chemin, cellules</translation>
+    </message>
+    <message>
+        <source>Route, share of the cells</source>
+        <translation>Chemin, part des cellules</translation>
+    </message>
+    <message>
+        <source>Forks on the route</source>
+        <translation>Embranchements sur le chemin</translation>
+    </message>
+    <message>
+        <source>Loops</source>
+        <translation>Boucles</translation>
+    </message>
+    <message>
+        <source>Longest route, cells</source>
+        <translation>Plus long chemin, cellules</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistiques</translation>
+    </message>
+    <message>
+        <source>Beside it, the mean of %1 mazes of its size for each style, braided %2 %.</source>
+        <translation>À côté, la moyenne de %1 labyrinthes de sa taille pour chaque style, tressés à %2 %.</translation>
+    </message>
+    <message>
+        <source>Beside it, the mean of %1 mazes of its size for each style.</source>
+        <translation>À côté, la moyenne de %1 labyrinthes de sa taille pour chaque style.</translation>
+    </message>
+</context>
+<context>
     <name>CWorksheetDlg</name>
     <message>
         <source>Worksheet</source>
@@ -648,6 +695,114 @@ Ajuster</translation>
 Custom Size</source>
         <translation>Créer un labyrinthe d&apos;un nombre quelconque d&apos;anneaux, de 1 à 1 000
 Taille personnalisée</translation>
+    </message>
+    <message>
+        <source>Carve by random walks along the rings, as always
+Hunt and kill</source>
+        <translation>Creuser par des marches au hasard le long des anneaux, comme toujours
+Chasse et mise à mort</translation>
+    </message>
+    <message>
+        <source>Carve long winding corridors with few dead ends
+Backtracker</source>
+        <translation>Creuser de longs couloirs sinueux avec peu de culs-de-sac
+Retour sur trace</translation>
+    </message>
+    <message>
+        <source>Carve many short dead ends and a short route
+Prim</source>
+        <translation>Creuser beaucoup de courts culs-de-sac et un chemin court
+Prim</translation>
+    </message>
+    <message>
+        <source>Carve by opening walls in random order
+Kruskal</source>
+        <translation>Ouvrir les murs dans un ordre au hasard
+Kruskal</translation>
+    </message>
+    <message>
+        <source>Carve so that every possible maze is equally likely
+Wilson</source>
+        <translation>Creuser de sorte que chaque labyrinthe possible soit également probable
+Wilson</translation>
+    </message>
+    <message>
+        <source>Make mazes without loops
+No loops</source>
+        <translation>Faire des labyrinthes sans boucles
+Sans boucles</translation>
+    </message>
+    <message>
+        <source>Open a wall at a quarter of the dead ends
+Braid 25 %</source>
+        <translation>Ouvrir un mur à un quart des culs-de-sac
+Boucles 25 %</translation>
+    </message>
+    <message>
+        <source>Open a wall at half of the dead ends
+Braid 50 %</source>
+        <translation>Ouvrir un mur à la moitié des culs-de-sac
+Boucles 50 %</translation>
+    </message>
+    <message>
+        <source>Open a wall at every dead end
+Braid 100 %</source>
+        <translation>Ouvrir un mur à chaque cul-de-sac
+Boucles 100 %</translation>
+    </message>
+    <message>
+        <source>Show the numbers of the maze beside those of each style
+Statistics</source>
+        <translation>Montrer les chiffres du labyrinthe à côté de ceux de chaque style
+Statistiques</translation>
+    </message>
+    <message>
+        <source>&amp;Hunt and Kill</source>
+        <translation>&amp;Chasse et mise à mort</translation>
+    </message>
+    <message>
+        <source>&amp;Backtracker</source>
+        <translation>&amp;Retour sur trace</translation>
+    </message>
+    <message>
+        <source>&amp;Prim</source>
+        <translation>&amp;Prim</translation>
+    </message>
+    <message>
+        <source>&amp;Kruskal</source>
+        <translation>&amp;Kruskal</translation>
+    </message>
+    <message>
+        <source>&amp;Wilson</source>
+        <translation>&amp;Wilson</translation>
+    </message>
+    <message>
+        <source>&amp;None</source>
+        <translation>&amp;Aucune</translation>
+    </message>
+    <message>
+        <source>&amp;25 %</source>
+        <translation>&amp;25 %</translation>
+    </message>
+    <message>
+        <source>&amp;50 %</source>
+        <translation>&amp;50 %</translation>
+    </message>
+    <message>
+        <source>&amp;100 %</source>
+        <translation>&amp;100 %</translation>
+    </message>
+    <message>
+        <source>&amp;Style</source>
+        <translation>&amp;Style</translation>
+    </message>
+    <message>
+        <source>B&amp;raid</source>
+        <translation>&amp;Boucles</translation>
+    </message>
+    <message>
+        <source>S&amp;tatistics...</source>
+        <translation>&amp;Statistiques...</translation>
     </message>
 </context>
 <context>

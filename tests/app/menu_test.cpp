@@ -67,14 +67,20 @@ TEST(Menus, EveryCommandHasItsKeysAndNoKeyRunsTwoCommands) {
 TEST(Menus, CommandIdentifiersNameOneCommandEachWithItsPrompt) {
     StartedWindow w;
     std::set<int> inMenus;
-    for (QAction* menu : w.frame->menuBar()->actions()) {
-        for (QAction* action : menu->menu()->actions()) {
-            if (action->isSeparator())
-                continue;
-            const int id = action->data().toInt();
-            EXPECT_TRUE(inMenus.insert(id).second) << id;
-            EXPECT_FALSE(action->statusTip().isEmpty()) << id;
+    QList<QAction*> items;
+    for (QAction* menu : w.frame->menuBar()->actions())
+        items << menu->menu()->actions();
+    while (!items.isEmpty()) {
+        QAction* action = items.takeFirst();
+        if (action->menu()) {
+            items << action->menu()->actions(); // a submenu's items are commands too
+            continue;
         }
+        if (action->isSeparator())
+            continue;
+        const int id = action->data().toInt();
+        EXPECT_TRUE(inMenus.insert(id).second) << id;
+        EXPECT_FALSE(action->statusTip().isEmpty()) << id;
     }
     const int sizes[] = {ID_SIZE1, ID_SIZE2, ID_SIZE3, ID_SIZE4, ID_SIZE5,
                          ID_SIZE6, ID_SIZE7, ID_SIZE8, ID_SIZE9};

@@ -1,4 +1,5 @@
 #include "formatwords.h"
+#include "modelfile.h"
 #include "paper.h"
 #include "paperwords.h"
 #include "runcommandline.h"
@@ -156,12 +157,14 @@ TEST(Words, EveryWordOfATableIsTakenOfferedAndListed) {
                 << table.option << ' ' << bar;
         }
     }
-    // --export names the extensions of every format.
-    EXPECT_TRUE(namesInOrder(helpParagraph(help, "--export FILE"), wordsOf(FORMAT_WORDS, ".")));
+    // --export names the extensions of every format, pictures' and then models'.
+    std::vector<std::string> extensions = wordsOf(FORMAT_WORDS, ".");
+    for (const std::string& model : wordsOf(MODEL_FORMAT_WORDS, "."))
+        extensions.push_back(model);
+    EXPECT_TRUE(namesInOrder(helpParagraph(help, "--export FILE"), extensions));
     EXPECT_TRUE(namesInOrder(manualEntry("--export \" FILE\""), wordsOf(FORMAT_WORDS, ".")));
     const RunResult unknown = run({"--size", "1", "--export", "maze.gif"});
-    EXPECT_NE(unknown.err.find("give a name ending in " + listed(wordsOf(FORMAT_WORDS, "."))),
-              std::string::npos)
+    EXPECT_NE(unknown.err.find("give a name ending in " + listed(extensions)), std::string::npos)
         << unknown.err;
 }
 

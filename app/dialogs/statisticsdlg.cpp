@@ -1,0 +1,156 @@
+#include "statisticsdlg.h"
+
+#include "carving.h"
+#include "maze.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMetaObject>
+#include <QPointer>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// The rows of the table, in order.
+const char* const kRows[] = {
+    QT_TRANSLATE_NOOP("CStatisticsDlg", "Cells"),
+    QT_TRANSLATE_NOOP("CStatisticsDlg", "Dead ends"),
+    QT_TRANSLATE_NOOP("CStatisticsDlg", "Dead ends, share of the cells"),
+    QT_TRANSLATE_NOOP("CStatisticsDlg", "Route, cells"),
+    QT_TRANSLATE_NOOP("CStatisticsDlg", "Route, share of the cells"),
+    QT_TRANSLATE_NOOP("CStatisticsDlg", "Forks on the route"),
+    QT_TRANSLATE_NOOP("CStatisticsDlg", "Loops"),
+    QT_TRANSLATE_NOOP("CStatisticsDlg", "Longest route, cells"),
+};
+
+QString number(double value, int decimals) {
+    return QLocale().toString(value, 'f', decimals);
+}
+
+QString share(double part, double whole) {
+    return whole > 0 ? QLocale().toString(100.0 * part / whole, 'f', 1) + QStringLiteral(" %")
+                     : QString();
+}
+
+} // namespace
+
+MeanStats MeanOfMazes(const MazeId& id, int count, const std::atomic<bool>* stop) {
+    MeanStats mean;
+    auto maze = std::make_unique<CMaze>();
+    for (int seed = 1; seed <= count && !(stop && *stop); ++seed) {
+        MazeId one = id;
+        one.seed = static_cast<std::uint32_t>(seed);
+        GenerateMaze(*maze, one);
+        const MazeStats stats = MeasureMaze(*maze);
+        mean.cells += stats.cells;
+        mean.deadEnds += stats.deadEnds;
+        mean.routeCells += stats.routeCells;
+        mean.routeForks += stats.routeForks;
+        mean.loops += stats.loops;
+        mean.longestRoute += stats.longestRoute;
+        ++mean.mazes;
+    }
+    if (mean.mazes > 0) {
+        for (double* value : {&mean.cells, &mean.deadEnds, &mean.routeCells, &mean.routeForks,
+                              &mean.loops, &mean.longestRoute})
+            *value /= mean.mazes;
+    }
+    return mean;
+}
+
+CStatisticsDlg::CStatisticsDlg(const CMaze& maze, const MazeId& id, QWidget* parent)
+    : QDialog(parent), m_pTable(new QTableWidget(static_cast<int>(std::size(kRows)),
+                                                 1 + static_cast<int>(kCarvings.size()), this)),
+      m_pNote(new QLabel(this)) {
+    setWindowTitle(tr("Statistics"));
+    QStringList columns{QString::fromStdString(FormatMazeName(id))};
+    for (const Carving carving : kCarvings)
+        columns << QString::fromUtf8(CarvingName(carving));
+    m_pTable->setHorizontalHeaderLabels(columns);
+    QStringList rows;
+    for (const char* row : kRows)
+        rows << tr(row);
+    m_pTable->setVerticalHeaderLabels(rows);
+    m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const MazeStats stats = MeasureMaze(maze);
+    ShowColumn(0, &stats, nullptr);
+    for (int k = 0; k < static_cast<int>(kCarvings.size()); ++k)
+        ShowColumn(1 + k, nullptr, nullptr);
+    m_pNote->setWordWrap(true);
+    m_pNote->setText(
+        id.braid ? tr("Beside it, the mean of %1 mazes of its size for each style, braided %2 %.")
+                       .arg(STATISTICS_MAZES)
+                       .arg(id.braid)
+                 : tr("Beside it, the mean of %1 mazes of its size for each style.")
+                       .arg(STATISTICS_MAZES));
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_pTable);
+    layout->addWidget(m_pNote);
+    layout->addWidget(buttons);
+    resize(760, 360);
+
+    // The means take a while for large or braided mazes: they are worked out one style after
+    // another away from the window, each shown as it is ready.
+    QPointer<CStatisticsDlg> self(this);
+    m_worker = std::thread([this, self, id] {
+        for (int k = 0; k < static_cast<int>(kCarvings.size()) && !m_stop; ++k) {
+            MazeId style = id;
+            style.carving = kCarvings[static_cast<std::size_t>(k)];
+            const MeanStats mean = MeanOfMazes(style, STATISTICS_MAZES, &m_stop);
+            if (m_stop)
+                return;
+            QMetaObject::invokeMethod(
+                this, [self, k, mean] { if (self) self->OnMeanReady(k, mean); },
+                Qt::QueuedConnection);
+        }
+    });
+}
+
+CStatisticsDlg::~CStatisticsDlg() {
+    m_stop = true;
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+void CStatisticsDlg::OnMeanReady(int style, const MeanStats& mean) {
+    m_means[static_cast<std::size_t>(style)] = mean;
+    ++m_nDone;
+    ShowColumn(1 + style, nullptr, &mean);
+}
+
+void CStatisticsDlg::ShowColumn(int column, const MazeStats* stats, const MeanStats* mean) {
+    QStringList texts;
+    if (stats) {
+        texts << number(stats->cells, 0) << number(stats->deadEnds, 0)
+              << share(stats->deadEnds, stats->cells) << number(stats->routeCells, 0)
+              << share(stats->routeCells, stats->cells) << number(stats->routeForks, 0)
+              << number(stats->loops, 0) << number(stats->longestRoute, 0);
+    } else if (mean) {
+        texts << number(mean->cells, 0) << number(mean->deadEnds, 1)
+              << share(mean->deadEnds, mean->cells) << number(mean->routeCells, 1)
+              << share(mean->routeCells, mean->cells) << number(mean->routeForks, 1)
+              << number(mean->loops, 1) << number(mean->longestRoute, 1);
+    } else {
+        for (std::size_t row = 0; row < std::size(kRows); ++row)
+            texts << QStringLiteral("\u2026");
+    }
+    for (int row = 0; row < texts.size(); ++row) {
+        auto* item = new QTableWidgetItem(texts[row]);
+        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        m_pTable->setItem(row, column, item);
+    }
+}
+
+void ShowStatistics(QWidget* parent, const CMaze& maze, const MazeId& id) {
+    CStatisticsDlg dialog(maze, id, parent);
+    dialog.exec();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "mazename.h"
+#include "mazestats.h"
+
+#include <QDialog>
+
+#include <array>
+#include <atomic>
+#include <optional>
+#include <thread>
+
+class CMaze;
+class QLabel;
+class QTableWidget;
+class QWidget;
+
+// The mean numbers of some mazes: each of MazeStats as a mean, and the mazes measured.
+struct MeanStats {
+    double cells = 0;
+    double deadEnds = 0;
+    double routeCells = 0;
+    double routeForks = 0;
+    double loops = 0;
+    double longestRoute = 0;
+    int mazes = 0;
+};
+
+// The mean numbers of the mazes of id's rings, carving and braid with the seeds 1 .. count.
+// stop, when set, ends the work early with the mazes measured so far.
+MeanStats MeanOfMazes(const MazeId& id, int count, const std::atomic<bool>* stop = nullptr);
+
+// The dialog of Maze > Statistics: the numbers of the maze on show, and beside them the mean
+// of STATISTICS_MAZES mazes of its size and braid for each style, worked out while the dialog
+// is open.
+class CStatisticsDlg : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int STATISTICS_MAZES = 200;
+
+    CStatisticsDlg(const CMaze& maze, const MazeId& id, QWidget* parent = nullptr);
+    ~CStatisticsDlg() override;
+
+    const QTableWidget* Table() const { return m_pTable; }
+    // Whether the means of every style are shown.
+    bool MeansDone() const { return m_nDone == static_cast<int>(m_means.size()); }
+
+private:
+    void ShowColumn(int column, const MazeStats* stats, const MeanStats* mean);
+    void OnMeanReady(int style, const MeanStats& mean);
+
+    QTableWidget* m_pTable;
+    QLabel* m_pNote;
+    std::array<std::optional<MeanStats>, 5> m_means;
+    int m_nDone = 0;
+    std::atomic<bool> m_stop{false};
+    std::thread m_worker;
+};
+
+// Shows the dialog for the maze on show, modally.
+void ShowStatistics(QWidget* parent, const CMaze& maze, const MazeId& id);

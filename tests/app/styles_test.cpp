@@ -1,0 +1,145 @@
+#include "maze.h"
+#include "mazename.h"
+#include "mazestats.h"
+#include "modalwatch.h"
+#include "settings.h"
+#include "statisticsdlg.h"
+#include "statusbar.h"
+#include "windowfixture.h"
+#include "worksheet.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// The maze on show is the one its name makes.
+void expectShowsItsName(const StartedWindow& w, const QString& name) {
+    EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze ") + name);
+    const std::optional<MazeId> id = ParseMazeName(name.toStdString());
+    ASSERT_TRUE(id) << name.toStdString();
+    EXPECT_EQ(w.view->Id(), *id);
+    auto expected = std::make_unique<CMaze>();
+    MakeMaze(*expected, *id, false);
+    EXPECT_TRUE(w.view->Maze().m_cell == expected->m_cell) << name.toStdString();
+    EXPECT_EQ(w.view->Maze().m_nStartPos, expected->m_nStartPos);
+}
+
+QString seedName(const StartedWindow& w, const char* rest) {
+    return QStringLiteral("5-%1%2").arg(w.view->Seed()).arg(QLatin1String(rest));
+}
+
+} // namespace
+
+// Generate > Style and Generate > Braid make the maze on show again in the style and braid
+// chosen, name it so, check the item chosen and keep the choice for the next start.
+TEST(WindowStyles, StyleAndBraidMakeTheMazeAgainAndAreKept) {
+    StartedWindow w;
+    SetStyleSetting(Carving::HuntAndKill);
+    SetBraidSetting(0);
+    w.Trigger(ID_SIZE1 + 4);
+    expectShowsItsName(w, seedName(w, ""));
+
+    w.Trigger(ID_GENERATE_STYLE_WILSON);
+    expectShowsItsName(w, seedName(w, "-wilson"));
+    w.Trigger(ID_GENERATE_BRAID_50);
+    expectShowsItsName(w, seedName(w, "-wilson-braid50"));
+    EXPECT_GT(MeasureMaze(w.view->Maze()).loops, 0);
+    EXPECT_EQ(StyleSetting(), Carving::Wilson);
+    EXPECT_EQ(BraidSetting(), 50);
+
+    // A new size keeps them; the menu shows one style and one braid checked.
+    w.Trigger(ID_SIZE1 + 2);
+    EXPECT_TRUE(w.frame->StatusBar()->MazeName().endsWith(QStringLiteral("-wilson-braid50")));
+    w.frame->Commands().UpdateCommandUI();
+    for (int id = ID_GENERATE_STYLE_HUNT_AND_KILL; id <= ID_GENERATE_STYLE_WILSON; ++id)
+        EXPECT_EQ(w.Action(id)->isChecked(), id == ID_GENERATE_STYLE_WILSON) << id;
+    for (int id = ID_GENERATE_BRAID_NONE; id <= ID_GENERATE_BRAID_100; ++id)
+        EXPECT_EQ(w.Action(id)->isChecked(), id == ID_GENERATE_BRAID_50) << id;
+    w.Trigger(ID_GENERATE_STYLE_HUNT_AND_KILL);
+    w.Trigger(ID_GENERATE_BRAID_NONE);
+    EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze 3-%1").arg(w.view->Seed()));
+}
+
+// Maze by Number makes a named style and braid whatever is chosen, and refuses a name with an
+// unknown style.
+TEST(WindowStyles, MazeByNumberTakesStylesAndBraids) {
+    StartedWindow w;
+    SetStyleSetting(Carving::HuntAndKill);
+    SetBraidSetting(0);
+    QStringList texts{QStringLiteral("5-1-nope"), QStringLiteral("r30-77-prim-braid50")};
+    int messages = 0;
+    ModalResponder responder([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<QInputDialog*>(modal)) {
+            if (texts.isEmpty()) {
+                dialog->reject();
+                return;
+            }
+            dialog->setTextValue(texts.takeFirst());
+            dialog->accept();
+            return;
+        }
+        if (qobject_cast<QMessageBox*>(modal))
+            ++messages;
+        modal->close();
+    });
+    w.Trigger(ID_GENERATE_BY_NUMBER);
+    EXPECT_EQ(messages, 1);
+    expectShowsItsName(w, QStringLiteral("r30-77-prim-braid50"));
+    EXPECT_EQ(w.view->ChosenStyle(), Carving::HuntAndKill);
+}
+
+// Maze > Statistics shows the numbers of the maze on show and, once worked out, the mean of
+// 200 mazes of its size and braid for each style.
+TEST(WindowStyles, StatisticsShowTheMazeBesideTheMeanOfEachStyle) {
+    StartedWindow shown;
+    shown.Trigger(ID_GENERATE_STYLE_PRIM);
+    shown.Trigger(ID_GENERATE_BRAID_25);
+    shown.Trigger(ID_SIZE1);
+    const MazeId id = shown.view->Id();
+    ASSERT_EQ(id.carving, Carving::Prim);
+    QStringList first;
+    QStringList wilson;
+    bool done = false;
+    ModalResponder responder([&](QWidget* modal) {
+        auto* dialog = qobject_cast<CStatisticsDlg*>(modal);
+        if (dialog) {
+            QElapsedTimer waited;
+            waited.start();
+            while (!dialog->MeansDone() && waited.elapsed() < 60000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            done = dialog->MeansDone();
+            for (int row = 0; row < dialog->Table()->rowCount(); ++row) {
+                first << dialog->Table()->item(row, 0)->text();
+                wilson << dialog->Table()->item(row, 5)->text();
+            }
+        }
+        modal->close();
+    });
+    shown.Trigger(ID_MAZE_STATISTICS);
+    ASSERT_TRUE(done);
+    const MazeStats stats = MeasureMaze(shown.view->Maze());
+    ASSERT_EQ(first.size(), 8);
+    EXPECT_EQ(first[0], QLocale().toString(stats.cells));
+    EXPECT_EQ(first[1], QLocale().toString(stats.deadEnds));
+    EXPECT_EQ(first[3], QLocale().toString(stats.routeCells));
+    EXPECT_EQ(first[5], QLocale().toString(stats.routeForks));
+    EXPECT_EQ(first[6], QLocale().toString(stats.loops));
+    EXPECT_EQ(first[7], QLocale().toString(stats.longestRoute));
+    MazeId style = id;
+    style.carving = Carving::Wilson;
+    const MeanStats mean = MeanOfMazes(style, CStatisticsDlg::STATISTICS_MAZES);
+    EXPECT_EQ(mean.mazes, 200);
+    EXPECT_EQ(wilson[1], QLocale().toString(mean.deadEnds, 'f', 1));
+    EXPECT_EQ(wilson[6], QLocale().toString(mean.loops, 'f', 1));
+    shown.Trigger(ID_GENERATE_STYLE_HUNT_AND_KILL);
+    shown.Trigger(ID_GENERATE_BRAID_NONE);
+}
