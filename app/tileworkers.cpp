@@ -6,6 +6,17 @@
 #include <mutex>
 #include <utility>
 
+#include <pthread.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+// How much lower than the painting thread the workers run, in steps of nice.
+constexpr int kNiceness = 5;
+
+} // namespace
+
 struct TileWorkers::State {
     std::mutex mutex;
     std::condition_variable work; // a job was queued, or the workers are to stop
@@ -57,6 +68,10 @@ void TileWorkers::WaitForDone() {
 }
 
 void TileWorkers::RunJobs(const std::shared_ptr<State>& state) {
+    pthread_setname_np(pthread_self(), "tiles");
+    // Below the thread that paints: a frame is not kept waiting while the workers draw the
+    // pieces for the frames after it.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), kNiceness);
     std::unique_lock lock(state->mutex);
     for (;;) {
         state->work.wait(lock, [&] { return state->stop || !state->queue.empty(); });

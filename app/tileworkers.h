@@ -5,7 +5,8 @@
 #include <thread>
 #include <vector>
 
-// A few threads that run jobs in the order they were started. The threads share the queue by
+// A few threads that run jobs in the order they were started, at a lower priority than the
+// thread that starts them. The threads share the queue by
 // shared_ptr and never see this object, so that no job depends on its owner. Destroying the
 // workers drops the jobs still queued without running them and waits only for those running.
 class TileWorkers {
