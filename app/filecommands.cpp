@@ -116,6 +116,8 @@ void FileCommands::OnFileWorksheet() {
     if (!m_pWorksheet) {
         m_pWorksheet = std::make_unique<WorksheetPlan>();
         m_pWorksheet->rings = m_shown.Id().rings;
+        m_pWorksheet->carving = m_shown.Id().carving;
+        m_pWorksheet->braid = m_shown.Id().braid;
         m_pWorksheet->count = 10;
         m_pWorksheet->answers = true;
         m_pWorksheet->output.paper = LocalePaperSize();
