@@ -75,7 +75,7 @@ void FileCommands::OnFileSave() {
         if (QtImageDC* memory = m_shown.MemDC(); !memory) {
             error = tr("There is no memory for the picture.");
         } else {
-            DrawPicture(*memory, m_shown.Maze(), m_shown.Display(), m_shown.Style());
+            DrawPicture(*memory, m_shown.Maze(), m_shown.Shown(), m_shown.Style());
             saved = WriteBitmapFile(path, *memory, error);
         }
     }
@@ -120,7 +120,7 @@ void FileCommands::OnFileExport() {
         const WaitCursor wait;
         const MazeId id = m_shown.Id();
         written = WritePictureFile(FilePath(path),
-                                   MazePicture(m_shown.Maze(), m_shown.Display(), MazeTitle(id)),
+                                   MazePicture(m_shown.Maze(), m_shown.Shown(), MazeTitle(id)),
                                    {.format = kExportTypes[type].format,
                                     .paper = LocalePaperSize(),
                                     .style = m_shown.Style()},
@@ -196,7 +196,7 @@ void FileCommands::OnFilePrintSetup() {
 
 void FileCommands::OnFilePrintPoster() {
     const MazeId id = m_shown.Id();
-    MazePicture picture(m_shown.Maze(), m_shown.Display(), MazeTitle(id));
+    MazePicture picture(m_shown.Maze(), m_shown.Shown(), MazeTitle(id));
     picture.name = QString::fromStdString(FormatMazeName(id));
     PictureOutput output;
     output.format = PictureFormat::Pdf;

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "mazedrawing.h"
 #include "mazename.h"
 #include "printinfo.h"
 
 class CDC;
 class CMaze;
-class MazeDisplay;
 class QtImageDC;
 struct MazeStyle;
 
@@ -14,7 +14,9 @@ struct MazeStyle;
 class ShownMaze {
 public:
     virtual const CMaze& Maze() const = 0;
-    virtual const MazeDisplay& Display() const = 0;
+    // How much of the maze and its solution path the pictures show: as the window shows them,
+    // the path as far as its animation has got.
+    virtual SolutionShown Shown() const = 0;
     virtual const MazeStyle& Style() const = 0;
     // The rings of cells and the seed of the maze generated last, which name it.
     virtual MazeId Id() const = 0;

@@ -155,7 +155,7 @@ void CZelView::SyncClientSize() {
 }
 
 void CZelView::DrawMaze(CDC* pDC, int x0, int y0) {
-    ::DrawMaze(pDC, m_maze, m_display, x0, y0, m_style);
+    ::DrawMaze(pDC, m_maze, Shown(), x0, y0, m_style);
 }
 
 void CZelView::NewMaze(int mazeRings, std::optional<std::uint32_t> seed) {

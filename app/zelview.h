@@ -135,7 +135,8 @@ public:
     const PathLayers& Layers() const { return m_layers; }
     // The maze on show and how it shows, for the File commands and the tests that read them.
     const CMaze& Maze() const override { return m_maze; }
-    const MazeDisplay& Display() const override { return m_display; }
+    const MazeDisplay& Display() const { return m_display; }
+    SolutionShown Shown() const override { return m_display.Shown(m_maze.m_nPathLen); }
     const MazeStyle& Style() const override { return m_style; }
     MazeId Id() const override { return {m_nMazeRings, m_nSeed, m_shownCarving, m_nShownBraid}; }
     int MazeRings() const { return m_nMazeRings; }
@@ -186,7 +187,7 @@ private:
     QRect ToWidgetRect(const QRect& deviceRect) const;
 
     int m_nMazeRings = 4;
-    std::uint32_t m_nSeed = 0; // of the maze generated last
+    std::uint32_t m_nSeed = 0;                     // of the maze generated last
     Carving m_shownCarving = Carving::HuntAndKill; // and its style
     int m_nShownBraid = 0;                         // and braid
     Carving m_carving = Carving::HuntAndKill;      // the style chosen for new mazes

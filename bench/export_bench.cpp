@@ -79,7 +79,8 @@ BENCHMARK(BM_DrawMazeWithQPainter)->Unit(benchmark::kMillisecond);
 static void BM_BitmapFileBytes(benchmark::State& state) {
     const SolvedMaze m;
     for (auto _ : state)
-        benchmark::DoNotOptimize(PictureFileBytes(MazePicture(*m.maze, m.display), {}));
+        benchmark::DoNotOptimize(
+            PictureFileBytes(MazePicture(*m.maze, m.display.Shown(m.maze->m_nPathLen)), {}));
 }
 BENCHMARK(BM_BitmapFileBytes)->Unit(benchmark::kMillisecond);
 
@@ -92,7 +93,7 @@ static void BM_PdfPage(benchmark::State& state) {
     PictureOutput output;
     output.paper = QPageSize(QPageSize::A4);
     PrintedPages pages(&buffer, QStringLiteral("bench"), output);
-    const MazePicture picture(*m.maze, m.display);
+    const MazePicture picture(*m.maze, m.display.Shown(m.maze->m_nPathLen));
     for (auto _ : state)
         pages.AddPage(picture);
     pages.Finish();

@@ -93,7 +93,7 @@ void BM_PlotterSvg(benchmark::State& state) {
         benchmark::DoNotOptimize(bytes.data());
     }
     WallCountingDC counting;
-    DrawMaze(&counting, *maze, picture.display, 0, 0);
+    DrawMaze(&counting, *maze, picture.shown, 0, 0);
     state.counters["strokes"] = figures.strokes;
     state.counters["fewest"] = static_cast<double>(fewestStrokes(*maze));
     state.counters["svg_pieces"] = static_cast<double>(counting.pieces);

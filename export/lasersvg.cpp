@@ -1,6 +1,5 @@
 #include "lasersvg.h"
 
-#include "mazedisplay.h"
 #include "mazedrawing.h"
 #include "pagegeometry.h"
 #include "penpaths.h"
@@ -36,7 +35,7 @@ QByteArray ringData(const std::vector<OutlinePoint>& ring, const PenPlacement& p
 QByteArray LaserSvgBytes(const MazePicture& picture, const PictureOutput& output,
                          const LaserOptions& options) {
     const CMaze& maze = picture.maze;
-    const MazeDisplay& display = picture.display;
+    const SolutionShown& shown = picture.shown;
     const QSizeF page = output.paper.size(QPageSize::Millimeter);
     PenPlacement place = PenPlacementOn(maze, page);
     const StrokeGeometry geometry = GeometryOf(maze);
@@ -62,7 +61,7 @@ QByteArray LaserSvgBytes(const MazePicture& picture, const PictureOutput& output
     svg += "<title>" + SvgEscaped(picture.title) + "</title>\n";
     svg += "<desc>A round maze drawn by Gyrelith for a laser cutter, in millimetres: red cuts, "
            "blue scores, black engraves</desc>\n";
-    if (!display.m_bShown)
+    if (!shown.maze)
         return svg + "</svg>\n";
 
     svg += layer("cut", "Cut", "#FF0000");
@@ -96,7 +95,7 @@ QByteArray LaserSvgBytes(const MazePicture& picture, const PictureOutput& output
         svg += "</g>\n";
     }
 
-    const QByteArray solution = SolutionPathData(maze, display, place);
+    const QByteArray solution = SolutionPathData(maze, shown, place);
     if (!solution.isEmpty())
         svg += layer("engrave", "Engrave", "#000000") + "<path d=\"" + solution + "\"/>\n</g>\n";
     return svg + "</svg>\n";

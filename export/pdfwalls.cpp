@@ -1,6 +1,5 @@
 #include "pdfwalls.h"
 
-#include "mazedisplay.h"
 #include "mazedrawing.h"
 #include "qtdc.h"
 #include "wallstrokes.h"
@@ -56,10 +55,10 @@ void appendArc(QPainterPath& path, double radius, double from, double to) {
 
 } // namespace
 
-void DrawMazeOnPdfPage(QtDC& dc, const CMaze& maze, const MazeDisplay& display,
+void DrawMazeOnPdfPage(QtDC& dc, const CMaze& maze, const SolutionShown& shown,
                        const MazeStyle& style) {
-    if (IsClassicMaze(maze) || !display.m_bShown) {
-        DrawMaze(&dc, maze, display, 0, 0, style);
+    if (IsClassicMaze(maze) || !shown.maze) {
+        DrawMaze(&dc, maze, shown, 0, 0, style);
         return;
     }
     const StrokeGeometry geometry = GeometryOf(maze);
@@ -79,5 +78,5 @@ void DrawMazeOnPdfPage(QtDC& dc, const CMaze& maze, const MazeDisplay& display,
     dc.StrokeLogicalPath(path, kStep,
                          CPen(PS_SOLID, style.WallWidth() * PenScale(maze), style.WallColor()));
 
-    DrawShownPath(&dc, maze, display, style);
+    DrawShownPath(&dc, maze, shown, style);
 }

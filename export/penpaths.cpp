@@ -1,6 +1,5 @@
 #include "penpaths.h"
 
-#include "mazedisplay.h"
 #include "mazedrawing.h"
 #include "pagegeometry.h"
 
@@ -100,9 +99,9 @@ QByteArray StrokePathData(const WallStroke& stroke, const StrokeGeometry& geomet
     return d;
 }
 
-QByteArray SolutionPathData(const CMaze& maze, const MazeDisplay& display,
+QByteArray SolutionPathData(const CMaze& maze, const SolutionShown& shown,
                             const PenPlacement& place) {
-    const int last = display.LastShownStep(maze.m_nPathLen);
+    const int last = shown.lastStep;
     CentreLine line(&place);
     CPen pen(PS_SOLID, 1, 0);
     for (int k = 0; k <= last; ++k)

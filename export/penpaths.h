@@ -1,6 +1,7 @@
 #pragma once
 
 #include "dc.h"
+#include "mazedrawing.h"
 #include "wallstrokes.h"
 
 #include <QByteArray>
@@ -8,7 +9,6 @@
 #include <QString>
 
 class CMaze;
-class MazeDisplay;
 
 // What the SVG drawings for plotters and laser cutters share: where the maze lies on the page,
 // millimetres written to the micrometre, and the walls' strokes and the solution's centre line
@@ -39,7 +39,7 @@ QByteArray SvgEscaped(const QString& text);
 QByteArray StrokePathData(const WallStroke& stroke, const StrokeGeometry& geometry,
                           const PenPlacement& place);
 
-// The path data of the solution's centre line as far as display shows it; empty when it shows
+// The path data of the solution's centre line as far as shown shows it; empty when it shows
 // none of it.
-QByteArray SolutionPathData(const CMaze& maze, const MazeDisplay& display,
+QByteArray SolutionPathData(const CMaze& maze, const SolutionShown& shown,
                             const PenPlacement& place);

@@ -5,11 +5,7 @@
 #include <utility>
 
 MazePicture::MazePicture(const CMaze& maze, bool solution, QString title)
-    : maze(maze), title(std::move(title)) {
-    display.NewMaze();
-    if (solution)
-        display.ShowWholePath(maze.m_nPathLen);
-}
+    : maze(maze), shown{true, solution ? maze.m_nPathLen - 1 : -1}, title(std::move(title)) {}
 
-MazePicture::MazePicture(const CMaze& maze, const MazeDisplay& display, QString title)
-    : maze(maze), display(display), title(std::move(title)) {}
+MazePicture::MazePicture(const CMaze& maze, const SolutionShown& shown, QString title)
+    : maze(maze), shown(shown), title(std::move(title)) {}

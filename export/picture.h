@@ -1,6 +1,5 @@
 #pragma once
 
-#include "mazedisplay.h"
 #include "mazedrawing.h"
 #include "mazestyle.h"
 #include "pictureformat.h"
@@ -10,17 +9,17 @@
 
 class CMaze;
 
-// What a picture shows: the maze, the steps of its solution path that display selects, the
+// What a picture shows: the maze, the steps of its solution path that shown selects, the
 // title that names the maze in the files that can carry one, and the maze's own name for the
 // labels of a poster (none when empty).
 struct MazePicture {
     // The maze on show, with its whole solution path when solution is true (the maze solved).
     MazePicture(const CMaze& maze, bool solution, QString title = {});
-    // The maze as display shows it, the path as far as the animation has got.
-    MazePicture(const CMaze& maze, const MazeDisplay& display, QString title = {});
+    // The maze with as much of it and its path as shown says.
+    MazePicture(const CMaze& maze, const SolutionShown& shown, QString title = {});
 
     const CMaze& maze;
-    MazeDisplay display;
+    SolutionShown shown;
     QString title;
     QString name; // "5-1234", "r150-4"
 };

@@ -20,7 +20,7 @@ constexpr int kDotsPerMeter = 3780; // 96 dots an inch
 
 } // namespace
 
-void DrawPicture(RasterDC& surface, const CMaze& maze, const MazeDisplay& display,
+void DrawPicture(RasterDC& surface, const CMaze& maze, const SolutionShown& shown,
                  const MazeStyle& style) {
     const int side = surface.Width();
     const int mazeSide = MazeSide(maze);
@@ -28,7 +28,7 @@ void DrawPicture(RasterDC& surface, const CMaze& maze, const MazeDisplay& displa
     surface.SetViewportOrg(0, 0);
     surface.FillSolidRect(0, 0, side, side, kWhite);
     MapLogicalSquare(&surface, mazeSide, {side, side}, {side / 2, side / 2});
-    DrawMaze(&surface, maze, display, 0, 0, style);
+    DrawMaze(&surface, maze, shown, 0, 0, style);
     surface.SetMapMode(MM_TEXT);
     surface.SetViewportOrg(0, 0);
 }
@@ -39,7 +39,7 @@ namespace {
 std::unique_ptr<RasterDC> memoryBitmap(const MazePicture& picture, const PictureOutput& output) {
     const int side = output.pixels;
     auto dc = std::make_unique<RasterDC>(side, side, kWhite);
-    DrawPicture(*dc, picture.maze, picture.display, output.style);
+    DrawPicture(*dc, picture.maze, picture.shown, output.style);
     return dc;
 }
 
@@ -114,7 +114,7 @@ QByteArray svgFileBytes(const MazePicture& picture, const PictureOutput& output)
         QtDC dc(&painter);
         MapLogicalSquare(&dc, side, {side, -side}, {side / 2, side / 2});
         dc.FillSolidRect(-side / 2, -side / 2, side, side, kWhite);
-        DrawMaze(&dc, picture.maze, picture.display, 0, 0, output.style);
+        DrawMaze(&dc, picture.maze, picture.shown, 0, 0, output.style);
     }
     if (!painter.end())
         return {};

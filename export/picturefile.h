@@ -7,13 +7,12 @@
 #include <QString>
 
 class CMaze;
-class MazeDisplay;
 class RasterDC;
 
 // Draws the picture on a square memory surface in the pens of style: white, the maze's square
 // filling it, y downward (so upside down there, as the bitmap file turns it over). Leaves the
 // surface's mapping as it found it, one pixel a unit. File > Save and the exports draw with this.
-void DrawPicture(RasterDC& surface, const CMaze& maze, const MazeDisplay& display,
+void DrawPicture(RasterDC& surface, const CMaze& maze, const SolutionShown& shown,
                  const MazeStyle& style = {});
 
 // The whole picture file; empty when it could not be made.

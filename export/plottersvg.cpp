@@ -1,6 +1,5 @@
 #include "plottersvg.h"
 
-#include "mazedisplay.h"
 #include "mazedrawing.h"
 #include "penpaths.h"
 #include "strokeorder.h"
@@ -12,7 +11,7 @@
 QByteArray PlotterSvgBytes(const MazePicture& picture, const PictureOutput& output,
                            PlotterFigures* figures) {
     const CMaze& maze = picture.maze;
-    const MazeDisplay& display = picture.display;
+    const SolutionShown& shown = picture.shown;
     const MazeStyle& style = output.style;
     const QSizeF page = output.paper.size(QPageSize::Millimeter);
     const PenPlacement place = PenPlacementOn(maze, page);
@@ -30,7 +29,7 @@ QByteArray PlotterSvgBytes(const MazePicture& picture, const PictureOutput& outp
     svg += "<title>" + SvgEscaped(picture.title) + "</title>\n";
     svg += "<desc>A round maze drawn by Gyrelith for a pen plotter or cutter, in "
            "millimetres</desc>\n";
-    if (!display.m_bShown)
+    if (!shown.maze)
         return svg + "</svg>\n";
 
     std::vector<WallStroke> strokes = JoinWalls(maze);
@@ -58,7 +57,7 @@ QByteArray PlotterSvgBytes(const MazePicture& picture, const PictureOutput& outp
     }
     svg += "</g>\n";
 
-    const QByteArray solution = SolutionPathData(maze, display, place);
+    const QByteArray solution = SolutionPathData(maze, shown, place);
     if (!solution.isEmpty()) {
         svg += "<g id=\"solution\" inkscape:groupmode=\"layer\" inkscape:label=\"Solution\" "
                "fill=\"none\" stroke=\"" +

@@ -1,7 +1,6 @@
 #include "poster.h"
 
 #include "gyrelith_version.h"
-#include "mazedisplay.h"
 #include "mazedrawing.h"
 #include "pagegeometry.h"
 #include "qtdc.h"
@@ -164,12 +163,12 @@ void PosterPainter::DrawMazeIn(const QRectF& square, const DeviceRect* area) {
                      {static_cast<int>(std::lround(square.center().x())),
                       static_cast<int>(std::lround(square.center().y()))});
     if (!area) {
-        DrawMaze(&dc, maze, m_picture.display, 0, 0, m_style);
+        DrawMaze(&dc, maze, m_picture.shown, 0, 0, m_style);
         return;
     }
     // Only the walls that reach the sheet, so that a page holds its own part of the maze.
     DrawWallsIn(&dc, maze, m_style, *area);
-    DrawShownPath(&dc, maze, m_picture.display, m_style);
+    DrawShownPath(&dc, maze, m_picture.shown, m_style);
 }
 
 void PosterPainter::PaintMap() {

@@ -88,7 +88,7 @@ void PrintedPages::AddPage(const MazePicture& picture) {
         QtDC dc(&m_impl->painter);
         const int baseline =
             SetPrintedPageMapping(&dc, maze, printable.width(), printable.height());
-        DrawMazeOnPdfPage(dc, maze, picture.display, m_impl->style);
+        DrawMazeOnPdfPage(dc, maze, picture.shown, m_impl->style);
         captionAt = QPointF(dc.LogicalToDeviceX(0), dc.LogicalToDeviceY(baseline));
     }
     if (!picture.title.isEmpty())
@@ -132,7 +132,7 @@ void PrintedPages::DrawInCell(const SheetLayout::Cell& cell, const MazePicture& 
         MapLogicalSquare(
             &dc, logical, {side, -side},
             {qRound(cell.maze.center().x() * scale), qRound(cell.maze.center().y() * scale)});
-        DrawMazeOnPdfPage(dc, picture.maze, picture.display, m_impl->style);
+        DrawMazeOnPdfPage(dc, picture.maze, picture.shown, m_impl->style);
     }
     if (!picture.title.isEmpty())
         m_impl->DrawText(picture.title, SansSerif(SheetLayout::CAPTION_POINT_SIZE),

@@ -73,6 +73,10 @@ int MazeDisplay::LastShownStep(int pathLen) const {
     return m_nAnimIndex < 0 ? -1 : m_nAnimIndex;
 }
 
+SolutionShown MazeDisplay::Shown(int pathLen) const {
+    return {m_bShown != 0, LastShownStep(pathLen)};
+}
+
 int MazeDisplay::SolveButtonState() const {
     if (!m_bShown)
         return BUTTON_INDETERMINATE;
@@ -93,4 +97,9 @@ void MazeDisplay::ShowWholePath(int pathLen) {
     m_bSolved = 1;
     m_nAnimState = ANIM_COMPLETE;
     m_nAnimIndex = pathLen;
+}
+
+void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0,
+              const MazeStyle& style) {
+    DrawMaze(pDC, maze, display.Shown(maze.m_nPathLen), x0, y0, style);
 }

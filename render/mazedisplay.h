@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mazedrawing.h"
+
 #include <optional>
 
 class CMaze;
@@ -39,6 +41,9 @@ public:
 
     // The last step that a full drawing shows (steps 0 .. that one), or -1 for none.
     int LastShownStep(int pathLen) const;
+    // What a picture drawn now shows: the maze while one is on show, with the path steps up to
+    // LastShownStep.
+    SolutionShown Shown(int pathLen) const;
 
     int SolveButtonState() const;
     bool SolveMenuChecked() const;
@@ -48,3 +53,7 @@ public:
     int m_nAnimState = ANIM_HIDDEN;
     int m_nAnimIndex = -1;
 };
+
+// DrawMaze with what display shows of maze at the moment.
+void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0,
+              const MazeStyle& style = {});

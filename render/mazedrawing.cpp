@@ -2,7 +2,6 @@
 
 #include "cellcolours.h"
 #include "celldistances.h"
-#include "mazedisplay.h"
 #include "pagegeometry.h"
 #include "squaremapping.h"
 #include "wallwalker.h"
@@ -160,7 +159,7 @@ int SetPrintedPageMapping(CDC* pDC, const CMaze& maze, double widthInches, doubl
     return -static_cast<int>(std::lround(mazeSide * (0.5 + kStrip / 2 / side)));
 }
 
-void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0,
+void DrawMaze(CDC* pDC, const CMaze& maze, const SolutionShown& shown, int x0, int y0,
               const MazeStyle& style) {
     const int w = RingWidth(maze);
     const int penScale = PenScale(maze);
@@ -173,7 +172,7 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, i
     const CPoint windowOrg = pDC->GetWindowOrg();
     pDC->SetWindowOrg(windowOrg.x - x0, windowOrg.y - y0);
     CPen* previousPen = pDC->SelectObject(&wallPen);
-    if (display.m_bShown) {
+    if (shown.maze) {
         const WallWalker walker(maze);
         if (const std::optional<Palette> palette = style.CellPalette()) {
             const CellDistances distances(maze);
@@ -193,8 +192,7 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, i
         }
         DrawWallPieces(pDC, walker);
 
-        const int last = display.LastShownStep(maze.m_nPathLen);
-        for (int k = 0; k <= last; ++k)
+        for (int k = 0; k <= shown.lastStep; ++k)
             DrawStep(maze, k, pDC, w, UnitAngle(maze), &penA, &penB);
     }
     pDC->SelectObject(previousPen);
@@ -202,14 +200,12 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, i
 }
 
 void DrawMazeWalls(CDC* pDC, const CMaze& maze, const MazeStyle& style) {
-    MazeDisplay wallsOnly;
-    wallsOnly.NewMaze();
-    DrawMaze(pDC, maze, wallsOnly, 0, 0, style);
+    DrawMaze(pDC, maze, SolutionShown{}, 0, 0, style);
 }
 
-void DrawShownPath(CDC* pDC, const CMaze& maze, const MazeDisplay& display,
+void DrawShownPath(CDC* pDC, const CMaze& maze, const SolutionShown& shown,
                    const MazeStyle& style) {
-    const int last = display.LastShownStep(maze.m_nPathLen);
+    const int last = shown.lastStep;
     if (last < 0)
         return;
     CPen penA(PS_SOLID, style.PathWidth() * PenScale(maze), style.PathAColor());

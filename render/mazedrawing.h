@@ -4,7 +4,13 @@
 #include "mazestyle.h"
 
 class CMaze;
-class MazeDisplay;
+
+// What a picture shows of a maze: nothing at all, or its walls with the first steps of its
+// solution path.
+struct SolutionShown {
+    bool maze = true;  // false: no maze on show, so nothing is drawn
+    int lastStep = -1; // path steps 0 .. lastStep are drawn; -1 for none
+};
 
 // Mazes of up to 20 rings of cells (m_nRings up to 23) are drawn in the classic 700 x 700
 // logical square. Larger ones get a square of their own with rings 60 units wide and pens four
@@ -38,20 +44,20 @@ void SetPrintedPageMapping(CDC* pDC);
 // inch under the classic square, in the middle of the strip under a large maze.
 int SetPrintedPageMapping(CDC* pDC, const CMaze& maze, double widthInches, double heightInches);
 
-// Draws the whole picture: the walls, the exit jambs and the path steps that display selects,
+// Draws the whole picture: the walls, the exit jambs and the path steps that shown selects,
 // with the maze centre at (x0, y0) in pDC's current mapping, in the pens of style. Draws
 // nothing while no maze is shown. The pen selected before the call is selected again
 // afterwards.
-void DrawMaze(CDC* pDC, const CMaze& maze, const MazeDisplay& display, int x0, int y0,
+void DrawMaze(CDC* pDC, const CMaze& maze, const SolutionShown& shown, int x0, int y0,
               const MazeStyle& style = {});
 
 // Draws what DrawMaze draws of a maze on show without its path: the walls and the exit's
 // jambs, centred on the logical origin.
 void DrawMazeWalls(CDC* pDC, const CMaze& maze, const MazeStyle& style);
 
-// Draws the path steps that display selects in the path pens of style, with the maze centre at
+// Draws the path steps that shown selects in the path pens of style, with the maze centre at
 // the logical origin of pDC's current mapping; the pen selected before is selected again.
-void DrawShownPath(CDC* pDC, const CMaze& maze, const MazeDisplay& display, const MazeStyle& style);
+void DrawShownPath(CDC* pDC, const CMaze& maze, const SolutionShown& shown, const MazeStyle& style);
 
 // Draws path step k with penA and penB alternating, with the maze centre at the logical origin
 // of pDC's current mapping; leaves the last pen it used selected.

@@ -120,7 +120,8 @@ TEST(Export, BitmapOfNoMazeOnShowIsWhite) {
     const auto maze = SolvedMaze(RingsOfSize(4), 1);
     MazeDisplay display = completed(*maze);
     display.Clear();
-    const QByteArray bytes = PictureFileBytes(MazePicture(*maze, display), {});
+    const QByteArray bytes =
+        PictureFileBytes(MazePicture(*maze, display.Shown(maze->m_nPathLen)), {});
     ASSERT_EQ(bytes.size(), 1470054);
     EXPECT_EQ(bytes.mid(54), QByteArray(700 * 700 * 3, '\xFF'));
 }

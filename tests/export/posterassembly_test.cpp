@@ -65,7 +65,7 @@ QByteArray wholePosterPdf(const PosterPlan& plan, const CMaze& maze, bool soluti
         MapLogicalSquare(&dc, MazeSide(maze), {side, -side},
                          {static_cast<int>(std::lround(square.center().x() * scale)),
                           static_cast<int>(std::lround(square.center().y() * scale))});
-        DrawMaze(&dc, maze, MazePicture(maze, solution).display, 0, 0, style);
+        DrawMaze(&dc, maze, MazePicture(maze, solution).shown, 0, 0, style);
     }
     painter.end();
     return bytes;
