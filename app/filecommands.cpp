@@ -4,6 +4,7 @@
 #include "makeworksheet.h"
 #include "mazename.h"
 #include "messagebox.h"
+#include "modelfile.h"
 #include "printposter.h"
 #include "printsession.h"
 #include "qtdc.h"
@@ -18,6 +19,8 @@
 #include <QPageLayout>
 #include <QPrinter>
 
+#include <iterator>
+
 namespace {
 
 struct ExportType {
@@ -28,6 +31,18 @@ constexpr ExportType kExportTypes[] = {
     {PictureFormat::Png, QT_TRANSLATE_NOOP("FileCommands", "PNG picture (*.png)")},
     {PictureFormat::Svg, QT_TRANSLATE_NOOP("FileCommands", "SVG drawing (*.svg)")},
     {PictureFormat::Pdf, QT_TRANSLATE_NOOP("FileCommands", "PDF document (*.pdf)")},
+};
+
+// After the pictures, models to 3D-print, as --export FILE.stl or FILE.3mf makes them.
+struct ModelType {
+    ModelFormat format;
+    const char* filter;
+    const char* extension;
+};
+constexpr ModelType kModelTypes[] = {
+    {ModelFormat::Stl, QT_TRANSLATE_NOOP("FileCommands", "STL model to 3D-print (*.stl)"), "stl"},
+    {ModelFormat::ThreeMf, QT_TRANSLATE_NOOP("FileCommands", "3MF model to 3D-print (*.3mf)"),
+     "3mf"},
 };
 
 // The wait cursor, for as long as the object lives.
@@ -86,24 +101,30 @@ void FileCommands::OnFileExport() {
     std::vector<SaveFileType> types;
     for (const ExportType& type : kExportTypes)
         types.push_back({tr(type.filter), PictureFormatExtension(type.format)});
+    for (const ModelType& type : kModelTypes)
+        types.push_back({tr(type.filter), QLatin1String(type.extension)});
     int type = 0;
     QWidget* parent = m_pView->window();
     const QString path = AskSaveFileName(parent, tr("Export"), types, type);
     if (path.isEmpty())
         return;
+    const int pictureTypes = static_cast<int>(std::size(kExportTypes));
+    if (type >= pictureTypes) {
+        ExportModel(path, kModelTypes[type - pictureTypes].format);
+        return;
+    }
 
     QString error;
     bool written = false;
     {
         const WaitCursor wait;
         const MazeId id = m_shown.Id();
-        written = WritePictureFile(
-            FilePath(path),
-            MazePicture(m_shown.Maze(), m_shown.Display(), MazeTitle(id)),
-            {.format = kExportTypes[type].format,
-             .paper = LocalePaperSize(),
-             .style = m_shown.Style()},
-            error);
+        written = WritePictureFile(FilePath(path),
+                                   MazePicture(m_shown.Maze(), m_shown.Display(), MazeTitle(id)),
+                                   {.format = kExportTypes[type].format,
+                                    .paper = LocalePaperSize(),
+                                    .style = m_shown.Style()},
+                                   error);
     }
     if (!written) {
         ShowMessage(parent, QMessageBox::Warning,
@@ -112,10 +133,43 @@ void FileCommands::OnFileExport() {
     }
 }
 
+void FileCommands::ExportModel(const QString& path, ModelFormat format) {
+    QWidget* parent = m_pView->window();
+    const ModelSize size;
+    const ModelFineness fineness = FinenessOf(m_shown.Maze(), m_shown.Style(), size);
+    if (fineness.wall < ModelSize::MIN_WALL || fineness.passage < ModelSize::MIN_PASSAGE) {
+        ShowMessage(parent, QMessageBox::Warning,
+                    tr("This maze is too fine to print %1 mm across: its walls would be %2 mm "
+                       "and its passages %3 mm wide, and printers need %4 mm and %5 mm. The "
+                       "command line can make it %6 mm across or more (--diameter).")
+                        .arg(size.diameter)
+                        .arg(fineness.wall, 0, 'f', 2)
+                        .arg(fineness.passage, 0, 'f', 2)
+                        .arg(ModelSize::MIN_WALL, 0, 'f', 1)
+                        .arg(ModelSize::MIN_PASSAGE, 0, 'f', 1)
+                        .arg(fineness.smallestDiameter));
+        return;
+    }
+    QString error;
+    bool written = false;
+    {
+        const WaitCursor wait;
+        written = WriteModelFile(FilePath(path), m_shown.Maze(), m_shown.Style(), size, format,
+                                 MazeName(m_shown.Id()), error);
+    }
+    if (!written) {
+        ShowMessage(parent, QMessageBox::Warning,
+                    tr("The model could not be exported to %1.\n\n%2")
+                        .arg(Quoted(QDir::toNativeSeparators(path)), error));
+    }
+}
+
 void FileCommands::OnFileWorksheet() {
     if (!m_pWorksheet) {
         m_pWorksheet = std::make_unique<WorksheetPlan>();
         m_pWorksheet->rings = m_shown.Id().rings;
+        m_pWorksheet->carving = m_shown.Id().carving;
+        m_pWorksheet->braid = m_shown.Id().braid;
         m_pWorksheet->count = 10;
         m_pWorksheet->answers = true;
         m_pWorksheet->output.paper = LocalePaperSize();

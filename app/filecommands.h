@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clock.h"
+#include "modelfile.h"
 
 #include <QObject>
 
@@ -53,6 +54,9 @@ signals:
     void statusMessage(const QString& text);
 
 private:
+    // Writes the shown maze's model to path at the command line's default size, or says why not.
+    void ExportModel(const QString& path, ModelFormat format);
+
     QWidget* m_pView;
     ShownMaze& m_shown;
     std::unique_ptr<PrintSession> m_pPrintSession;

@@ -11,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -82,11 +83,12 @@ void PathLayers::Ensure(QSize size, const QColor& background) {
     m_path.fill(Qt::transparent);
     m_bValid = true;
     m_nLastStep = m_display.LastShownStep(m_maze.m_nPathLen);
-    // The steps that reach the layer; the others leave no pixel on it.
+    // The steps that reach the layer; the others leave no pixel on it. At Fit the whole square,
+    // and so every step, lies on the layer: their boxes are measured when a tick needs them.
     std::vector<int> shown;
     const QRect layer = m_path.rect();
     for (int k = 0; k <= m_nLastStep; ++k) {
-        if (StepBounds(k).intersects(layer))
+        if (m_view.IsFit() || StepBounds(k).intersects(layer))
             shown.push_back(k);
     }
     DrawSteps(&m_path, shown);
@@ -110,14 +112,21 @@ void PathLayers::ComposeWalls(QSize size, const QColor& background) {
             m_tiles.Paint(m_walls, m_walls.rect(), view, m_maze, m_style, background, canWait);
         m_bWallsComplete = left.isEmpty();
         if (!left.isEmpty()) {
-            QPainter painter(&m_walls);
-            painter.setClipRegion(left);
-            painter.fillRect(m_walls.rect(), background);
             const double scale = static_cast<double>(view.Extent()) / drawn.extent;
-            painter.drawImage(QRectF(view.Origin().x - drawn.origin.x * scale,
-                                     view.Origin().y - drawn.origin.y * scale,
-                                     before.width() * scale, before.height() * scale),
-                              before);
+            const QRectF placed(view.Origin().x - drawn.origin.x * scale,
+                                view.Origin().y - drawn.origin.y * scale, before.width() * scale,
+                                before.height() * scale);
+            // Every pixel wholly inside the picture before is drawn over; only the rest needs
+            // the background first.
+            const QRect covered(QPoint(static_cast<int>(std::ceil(placed.left())),
+                                       static_cast<int>(std::ceil(placed.top()))),
+                                QPoint(static_cast<int>(std::floor(placed.right())) - 1,
+                                       static_cast<int>(std::floor(placed.bottom())) - 1));
+            QPainter painter(&m_walls);
+            painter.setClipRegion(left.subtracted(QRegion(covered)));
+            painter.fillRect(m_walls.rect(), background);
+            painter.setClipRegion(left);
+            painter.drawImage(placed, before);
         }
     }
     m_drawn = Drawn{true, view.Extent(), view.Origin(), background};

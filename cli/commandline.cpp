@@ -147,15 +147,8 @@ int exportModel(const CommandLineOptions& options, std::uint32_t seed, const CMa
     }
     const FilePath path = nativePath(options.target.path);
     QString error;
-    const std::optional<ModelMesh> mesh = BuildMazeModel(maze, style, size);
-    const QString name = MazeName(options.Rings(), seed);
-    QByteArray bytes;
-    if (mesh)
-        bytes = *options.target.model == ModelFormat::Stl ? StlBytes(*mesh, name)
-                                                          : ThreeMfBytes(*mesh, name, error);
-    if (bytes.isEmpty() && error.isEmpty())
-        error = QStringLiteral("the model's walls cross at this size");
-    if (bytes.isEmpty() || !WriteFileAtomically(path, bytes, error)) {
+    if (!WriteModelFile(path, maze, style, size, *options.target.model,
+                        MazeName(options.Rings(), seed), error)) {
         reportWriteError(path, error, err);
         return ExitFailure;
     }

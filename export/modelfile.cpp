@@ -1,5 +1,6 @@
 #include "modelfile.h"
 
+#include <QUuid>
 #include <QtEndian>
 
 #include <Model/COM/NMR_DLLInterfaces.h>
@@ -76,14 +77,25 @@ QByteArray ThreeMfBytes(const ModelMesh& mesh, const QString& name, QString& err
     for (std::size_t i = 0; i < mesh.triangles.size(); ++i)
         triangles[i] = {{mesh.triangles[i][0], mesh.triangles[i][1], mesh.triangles[i][2]}};
     const QByteArray objectName = name.toUtf8();
+    // A UUID made from the name, not at random, so that the same maze gives the same file.
+    const auto uuidOf = [&name](const char* part) {
+        return QUuid::createUuidV5(QUuid(QStringLiteral("{5b0c7a52-4a43-4d53-9a3f-0e1f8f2a6c11}")),
+                                   name + QLatin1Char('/') + QLatin1String(part))
+            .toByteArray(QUuid::WithoutBraces);
+    };
+    const QByteArray objectUuid = uuidOf("object"), itemUuid = uuidOf("item"),
+                     buildUuid = uuidOf("build");
     ULONG64 size = 0;
     const bool ok = lib3mf_model_setunit(model, MODELUNIT_MILLIMETER) == LIB3MF_OK &&
                     lib3mf_model_addmeshobject(model, &object) == LIB3MF_OK &&
                     lib3mf_object_setnameutf8(object, objectName.constData()) == LIB3MF_OK &&
+                    lib3mf_object_setuuidutf8(object, objectUuid.constData()) == LIB3MF_OK &&
                     lib3mf_meshobject_setgeometry(
                         object, vertices.data(), static_cast<DWORD>(vertices.size()),
                         triangles.data(), static_cast<DWORD>(triangles.size())) == LIB3MF_OK &&
                     lib3mf_model_addbuilditem(model, object, nullptr, &item) == LIB3MF_OK &&
+                    lib3mf_builditem_setuuidutf8(item, itemUuid.constData()) == LIB3MF_OK &&
+                    lib3mf_model_setbuilduuidutf8(model, buildUuid.constData()) == LIB3MF_OK &&
                     lib3mf_model_querywriter(model, "3mf", &writer) == LIB3MF_OK &&
                     lib3mf_writer_getstreamsize(writer, &size) == LIB3MF_OK;
     if (ok) {
@@ -101,4 +113,17 @@ QByteArray ThreeMfBytes(const ModelMesh& mesh, const QString& name, QString& err
     if (bytes.isEmpty())
         error = QStringLiteral("the 3MF model could not be written");
     return bytes;
+}
+
+bool WriteModelFile(const FilePath& path, const CMaze& maze, const MazeStyle& style,
+                    const ModelSize& size, ModelFormat format, const QString& name,
+                    QString& error) {
+    const std::optional<ModelMesh> mesh = BuildMazeModel(maze, style, size);
+    if (!mesh) {
+        error = QStringLiteral("the model's walls cross at this size");
+        return false;
+    }
+    const QByteArray bytes =
+        format == ModelFormat::Stl ? StlBytes(*mesh, name) : ThreeMfBytes(*mesh, name, error);
+    return !bytes.isEmpty() && WriteFileAtomically(path, bytes, error);
 }

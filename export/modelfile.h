@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mazemodel.h"
+#include "savefile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,3 +32,9 @@ QByteArray StlBytes(const ModelMesh& mesh, const QString& name);
 // The mesh as a 3MF package in millimetres, one object named name; empty, with error set,
 // when it could not be made.
 QByteArray ThreeMfBytes(const ModelMesh& mesh, const QString& name, QString& error);
+
+// Writes the maze's model in format to path, whole or not at all, as the command line and the
+// window's Export both do; false with error set when it could not. The caller has checked that
+// the maze is not too fine at size (FinenessOf).
+bool WriteModelFile(const FilePath& path, const CMaze& maze, const MazeStyle& style,
+                    const ModelSize& size, ModelFormat format, const QString& name, QString& error);

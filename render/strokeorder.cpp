@@ -365,7 +365,7 @@ void OrderStrokes(std::vector<WallStroke>& strokes, const StrokeGeometry& geomet
     if (n == 0)
         return;
     // Endpoint 2i is stroke i's first point, 2i + 1 its last.
-    std::vector<Point> ends(2 * std::size_t(n));
+    std::vector<Point> ends(2 * strokes.size());
     double extent = 1;
     for (int i = 0; i < n; ++i) {
         const GridPoint a = strokes[i].from, b = strokes[i].End();
@@ -379,14 +379,14 @@ void OrderStrokes(std::vector<WallStroke>& strokes, const StrokeGeometry& geomet
     EndpointGrid grid(ends, cellFor(n));
     // The near ends of every end.
     constexpr int kNeighbours = 10;
-    std::vector<std::vector<int>> near(2 * std::size_t(n));
+    std::vector<std::vector<int>> near(2 * strokes.size());
     for (int e = 0; e < 2 * n; ++e)
         near[e] =
             grid.NearestFew(ends[e], kNeighbours, [e](int other) { return other / 2 == e / 2; });
 
     // Greedy links: the shortest moves between near ends first, each end taking one and no
     // loop closed, which leaves chains of strokes.
-    std::vector<int> partner(2 * std::size_t(n), -1);
+    std::vector<int> partner(2 * strokes.size(), -1);
     {
         std::vector<std::pair<double, std::pair<int, int>>> candidates;
         for (int e = 0; e < 2 * n; ++e) {
@@ -413,7 +413,7 @@ void OrderStrokes(std::vector<WallStroke>& strokes, const StrokeGeometry& geomet
         }
     }
     // The two free ends of each chain.
-    std::vector<int> otherEnd(2 * std::size_t(n), -1);
+    std::vector<int> otherEnd(2 * strokes.size(), -1);
     std::vector<int> free;
     for (int e = 0; e < 2 * n; ++e) {
         if (partner[e] >= 0 || otherEnd[e] >= 0)
@@ -431,7 +431,7 @@ void OrderStrokes(std::vector<WallStroke>& strokes, const StrokeGeometry& geomet
     // The chains in turn, each from its end nearest to where the pen stands.
     std::vector<int> order;
     std::vector<char> reversed(n, 0);
-    std::vector<char> taken(2 * std::size_t(n), 0);
+    std::vector<char> taken(2 * strokes.size(), 0);
     order.reserve(n);
     Point pen{startX, startY};
     const int chains = static_cast<int>(free.size() + 1) / 2;

@@ -1,6 +1,7 @@
 #include "posterdlg.h"
 
 #include "export.h"
+#include "paperwords.h"
 #include "poster.h"
 
 #include <QComboBox>
@@ -11,16 +12,19 @@
 
 namespace {
 
-struct PosterPaper {
-    const char* name;
-    QPageSize::PageSizeId id;
-};
-constexpr PosterPaper kPapers[] = {{"A3", QPageSize::A3},
-                                   {"A2", QPageSize::A2},
-                                   {"A1", QPageSize::A1},
-                                   {"A0", QPageSize::A0},
-                                   {"Tabloid", QPageSize::Tabloid}};
+// The poster sizes offered by name, larger than the sheets they are printed on.
+constexpr QPageSize::PageSizeId kPapers[] = {QPageSize::A3, QPageSize::A2, QPageSize::A1,
+                                             QPageSize::A0, QPageSize::Tabloid};
 constexpr int kDefaultPaper = 2; // A1
+
+// The name of paper id, as the command line names it.
+const char* paperLabel(QPageSize::PageSizeId id) {
+    for (const PaperWord& word : PAPER_WORDS) {
+        if (word.id == id)
+            return word.label;
+    }
+    return "";
+}
 
 QDoubleSpinBox* millimetreBox(double min, double max, double value, QWidget* parent) {
     auto* box = new QDoubleSpinBox(parent);
@@ -36,10 +40,10 @@ QDoubleSpinBox* millimetreBox(double min, double max, double value, QWidget* par
 CPosterDlg::CPosterDlg(QWidget* parent) : QDialog(parent) {
     setWindowTitle(tr("Print Poster"));
     m_pSize = new QComboBox(this);
-    for (const PosterPaper& paper : kPapers) {
-        const QSizeF mm = QPageSize(paper.id).size(QPageSize::Millimeter);
+    for (const QPageSize::PageSizeId paper : kPapers) {
+        const QSizeF mm = QPageSize(paper).size(QPageSize::Millimeter);
         m_pSize->addItem(tr("%1 (%2 x %3 mm)")
-                             .arg(QLatin1String(paper.name))
+                             .arg(QLatin1String(paperLabel(paper)))
                              .arg(qRound(mm.width()))
                              .arg(qRound(mm.height())));
     }
@@ -73,7 +77,7 @@ CPosterDlg::CPosterDlg(QWidget* parent) : QDialog(parent) {
 QPageSize CPosterDlg::PosterSize() const {
     const int index = m_pSize->currentIndex();
     if (index >= 0 && index < static_cast<int>(std::size(kPapers)))
-        return QPageSize(kPapers[index].id);
+        return QPageSize(kPapers[index]);
     return QPageSize(QSizeF(m_pWidth->value(), m_pHeight->value()), QPageSize::Millimeter,
                      QString(), QPageSize::ExactMatch);
 }

@@ -1,5 +1,6 @@
 #include "savedlg.h"
 
+#include "pictureformat.h"
 #include "quoted.h"
 
 #include <QCoreApplication>
@@ -10,8 +11,6 @@
 #include <algorithm>
 
 namespace {
-
-const char kSuffix[] = "bmp";
 
 bool hasWildcards(const QString& name) {
     return name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
@@ -36,11 +35,12 @@ QString chosenFile(QFileDialog& dialog) {
 } // namespace
 
 QString AskSaveBitmapFileName(QWidget* parent) {
+    const QString suffix = PictureFormatExtension(PictureFormat::Bmp);
     QFileDialog dialog(parent);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QLatin1String(kSuffix));
-    dialog.selectFile(QStringLiteral("*.bmp"));
+    dialog.setDefaultSuffix(suffix);
+    dialog.selectFile(QStringLiteral("*.") + suffix);
     for (;;) {
         QString path = chosenFile(dialog);
         if (path.isEmpty())
@@ -55,7 +55,7 @@ QString AskSaveBitmapFileName(QWidget* parent) {
         // exists in the working directory; some desktop portals always), and then they have
         // not asked about replacing the file the name with the suffix names.
         if (!name.contains(QLatin1Char('.'))) {
-            path += QLatin1Char('.') + QLatin1String(kSuffix);
+            path += QLatin1Char('.') + suffix;
             if (QFileInfo::exists(path) && !confirmReplace(&dialog, path))
                 continue;
         }

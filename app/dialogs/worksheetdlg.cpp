@@ -1,7 +1,11 @@
 #include "worksheetdlg.h"
 
+#include "carving.h"
+#include "mazename.h"
 #include "mazesize.h"
+#include "paperwords.h"
 #include "sheetlayout.h"
+#include "stylewords.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,7 +17,21 @@
 #include <QRegularExpressionValidator>
 #include <QSpinBox>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
+
+// The papers a worksheet is printed on, named as the command line names them.
+constexpr QPageSize::PageSizeId kSheets[] = {QPageSize::A4, QPageSize::Letter};
+
+// The names of the inks, line weights and sheets, marked here for the translations.
+[[maybe_unused]] constexpr const char* kTranslatedWords[] = {
+    QT_TRANSLATE_NOOP("CWorksheetDlg", "Colour"), QT_TRANSLATE_NOOP("CWorksheetDlg", "Black"),
+    QT_TRANSLATE_NOOP("CWorksheetDlg", "Thin"),   QT_TRANSLATE_NOOP("CWorksheetDlg", "Normal"),
+    QT_TRANSLATE_NOOP("CWorksheetDlg", "Thick"),  QT_TRANSLATE_NOOP("CWorksheetDlg", "A4"),
+    QT_TRANSLATE_NOOP("CWorksheetDlg", "Letter"),
+};
 
 template <class T> void selectData(QComboBox* box, const T& value) {
     const int index = box->findData(QVariant::fromValue(value));
@@ -37,44 +55,45 @@ QLineEdit* firstNumberBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setPlaceholderText(QCoreApplication::translate("CWorksheetDlg", "random"));
     box->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,10}")), parent));
+        new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("[rR]?[0-9]{0,10}(-[0-9]{0,10}(-[A-Za-z0-9-]{0,40})?)?")),
+            parent));
     box->setToolTip(QCoreApplication::translate(
         "CWorksheetDlg",
         "The number of the first maze, 0 to 4294967295; the others follow it. The same number "
-        "makes the same mazes again. Leave it empty for new mazes."));
+        "makes the same mazes again. Leave it empty for new mazes. A maze's name, such as "
+        "5-1234-wilson, gives its size, style and braid too."));
     return box;
 }
 
 QComboBox* inkBox(Ink ink, QWidget* parent) {
     auto* box = new QComboBox(parent);
-    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Colour"),
-                 QVariant::fromValue(int(Ink::Colour)));
-    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Black"),
-                 QVariant::fromValue(int(Ink::Black)));
+    for (const InkWord& word : INK_WORDS)
+        box->addItem(QCoreApplication::translate("CWorksheetDlg", word.label),
+                     QVariant::fromValue(int(word.ink)));
     selectData(box, int(ink));
     return box;
 }
 
 QComboBox* lineBox(LineWeight line, QWidget* parent) {
     auto* box = new QComboBox(parent);
-    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Thin"),
-                 QVariant::fromValue(int(LineWeight::Thin)));
-    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Normal"),
-                 QVariant::fromValue(int(LineWeight::Normal)));
-    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Thick"),
-                 QVariant::fromValue(int(LineWeight::Thick)));
+    for (const LineWeightWord& word : LINE_WEIGHT_WORDS)
+        box->addItem(QCoreApplication::translate("CWorksheetDlg", word.label),
+                     QVariant::fromValue(int(word.line)));
     selectData(box, int(line));
     return box;
 }
 
-// A4 and Letter, and paper, when it is another, so that the choice shown is the one in effect.
+// The papers of the sheets, and paper, when it is another, so that the choice shown is the one
+// in effect.
 QComboBox* paperBox(const QPageSize& paper, QWidget* parent) {
     auto* box = new QComboBox(parent);
-    box->addItem(QCoreApplication::translate("CWorksheetDlg", "A4"),
-                 QVariant::fromValue(int(QPageSize::A4)));
-    box->addItem(QCoreApplication::translate("CWorksheetDlg", "Letter"),
-                 QVariant::fromValue(int(QPageSize::Letter)));
-    if (paper.id() != QPageSize::A4 && paper.id() != QPageSize::Letter && paper.isValid())
+    for (const PaperWord& word : PAPER_WORDS) {
+        if (std::find(std::begin(kSheets), std::end(kSheets), word.id) != std::end(kSheets))
+            box->addItem(QCoreApplication::translate("CWorksheetDlg", word.label),
+                         QVariant::fromValue(int(word.id)));
+    }
+    if (box->findData(QVariant::fromValue(int(paper.id()))) < 0 && paper.isValid())
         box->addItem(paper.name(), QVariant::fromValue(int(paper.id())));
     selectData(box, int(paper.id()));
     return box;
@@ -116,6 +135,17 @@ CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
     m_pInk = inkBox(initial.output.style.ink, this);
     m_pLine = lineBox(initial.output.style.line, this);
     m_pPaper = paperBox(initial.output.paper, this);
+    m_pStyle = new QComboBox(this);
+    for (const Carving carving : kCarvings) {
+        m_pStyle->addItem(QString::fromUtf8(CarvingName(carving)), static_cast<int>(carving));
+        if (carving == initial.carving)
+            m_pStyle->setCurrentIndex(m_pStyle->count() - 1);
+    }
+    m_pBraid = new QSpinBox(this);
+    m_pBraid->setRange(MIN_BRAID, MAX_BRAID);
+    m_pBraid->setSingleStep(25);
+    m_pBraid->setSuffix(QStringLiteral(" %"));
+    m_pBraid->setValue(qBound(MIN_BRAID, initial.braid, MAX_BRAID));
 
     QFormLayout* form = Form();
     QDialogButtonBox* buttons = Buttons();
@@ -131,6 +161,8 @@ QFormLayout* CWorksheetDlg::Form() {
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "Number of ma&zes:"), m_pCount);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "&First maze number:"),
                  m_pFirstNumber);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "St&yle:"), m_pStyle);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "&Braid:"), m_pBraid);
     form->addRow(QString(), m_pAnswers);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "Mazes &per page:"), m_pPerPage);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "&Title:"), m_pTitle);
@@ -155,7 +187,15 @@ QDialogButtonBox* CWorksheetDlg::Buttons() {
     return buttons;
 }
 
+std::optional<MazeId> CWorksheetDlg::FirstName() const {
+    if (!m_pFirstNumber->text().contains(QLatin1Char('-')))
+        return std::nullopt;
+    return ParseMazeName(m_pFirstNumber->text().toStdString());
+}
+
 std::optional<std::uint32_t> CWorksheetDlg::FirstNumber() const {
+    if (const std::optional<MazeId> name = FirstName())
+        return name->seed;
     bool ok = false;
     const qulonglong number = m_pFirstNumber->text().toULongLong(&ok);
     if (!ok || number > 0xFFFFFFFFull)
@@ -177,5 +217,12 @@ WorksheetPlan CWorksheetDlg::Plan() const {
     plan.output.style.line = static_cast<LineWeight>(m_pLine->currentData().toInt());
     plan.output.paper =
         QPageSize(static_cast<QPageSize::PageSizeId>(m_pPaper->currentData().toInt()));
+    plan.carving = static_cast<Carving>(m_pStyle->currentData().toInt());
+    plan.braid = m_pBraid->value();
+    if (const std::optional<MazeId> name = FirstName()) {
+        plan.rings = name->rings;
+        plan.carving = name->carving;
+        plan.braid = name->braid;
+    }
     return plan;
 }

@@ -26,8 +26,10 @@ public:
     // The choices made; firstSeed is the number typed, or is left as it was in initial when
     // the number is empty.
     WorksheetPlan Plan() const;
-    // The first maze's number, or nothing when the box is empty.
+    // The first maze's number, or nothing when the box is empty. A maze's name there
+    // ("5-1234-wilson") gives its number, and its size, style and braid to every maze.
     std::optional<std::uint32_t> FirstNumber() const;
+    std::optional<MazeId> FirstName() const;
 
     QComboBox* m_pSize; // the nine sizes, then "Other" for m_pRings
     QSpinBox* m_pRings; // rings of cells, for a maze of no size
@@ -40,6 +42,8 @@ public:
     QComboBox* m_pInk;
     QComboBox* m_pLine;
     QComboBox* m_pPaper;
+    QComboBox* m_pStyle; // the carvings, in the order of kCarvings
+    QSpinBox* m_pBraid;  // per cent of the dead ends
 
 private:
     QFormLayout* Form();         // the fields with their labels

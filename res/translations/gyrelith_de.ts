@@ -117,10 +117,6 @@
         <translation>zufällig</translation>
     </message>
     <message>
-        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes.</source>
-        <translation>Die Nummer des ersten Labyrinths, 0 bis 4294967295; die anderen folgen ihr. Dieselbe Nummer ergibt dieselben Labyrinthe. Leer lassen für neue Labyrinthe.</translation>
-    </message>
-    <message>
         <source>&amp;Answer pages after the mazes</source>
         <translation>&amp;Lösungsseiten nach den Labyrinthen</translation>
     </message>
@@ -267,6 +263,18 @@
     <message>
         <source>Ri&amp;ngs of cells:</source>
         <translation>&amp;Zellringe:</translation>
+    </message>
+    <message>
+        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes. A maze&apos;s name, such as 5-1234-wilson, gives its size, style and braid too.</source>
+        <translation>Die Nummer des ersten Labyrinths, 0 bis 4294967295; die anderen folgen ihr. Dieselbe Nummer ergibt dieselben Labyrinthe. Leer lassen für neue Labyrinthe. Der Name eines Labyrinths wie 5-1234-wilson gibt auch Größe, Stil und Schleifen vor.</translation>
+    </message>
+    <message>
+        <source>St&amp;yle:</source>
+        <translation>St&amp;il:</translation>
+    </message>
+    <message>
+        <source>&amp;Braid:</source>
+        <translation>Sc&amp;hleifen:</translation>
     </message>
 </context>
 <context>

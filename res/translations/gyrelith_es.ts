@@ -117,10 +117,6 @@
         <translation>al azar</translation>
     </message>
     <message>
-        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes.</source>
-        <translation>El número del primer laberinto, de 0 a 4294967295; los demás lo siguen. El mismo número vuelve a dar los mismos laberintos. Déjelo vacío para laberintos nuevos.</translation>
-    </message>
-    <message>
         <source>&amp;Answer pages after the mazes</source>
         <translation>Páginas de &amp;soluciones tras los laberintos</translation>
     </message>
@@ -267,6 +263,18 @@
     <message>
         <source>Ri&amp;ngs of cells:</source>
         <translation>Anill&amp;os de celdas:</translation>
+    </message>
+    <message>
+        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes. A maze&apos;s name, such as 5-1234-wilson, gives its size, style and braid too.</source>
+        <translation>El número del primer laberinto, de 0 a 4294967295; los demás lo siguen. El mismo número vuelve a hacer los mismos laberintos. Déjelo vacío para laberintos nuevos. El nombre de un laberinto, como 5-1234-wilson, da también su tamaño, su estilo y sus bucles.</translation>
+    </message>
+    <message>
+        <source>St&amp;yle:</source>
+        <translation>Estilo de e&amp;xcavado:</translation>
+    </message>
+    <message>
+        <source>&amp;Braid:</source>
+        <translation>&amp;Bucles:</translation>
     </message>
 </context>
 <context>

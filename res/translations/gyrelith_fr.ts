@@ -117,10 +117,6 @@
         <translation>au hasard</translation>
     </message>
     <message>
-        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes.</source>
-        <translation>Le numéro du premier labyrinthe, de 0 à 4294967295 ; les autres le suivent. Le même numéro redonne les mêmes labyrinthes. Laissez vide pour de nouveaux labyrinthes.</translation>
-    </message>
-    <message>
         <source>&amp;Answer pages after the mazes</source>
         <translation>Pages de &amp;solutions après les labyrinthes</translation>
     </message>
@@ -267,6 +263,18 @@
     <message>
         <source>Ri&amp;ngs of cells:</source>
         <translation>Anneau&amp;x de cellules :</translation>
+    </message>
+    <message>
+        <source>The number of the first maze, 0 to 4294967295; the others follow it. The same number makes the same mazes again. Leave it empty for new mazes. A maze&apos;s name, such as 5-1234-wilson, gives its size, style and braid too.</source>
+        <translation>Le numéro du premier labyrinthe, de 0 à 4294967295 ; les autres le suivent. Le même numéro refait les mêmes labyrinthes. Laisser vide pour de nouveaux labyrinthes. Le nom d&apos;un labyrinthe, comme 5-1234-wilson, donne aussi sa taille, son style et ses boucles.</translation>
+    </message>
+    <message>
+        <source>St&amp;yle:</source>
+        <translation>St&amp;yle :</translation>
+    </message>
+    <message>
+        <source>&amp;Braid:</source>
+        <translation>&amp;Boucles :</translation>
     </message>
 </context>
 <context>

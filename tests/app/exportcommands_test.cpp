@@ -90,7 +90,8 @@ protected:
 } // namespace
 
 // The window's Export writes the file that --export writes for the same maze: byte for byte
-// for PNG and SVG, and the same page for PDF, whose file holds the time it was made.
+// for PNG, SVG and the printable models, and the same page for PDF, whose file holds the time
+// it was made.
 TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
     const struct {
         const char* filter;
@@ -103,6 +104,8 @@ TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
         {"SVG drawing (*.svg)", "drawing.svg", "drawing.svg", false, true},
         {"PNG picture (*.png)", "named.svg", "named.svg", true, false},
         {"PDF document (*.pdf)", "page", "page.pdf", true, true},
+        {"STL model to 3D-print (*.stl)", "model", "model.stl", false, false},
+        {"3MF model to 3D-print (*.3mf)", "model.3mf", "model.3mf", false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -3,10 +3,13 @@
 #include "helptexts.h"
 #include "mazenumberdlg.h"
 #include "mazesize.h"
+#include "paperwords.h"
 #include "statusbar.h"
+#include "stylewords.h"
 #include "worksheetdlg.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -183,6 +187,31 @@ TEST(Language, OtherLocalesKeepTheEnglishTexts) {
         EXPECT_EQ(w.frame->StatusBar()->MessageText(), "Ready");
         EXPECT_EQ(w.frame->StatusBar()->Pane(ID_INDICATOR_CAPS)->text(), "CAP");
         EXPECT_EQ(HelpTexts::Text(HelpTexts::INSTRUCTIONS_TITLE), "Gyrelith Instructions");
+    }
+}
+
+// The worksheet dialog names inks, line weights and sheets by the labels of the word tables; each
+// has its translation in every language, so that a word added to a table is not left in English.
+TEST(Language, EveryWordTheWorksheetShowsIsTranslated) {
+    QStringList labels;
+    for (const InkWord& word : INK_WORDS)
+        labels << QString::fromUtf8(word.label);
+    for (const LineWeightWord& word : LINE_WEIGHT_WORDS)
+        labels << QString::fromUtf8(word.label);
+    StartedWindow w;
+    for (const PaperWord& word : PAPER_WORDS) {
+        if (CWorksheetDlg(WorksheetPlan{}, w.frame).m_pPaper->findData(int(word.id)) >= 0)
+            labels << QString::fromUtf8(word.label);
+    }
+    for (const char* language : {"de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/gyrelith_%1.qm").arg(language)));
+        for (const QString& label : labels) {
+            EXPECT_FALSE(
+                translator.translate("CWorksheetDlg", label.toUtf8().constData()).isEmpty())
+                << label.toStdString();
+        }
     }
 }
 

@@ -424,7 +424,11 @@ TEST(Play, BlackAndWhiteKeepsTheGameAndDrawsTheTrailInThePathsDarkerGrey) {
     WindowTestApp();
     const ScratchSettings scratch;
     StartedWindow w;
+    // A maze whose first move's middle falls between pixel rows, where the antialiased trail
+    // nowhere shows its exact shade.
+    w.view->NewMaze(RingsOfSize(5), 3);
     w.Trigger(ID_MAZE_PLAY);
+    ASSERT_EQ(w.view->Seed(), 3u);
     const std::vector<GameCell> path = SolutionCells(w.view);
     Press(w.view, KeyTo(w.view, path[1]));
     Press(w.view, KeyTo(w.view, path[2]));
@@ -557,7 +561,11 @@ TEST(Play, TrailAndMarkerStandOutFromTheViewsBackground) {
         if ((w.view->Style().ink == Ink::Black) != c.blackInk)
             w.Trigger(ID_VIEW_BLACK_AND_WHITE);
         ASSERT_EQ(w.view->Style().ink == Ink::Black, c.blackInk) << c.name;
+        // One maze for every case, one on which the trail's second move has its middle between
+        // pixel rows: there its antialiased line stands out by less than its colour does.
+        w.view->NewMaze(RingsOfSize(5), 1);
         w.Trigger(ID_MAZE_PLAY);
+        ASSERT_EQ(w.view->Seed(), 1u) << c.name;
         const std::vector<GameCell> path = SolutionCells(w.view);
         for (int k = 1; k <= 3; ++k)
             Press(w.view, KeyTo(w.view, path[k]));

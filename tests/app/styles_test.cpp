@@ -6,9 +6,13 @@
 #include "statisticsdlg.h"
 #include "statusbar.h"
 #include "windowfixture.h"
+#include "worksheetdlg.h"
 #include "worksheet.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QMenuBar>
@@ -142,4 +146,29 @@ TEST(WindowStyles, StatisticsShowTheMazeBesideTheMeanOfEachStyle) {
     EXPECT_EQ(wilson[6], QLocale().toString(mean.loops, 'f', 1));
     shown.Trigger(ID_GENERATE_STYLE_HUNT_AND_KILL);
     shown.Trigger(ID_GENERATE_BRAID_NONE);
+}
+
+// The Worksheet dialog takes a style and a braid, and a maze's name as the first maze number,
+// which gives every maze its size, style and braid.
+TEST(WindowStyles, WorksheetDialogTakesStylesAndNames) {
+    WindowTestApp();
+    WorksheetPlan initial;
+    initial.carving = Carving::Kruskal;
+    initial.braid = 25;
+    CWorksheetDlg dialog(initial);
+    EXPECT_EQ(dialog.Plan().carving, Carving::Kruskal);
+    EXPECT_EQ(dialog.Plan().braid, 25);
+    dialog.m_pStyle->setCurrentIndex(static_cast<int>(Carving::Wilson));
+    dialog.m_pBraid->setValue(100);
+    dialog.m_pFirstNumber->setText(QStringLiteral("42"));
+    WorksheetPlan plan = dialog.Plan();
+    EXPECT_EQ(plan.Id(plan.firstSeed), (MazeId{initial.rings, 42, Carving::Wilson, 100}));
+
+    dialog.m_pFirstNumber->setText(QStringLiteral("r30-77-prim-braid50"));
+    EXPECT_TRUE(dialog.m_pFirstNumber->hasAcceptableInput());
+    plan = dialog.Plan();
+    EXPECT_EQ(plan.Id(plan.firstSeed), (MazeId{30, 77, Carving::Prim, 50}));
+    EXPECT_EQ(MazeName(plan.Id(plan.firstSeed + 1)), QStringLiteral("r30-78-prim-braid50"));
+    dialog.m_pFirstNumber->setText(QStringLiteral("5-1-nope"));
+    EXPECT_EQ(dialog.FirstNumber(), std::nullopt);
 }

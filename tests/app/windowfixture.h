@@ -9,19 +9,24 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLocale>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <memory>
 
 // The QApplication of a window test executable, made on first use. Settings go to a test
-// location, so the tests never touch the user's own.
+// location in a home folder of this process's own, so the tests never touch the user's settings,
+// and tests running at the same time never see each other's choices of ink, style or braid.
 inline QApplication& WindowTestApp() {
     static int argc = 1;
     static char name[] = "gyrelith-window-test";
     static char* argv[] = {name, nullptr};
+    static QTemporaryDir home;
     static QApplication* app = [] {
+        qputenv("HOME", QFile::encodeName(home.path()));
         QStandardPaths::setTestModeEnabled(true);
         auto* made = new QApplication(argc, argv);
         // The window's texts follow the default locale: the tests read them in English,
