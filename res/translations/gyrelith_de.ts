@@ -558,7 +558,7 @@ Statusleiste umschalten</translation>
     </message>
     <message>
         <source>&amp;Colour by Distance</source>
-        <translation>Farben nach &amp;Entfernung</translation>
+        <translation>&amp;Farben nach Entfernung</translation>
     </message>
     <message>
         <source>Fill every cell by how far it lies from the start along the passages
