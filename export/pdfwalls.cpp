@@ -57,7 +57,9 @@ void appendArc(QPainterPath& path, double radius, double from, double to) {
 
 void DrawMazeOnPdfPage(QtDC& dc, const CMaze& maze, const SolutionShown& shown,
                        const MazeStyle& style) {
-    if (IsClassicMaze(maze) || !shown.maze) {
+    // Cells coloured by distance are filled one by one and their walls drawn over them, with
+    // an outline where a colour needs it, as DrawMaze does.
+    if (IsClassicMaze(maze) || !shown.maze || style.CellPalette()) {
         DrawMaze(&dc, maze, shown, 0, 0, style);
         return;
     }
