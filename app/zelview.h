@@ -123,6 +123,10 @@ public:
     // remembered in the settings.
     void OnViewBlackAndWhite();
     void OnUpdateViewBlackAndWhite(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_style.ink == Ink::Black); }
+    void OnViewColourByDistance();
+    void OnUpdateViewColourByDistance(CCmdUI* pCmdUI) {
+        pCmdUI->SetCheck(m_style.distanceColours.has_value());
+    }
     // "Gyrelith maze N-S" (or "rR-S" for other rings), the title of the maze on show in exported
     // files.
     QString MazeTitleText() const;
@@ -186,7 +190,7 @@ private:
     QRect ToWidgetRect(const QRect& deviceRect) const;
 
     int m_nMazeRings = 4;
-    std::uint32_t m_nSeed = 0; // of the maze generated last
+    std::uint32_t m_nSeed = 0;                     // of the maze generated last
     Carving m_shownCarving = Carving::HuntAndKill; // and its style
     int m_nShownBraid = 0;                         // and braid
     Carving m_carving = Carving::HuntAndKill;      // the style chosen for new mazes
