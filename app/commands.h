@@ -49,6 +49,7 @@ constexpr int ID_FILE_PRINT_POSTER = 32843;
 constexpr int ID_VIEW_ZOOM_IN = 32846;
 constexpr int ID_VIEW_ZOOM_OUT = 32847;
 constexpr int ID_VIEW_FIT = 32848;
+constexpr int ID_VIEW_COLOUR_BY_DISTANCE = 32849;
 constexpr int ID_MAZE_HINT = 32821; // menu Maze > Hint
 // Generate > Style: ID_GENERATE_STYLE_FIRST + k is the k-th carving of kCarvings.
 constexpr int ID_GENERATE_STYLE_FIRST = 32860;
@@ -131,7 +132,8 @@ inline constexpr StringEntry kStringTable[] = {
     {ID_MAZE_HINT, QT_TRANSLATE_NOOP("Commands", "Show the next few cells of the way out for a "
                                                  "moment\nHint")},
     {ID_GENERATE_STYLE_HUNT_AND_KILL,
-     QT_TRANSLATE_NOOP("Commands", "Carve by random walks along the rings, as always\nHunt and kill")},
+     QT_TRANSLATE_NOOP("Commands",
+                       "Carve by random walks along the rings, as always\nHunt and kill")},
     {ID_GENERATE_STYLE_BACKTRACKER,
      QT_TRANSLATE_NOOP("Commands", "Carve long winding corridors with few dead ends\nBacktracker")},
     {ID_GENERATE_STYLE_PRIM,
@@ -139,8 +141,7 @@ inline constexpr StringEntry kStringTable[] = {
     {ID_GENERATE_STYLE_KRUSKAL,
      QT_TRANSLATE_NOOP("Commands", "Carve by opening walls in random order\nKruskal")},
     {ID_GENERATE_STYLE_WILSON,
-     QT_TRANSLATE_NOOP("Commands",
-                       "Carve so that every possible maze is equally likely\nWilson")},
+     QT_TRANSLATE_NOOP("Commands", "Carve so that every possible maze is equally likely\nWilson")},
     {ID_GENERATE_BRAID_NONE, QT_TRANSLATE_NOOP("Commands", "Make mazes without loops\nNo loops")},
     {ID_GENERATE_BRAID_25,
      QT_TRANSLATE_NOOP("Commands", "Open a wall at a quarter of the dead ends\nBraid 25 %")},
@@ -158,6 +159,9 @@ inline constexpr StringEntry kStringTable[] = {
     {ID_VIEW_BLACK_AND_WHITE,
      QT_TRANSLATE_NOOP("Commands", "Draw the maze in black, for black-and-white printers and "
                                    "photocopiers\nBlack and White")},
+    {ID_VIEW_COLOUR_BY_DISTANCE,
+     QT_TRANSLATE_NOOP("Commands", "Fill every cell by how far it lies from the start along the "
+                                   "passages\nColour by Distance")},
     {ID_FILE_EXPORT,
      QT_TRANSLATE_NOOP("Commands", "Save the picture as shown as a PNG, SVG or PDF file\nExport")},
     {ID_FILE_WORKSHEET,
@@ -200,7 +204,7 @@ constexpr const char* StringText(int id) {
 struct MenuItem {
     int id; // ID_SEPARATOR for a separator, and for a submenu
     const char* text;
-    const char* otherKeys = nullptr; // key sequences in portable text, separated by "; "
+    const char* otherKeys = nullptr;        // key sequences in portable text, separated by "; "
     std::span<const MenuItem> submenu = {}; // a submenu of that title when not empty
 };
 
@@ -237,6 +241,7 @@ inline constexpr MenuItem kViewMenu[] = {
     {ID_VIEW_TOOLBAR, QT_TRANSLATE_NOOP("Commands", "&Toolbar")},
     {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Commands", "&Status Bar")},
     {ID_VIEW_BLACK_AND_WHITE, QT_TRANSLATE_NOOP("Commands", "&Black and White")},
+    {ID_VIEW_COLOUR_BY_DISTANCE, QT_TRANSLATE_NOOP("Commands", "&Colour by Distance")},
     {ID_SEPARATOR, nullptr},
     // Ctrl++ takes Shift on most keyboards; Ctrl+= is the same key without it.
     {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("Commands", "Zoom &In\tCtrl++"), "Ctrl+=; Ctrl+Shift++"},

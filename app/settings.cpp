@@ -18,6 +18,7 @@
 namespace {
 
 constexpr char kInkKey[] = "Settings/Ink";
+constexpr char kCellColoursKey[] = "Settings/CellColours";
 constexpr char kPreviewPagesKey[] = "Settings/PreviewPages";
 constexpr char kStyleKey[] = "Settings/Style";
 constexpr char kBraidKey[] = "Settings/Braid";
@@ -107,6 +108,15 @@ Ink InkSetting() {
 
 void SetInkSetting(Ink ink) {
     setValue(kInkKey, QString::fromUtf8(InkName(ink)));
+}
+
+std::optional<Palette> CellColoursSetting() {
+    const QString name = ProgramSettings().value(key(kCellColoursKey)).toString();
+    return PaletteNamed(name.toStdString());
+}
+
+void SetCellColoursSetting(std::optional<Palette> palette) {
+    setValue(kCellColoursKey, palette ? QString::fromUtf8(PaletteName(*palette)) : QString());
 }
 
 Carving StyleSetting() {

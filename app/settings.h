@@ -8,6 +8,7 @@
 #include <QSettings>
 #include <QString>
 
+#include <optional>
 #include <utility>
 
 // The program's settings, in the user's configuration folder under the organization
@@ -24,6 +25,11 @@ void ApplySettingsIdentity();
 // otherwise colour.
 Ink InkSetting();
 void SetInkSetting(Ink ink);
+
+// Whether View > Colour by Distance is on, "Settings/CellColours": the name of the colour map
+// when it is, empty or missing when not.
+std::optional<Palette> CellColoursSetting();
+void SetCellColoursSetting(std::optional<Palette> palette);
 
 // The style and the braid that Generate > Style and Generate > Braid chose, "Settings/Style"
 // (a carving's name; hunt-and-kill when it names none) and "Settings/Braid" (0 when not set

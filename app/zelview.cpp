@@ -13,6 +13,7 @@
 #include "settings.h"
 #include "statisticsdlg.h"
 #include "stepboundsdc.h"
+#include "stylewords.h"
 #include "worksheet.h"
 #include "zoompan.h"
 
@@ -45,6 +46,7 @@ CZelView::CZelView(QWidget* parent)
     setMinimumSize(1, 1);
     setMaximumSize(kLargestViewSide, kLargestViewSide);
     m_style.ink = InkSetting();
+    m_style.distanceColours = CellColoursSetting();
     m_carving = StyleSetting();
     m_nBraid = BraidSetting();
     connect(m_pPlay, &PlayOverlay::statusChanged, this, &CZelView::gameStatusChanged);
@@ -74,6 +76,7 @@ void CZelView::BindCommands(CommandTable& table) {
                          {ID_FILE_WORKSHEET, &CZelView::OnFileWorksheet},
                          {ID_FILE_PRINT_POSTER, &CZelView::OnFilePrintPoster},
                          {ID_VIEW_BLACK_AND_WHITE, &CZelView::OnViewBlackAndWhite},
+                         {ID_VIEW_COLOUR_BY_DISTANCE, &CZelView::OnViewColourByDistance},
                          {ID_GENERATE_BY_NUMBER, &CZelView::OnGenerateByNumber},
                          {ID_GENERATE_CUSTOM, &CZelView::OnGenerateCustom},
                          {ID_FILE_PRINT, &CZelView::OnFilePrint},
@@ -85,17 +88,19 @@ void CZelView::BindCommands(CommandTable& table) {
                          {ID_VIEW_FIT, &CZelView::OnViewFit},
                          {ID_MAZE_STATISTICS, &CZelView::OnMazeStatistics},
                      });
-    table.BindUpdate(this, {
-                               {ID_SOLVE, &CZelView::OnUpdateSolveButton},
-                               {ID_MAZE_SOLVE, &CZelView::OnUpdateSolveMenu},
-                               {ID_MAZE_PLAY, &CZelView::OnUpdatePlay},
-                               {ID_MAZE_HINT, &CZelView::OnUpdateMazeHint},
-                               {ID_VIEW_ZOOM_IN, &CZelView::OnUpdateViewZoomIn},
-                               {ID_VIEW_ZOOM_OUT, &CZelView::OnUpdateViewZoomOut},
-                               {ID_VIEW_FIT, &CZelView::OnUpdateViewFit},
-                               {ID_VIEW_BLACK_AND_WHITE, &CZelView::OnUpdateViewBlackAndWhite},
-                               {ID_MAZE_STATISTICS, &CZelView::OnUpdateMazeStatistics},
-                           });
+    table.BindUpdate(this,
+                     {
+                         {ID_SOLVE, &CZelView::OnUpdateSolveButton},
+                         {ID_MAZE_SOLVE, &CZelView::OnUpdateSolveMenu},
+                         {ID_MAZE_PLAY, &CZelView::OnUpdatePlay},
+                         {ID_MAZE_HINT, &CZelView::OnUpdateMazeHint},
+                         {ID_VIEW_ZOOM_IN, &CZelView::OnUpdateViewZoomIn},
+                         {ID_VIEW_ZOOM_OUT, &CZelView::OnUpdateViewZoomOut},
+                         {ID_VIEW_FIT, &CZelView::OnUpdateViewFit},
+                         {ID_VIEW_BLACK_AND_WHITE, &CZelView::OnUpdateViewBlackAndWhite},
+                         {ID_VIEW_COLOUR_BY_DISTANCE, &CZelView::OnUpdateViewColourByDistance},
+                         {ID_MAZE_STATISTICS, &CZelView::OnUpdateMazeStatistics},
+                     });
     for (std::size_t k = 0; k < kCarvings.size(); ++k) {
         const int id = ID_GENERATE_STYLE_FIRST + static_cast<int>(k);
         const Carving carving = kCarvings[k];
@@ -338,6 +343,15 @@ QTransform CZelView::ScreenTransform() const {
 void CZelView::OnViewBlackAndWhite() {
     m_style.ink = m_style.ink == Ink::Black ? Ink::Colour : Ink::Black;
     SetInkSetting(m_style.ink);
+    InvalidateLayers();
+}
+
+void CZelView::OnViewColourByDistance() {
+    if (m_style.distanceColours)
+        m_style.distanceColours.reset();
+    else
+        m_style.distanceColours = PALETTE_WORDS[0].palette;
+    SetCellColoursSetting(m_style.distanceColours);
     InvalidateLayers();
 }
 

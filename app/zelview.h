@@ -123,6 +123,10 @@ public:
     // remembered in the settings.
     void OnViewBlackAndWhite();
     void OnUpdateViewBlackAndWhite(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_style.ink == Ink::Black); }
+    void OnViewColourByDistance();
+    void OnUpdateViewColourByDistance(CCmdUI* pCmdUI) {
+        pCmdUI->SetCheck(m_style.distanceColours.has_value());
+    }
     // "Gyrelith maze N-S" (or "rR-S" for other rings), the title of the maze on show in exported
     // files.
     QString MazeTitleText() const;

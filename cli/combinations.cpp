@@ -78,6 +78,10 @@ const std::vector<Rule>& rules() {
          "--pixels is for pictures: give --export FILE or --export DIR"},
         {[](Options o) { return (o.ink || o.line) && !exports(o); },
          "--ink and --line are for pictures: give --export FILE or --export DIR"},
+        {[](Options o) { return (o.colour || o.palette) && !exports(o); },
+         "--colour and --palette are for pictures: give --export FILE or --export DIR"},
+        {[](Options o) { return o.palette && o.colour != CellColouring::Distance; },
+         "--palette picks the colours of --colour distance: give --colour distance with it"},
         {[](Options o) { return o.HasPageLayout() && !o.IsWorksheet(); },
          "--per-page, --title and --no-name-line lay out a worksheet: give --count or --answers "
          "with --export FILE.pdf"},

@@ -94,6 +94,9 @@ PictureOutput pictureOutput(const CommandLineOptions& options, PictureFormat for
         output.paper = options.page ? *options.page : LocalePaperSize();
     output.pixels = options.Pixels();
     output.style = options.Style();
+    // Drawings for plotters and lasers are lines only.
+    if (options.plotter || options.laser)
+        output.style.distanceColours.reset();
     return output;
 }
 
@@ -120,7 +123,8 @@ std::string millimetres(double mm) {
 int exportModel(const CommandLineOptions& options, std::uint32_t seed, const CMaze& maze,
                 std::ostream& err) {
     const ModelSize size = options.Model();
-    const MazeStyle style = options.Style();
+    MazeStyle style = options.Style();
+    style.distanceColours.reset();
     const ModelFineness fineness = FinenessOf(maze, style, size);
     if (fineness.wall < ModelSize::MIN_WALL || fineness.passage < ModelSize::MIN_PASSAGE) {
         std::string advice =
@@ -154,6 +158,13 @@ int exportModel(const CommandLineOptions& options, std::uint32_t seed, const CMa
 // Writes the picture of one maze to --export; poster is the plan when --poster is given.
 int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze& maze,
               const std::optional<PosterPlan>& poster, std::ostream& err) {
+    if (options.colour == CellColouring::Distance &&
+        (options.target.model || options.plotter || options.laser))
+        err << "gyrelith: "
+            << (options.target.model ? "3D models"
+                : options.laser      ? "laser drawings"
+                                     : "plotter drawings")
+            << " are not coloured; --colour distance is ignored\n";
     if (options.target.model)
         return exportModel(options, seed, maze, err);
     const FilePath path = nativePath(options.target.path);

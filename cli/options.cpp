@@ -147,6 +147,12 @@ const std::vector<Option>& optionTable() {
         named("--ink", "ink", WordList(InkWords()), &InkNamed, &CommandLineOptions::ink),
         named("--line", "line weight", WordList(LineWeightWords()), &LineWeightNamed,
               &CommandLineOptions::line),
+        named("--colour", "colour", WordList(CellColouringWords()), &CellColouringNamed,
+              &CommandLineOptions::colour),
+        named(COLOUR_OPTION_OTHER_SPELLING, "colour", WordList(CellColouringWords()),
+              &CellColouringNamed, &CommandLineOptions::colour),
+        named("--palette", "palette", WordList(PaletteWords()), &PaletteNamed,
+              &CommandLineOptions::palette),
         {"--per-page", true,
          [](CommandLineOptions& o, const std::string& v) {
              if (v.size() != 1 || !IsMazesPerPage(v.front() - '0'))

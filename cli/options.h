@@ -8,6 +8,7 @@
 #include "mazestyle.h"
 #include "modelfile.h"
 #include "picture.h"
+#include "stylewords.h"
 
 #include <QPageSize>
 
@@ -56,7 +57,9 @@ struct CommandLineOptions {
 
     std::optional<Ink> ink;
     std::optional<LineWeight> line;
-    int perPage = 0; // 0 when not given
+    std::optional<CellColouring> colour; // --colour (or --color)
+    std::optional<Palette> palette;      // the map of --colour distance (--palette)
+    int perPage = 0;                     // 0 when not given
     std::optional<std::string> title;
     bool noNameLine = false;
     bool plotter = false;             // an SVG drawing for pen plotters and cutters
@@ -98,9 +101,13 @@ struct CommandLineOptions {
     bool IsWorksheet() const { return (count > 0 || answers) && !IsJsonLines(); }
     // Options that only a PDF worksheet's pages use.
     bool HasPageLayout() const { return perPage > 0 || title || noNameLine; }
-    // The pens of every picture: --ink and --line, colour and normal when not given.
+    // The pens of every picture: --ink and --line, colour and normal when not given, and
+    // with --colour distance the cells' map, --palette or the first.
     MazeStyle Style() const {
-        return {ink.value_or(Ink::Colour), line.value_or(LineWeight::Normal)};
+        std::optional<Palette> colours;
+        if (colour == CellColouring::Distance)
+            colours = palette.value_or(PALETTE_WORDS[0].palette);
+        return {ink.value_or(Ink::Colour), line.value_or(LineWeight::Normal), colours};
     }
 };
 

@@ -8,6 +8,7 @@
 #include "options.h"
 #include "poster.h"
 #include "sheetlayout.h"
+#include "stylewords.h"
 #include "wording.h"
 #include "worksheet.h"
 
@@ -22,6 +23,7 @@ std::string UsageText() {
         "Usage: gyrelith [FILE]\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] [--page PAPER]\n"
         "                [--pixels P] [--ink {inks|}] [--line {lines|}]\n"
+        "                [--colour {colourings|}] [--palette {palettes|}]\n"
         "                --export FILE\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --plotter\n"
         "                [--page PAPER] [--ink {inks|}] [--line {lines|}]\n"
@@ -34,11 +36,13 @@ std::string UsageText() {
         "                --export FILE.stl|FILE.3mf\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --poster SIZE\n"
         "                [--page PAPER] [--overlap MM] [--ink {inks|}]\n"
-        "                [--line {lines|}] --export FILE.pdf\n"
+        "                [--line {lines|}] [--colour {colourings|}]\n"
+        "                [--palette {palettes|}] --export FILE.pdf\n"
         "       gyrelith --size N|--rings R [--seed S] --count K [--answers]\n"
         "                [--page PAPER] [--pixels P]\n"
         "                [--per-page {per-page|}] [--title TEXT] [--no-name-line]\n"
         "                [--ink {inks|}] [--line {lines|}]\n"
+        "                [--colour {colourings|}] [--palette {palettes|}]\n"
         "                --export FILE.pdf|DIR [--format {formats|}]\n"
         "       gyrelith --size N|--rings R [--seed S] [--count K] --json FILE\n"
         "Every form but the first also takes [--braid P] and\n"
@@ -93,6 +97,14 @@ std::string UsageText() {
         "                path) or black (black walls, a dark and light grey path)\n"
         "                for black-and-white printers and photocopiers\n"
         "  --line WEIGHT line weight of walls and path: {lines default}\n"
+        "  --colour HOW  distance fills every cell of the picture by how far it lies\n"
+        "                from the start along the passages, from the map's first\n"
+        "                colour to its last, under the walls and the solution; none\n"
+        "                (the default) leaves the cells blank; plotter, laser and 3D\n"
+        "                files are never coloured\n"
+        "  --color HOW   the same as --colour\n"
+        "  --palette MAP the colour map of --colour distance, with --ink black always\n"
+        "                grey: {palettes default}\n"
         "  --count K     K mazes ({count}) with the seeds S, S+1, ..., in FILE.pdf,\n"
         "                each captioned with its size and seed; or, when --export\n"
         "                names a directory, one file each, gyrelith-N-S.bmp; after\n"
@@ -136,6 +148,10 @@ std::string UsageText() {
         {"{lines default}",
          WordList(LineWeightWords(), ", ", " or ", LineWeightName(MazeStyle().line))},
         {"{formats|}", WordList(FormatWords(), "|", "|")},
+        {"{colourings|}", WordList(CellColouringWords(), "|", "|")},
+        {"{palettes|}", WordList(PaletteWords(), "|", "|")},
+        {"{palettes default}",
+         WordList(PaletteWords(), ", ", " or ", PaletteName(PALETTE_WORDS[0].palette))},
         {"{json count}", range(1, MAX_JSON_MAZES)},
         {"{styles}", StyleChoices(", ", " or ", true)},
         {"{style|}", StyleChoices("|", "|")},

@@ -66,6 +66,20 @@ std::vector<std::string> LineWeightWords() {
     return words;
 }
 
+std::vector<std::string> CellColouringWords() {
+    std::vector<std::string> words;
+    for (const CellColouringWord& colouring : CELL_COLOURING_WORDS)
+        words.emplace_back(colouring.word);
+    return words;
+}
+
+std::vector<std::string> PaletteWords() {
+    std::vector<std::string> words;
+    for (const PaletteWord& palette : PALETTE_WORDS)
+        words.emplace_back(palette.word);
+    return words;
+}
+
 std::string PerPageChoices(const char* between, const char* last, int marked) {
     std::vector<std::string> words;
     for (const int perPage : MAZES_PER_PAGE)

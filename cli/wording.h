@@ -24,6 +24,9 @@ std::vector<std::string> FormatWords(const std::string& prefix = {});
 std::vector<std::string> FileExtensionWords();
 std::vector<std::string> InkWords();
 std::vector<std::string> LineWeightWords();
+// The words of --colour ("distance", "none") and of --palette.
+std::vector<std::string> CellColouringWords();
+std::vector<std::string> PaletteWords();
 
 // The mazes a worksheet page may hold written out, as WordList writes them.
 std::string PerPageChoices(const char* between = ", ", const char* last = " or ", int marked = 0);

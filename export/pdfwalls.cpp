@@ -58,7 +58,9 @@ void appendArc(QPainterPath& path, double radius, double from, double to) {
 
 void DrawMazeOnPdfPage(QtDC& dc, const CMaze& maze, const MazeDisplay& display,
                        const MazeStyle& style) {
-    if (IsClassicMaze(maze) || !display.m_bShown) {
+    // Cells coloured by distance are filled one by one and their walls drawn over them, with
+    // an outline where a colour needs it, as DrawMaze does.
+    if (IsClassicMaze(maze) || !display.m_bShown || style.CellPalette()) {
         DrawMaze(&dc, maze, display, 0, 0, style);
         return;
     }

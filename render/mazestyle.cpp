@@ -113,6 +113,14 @@ std::optional<LineWeight> LineWeightNamed(std::string_view name) {
     return std::nullopt;
 }
 
+std::optional<CellColouring> CellColouringNamed(std::string_view name) {
+    for (const CellColouringWord& entry : CELL_COLOURING_WORDS) {
+        if (sameWord(name, entry.word))
+            return entry.colouring;
+    }
+    return std::nullopt;
+}
+
 std::optional<Palette> MazeStyle::CellPalette() const {
     if (!distanceColours)
         return std::nullopt;

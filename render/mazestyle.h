@@ -20,6 +20,8 @@ constexpr COLORREF PATH_B_COLOR = RGB(64, 64, 255);
 enum class Ink { Colour, Black };
 // Thin and thick scale the default (normal) wall and path widths down and up.
 enum class LineWeight { Thin, Normal, Thick };
+// Cells are left blank, or filled by their distance from the start.
+enum class CellColouring { None, Distance };
 
 // How a maze is drawn: its ink and line weight, and from them the pens' colours and widths,
 // and whether its cells are coloured by distance, in which map. The default style gives
@@ -52,3 +54,5 @@ const char* InkName(Ink ink);
 std::optional<Ink> InkNamed(std::string_view name);
 const char* LineWeightName(LineWeight line);
 std::optional<LineWeight> LineWeightNamed(std::string_view name);
+// The words of CELL_COLOURING_WORDS, "distance" and "none", in any case.
+std::optional<CellColouring> CellColouringNamed(std::string_view name);

@@ -1,5 +1,7 @@
 #include "palette.h"
 
+#include "stylewords.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -16,12 +18,12 @@ constexpr COLORREF kViridis[] = {
     RGB(0x21, 0x91, 0x8c), RGB(0x1f, 0xa0, 0x88), RGB(0x28, 0xae, 0x80), RGB(0x3f, 0xbc, 0x73),
     RGB(0x5e, 0xc9, 0x62), RGB(0x84, 0xd4, 0x4b), RGB(0xad, 0xdc, 0x30), RGB(0xd8, 0xe2, 0x19),
     RGB(0xfd, 0xe7, 0x25)};
-constexpr COLORREF kMagma[] = {
-    RGB(0x00, 0x00, 0x04), RGB(0x0a, 0x08, 0x22), RGB(0x1d, 0x11, 0x47), RGB(0x36, 0x10, 0x6b),
-    RGB(0x51, 0x12, 0x7c), RGB(0x6a, 0x1c, 0x81), RGB(0x83, 0x26, 0x81), RGB(0x9c, 0x2e, 0x7f),
-    RGB(0xb7, 0x37, 0x79), RGB(0xd0, 0x41, 0x6f), RGB(0xe7, 0x52, 0x63), RGB(0xf5, 0x6b, 0x5c),
-    RGB(0xfc, 0x89, 0x61), RGB(0xfe, 0xa7, 0x72), RGB(0xfe, 0xc4, 0x88), RGB(0xfd, 0xe2, 0xa3),
-    RGB(0xfc, 0xfd, 0xbf)};
+constexpr COLORREF kMagma[] = {RGB(0x00, 0x00, 0x04), RGB(0x0a, 0x08, 0x22), RGB(0x1d, 0x11, 0x47),
+                               RGB(0x36, 0x10, 0x6b), RGB(0x51, 0x12, 0x7c), RGB(0x6a, 0x1c, 0x81),
+                               RGB(0x83, 0x26, 0x81), RGB(0x9c, 0x2e, 0x7f), RGB(0xb7, 0x37, 0x79),
+                               RGB(0xd0, 0x41, 0x6f), RGB(0xe7, 0x52, 0x63), RGB(0xf5, 0x6b, 0x5c),
+                               RGB(0xfc, 0x89, 0x61), RGB(0xfe, 0xa7, 0x72), RGB(0xfe, 0xc4, 0x88),
+                               RGB(0xfd, 0xe2, 0xa3), RGB(0xfc, 0xfd, 0xbf)};
 constexpr COLORREF kCividis[] = {RGB(0, 34, 78),     RGB(53, 69, 108),   RGB(102, 105, 112),
                                  RGB(148, 142, 119), RGB(200, 184, 102), RGB(254, 232, 56)};
 // Dark enough at the start to stand apart from white paper, light enough at the end for black
@@ -42,15 +44,6 @@ std::span<const COLORREF> anchors(Palette palette) {
     return kGrey;
 }
 
-struct Named {
-    Palette palette;
-    const char* name;
-};
-constexpr Named kNames[] = {{Palette::Viridis, "viridis"},
-                            {Palette::Magma, "magma"},
-                            {Palette::Cividis, "cividis"},
-                            {Palette::Grey, "grey"}};
-
 } // namespace
 
 COLORREF PaletteColour(Palette palette, int level) {
@@ -61,7 +54,9 @@ COLORREF PaletteColour(Palette palette, int level) {
     const int scaled = level * steps;
     const int i = std::min(scaled / (PALETTE_LEVELS - 1), steps - 1);
     const double t = static_cast<double>(scaled - i * (PALETTE_LEVELS - 1)) / (PALETTE_LEVELS - 1);
-    const auto channel = [t](int a, int b) { return static_cast<int>(std::lround(a + (b - a) * t)); };
+    const auto channel = [t](int a, int b) {
+        return static_cast<int>(std::lround(a + (b - a) * t));
+    };
     const COLORREF a = at[i];
     const COLORREF b = at[i + 1];
     return RGB(channel(GetRValue(a), GetRValue(b)), channel(GetGValue(a), GetGValue(b)),
@@ -77,22 +72,22 @@ int DistanceLevel(int distance, int farthest) {
 }
 
 const char* PaletteName(Palette palette) {
-    for (const Named& named : kNames) {
-        if (named.palette == palette)
-            return named.name;
+    for (const PaletteWord& entry : PALETTE_WORDS) {
+        if (entry.palette == palette)
+            return entry.word;
     }
-    return "viridis";
+    return PALETTE_WORDS[0].word;
 }
 
 std::optional<Palette> PaletteNamed(std::string_view name) {
     std::string lower(name);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (lower == "gray")
-        lower = "grey";
-    for (const Named& named : kNames) {
-        if (lower == named.name)
-            return named.palette;
+    if (lower == PALETTE_GREY_OTHER_SPELLING)
+        return Palette::Grey;
+    for (const PaletteWord& entry : PALETTE_WORDS) {
+        if (lower == entry.word)
+            return entry.palette;
     }
     return std::nullopt;
 }

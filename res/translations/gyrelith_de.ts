@@ -557,6 +557,16 @@ Statusleiste umschalten</translation>
         <translation>Schwarz&amp;weiß</translation>
     </message>
     <message>
+        <source>&amp;Colour by Distance</source>
+        <translation>&amp;Farben nach Entfernung</translation>
+    </message>
+    <message>
+        <source>Fill every cell by how far it lies from the start along the passages
+Colour by Distance</source>
+        <translation>Jede Zelle danach füllen, wie weit sie vom Start entlang der Gänge liegt
+Farben nach Entfernung</translation>
+    </message>
+    <message>
         <source>size &amp;1 maze</source>
         <translation>Labyrinth der Größe &amp;1</translation>
     </message>

@@ -557,6 +557,16 @@ Barra de estado</translation>
         <translation>&amp;Blanco y negro</translation>
     </message>
     <message>
+        <source>&amp;Colour by Distance</source>
+        <translation>&amp;Colores por distancia</translation>
+    </message>
+    <message>
+        <source>Fill every cell by how far it lies from the start along the passages
+Colour by Distance</source>
+        <translation>Rellenar cada celda según su distancia al inicio por los pasillos
+Colores por distancia</translation>
+    </message>
+    <message>
         <source>size &amp;1 maze</source>
         <translation>laberinto de tamaño &amp;1</translation>
     </message>

@@ -557,6 +557,16 @@ Barre d&apos;état</translation>
         <translation>&amp;Noir et blanc</translation>
     </message>
     <message>
+        <source>&amp;Colour by Distance</source>
+        <translation>&amp;Couleurs selon la distance</translation>
+    </message>
+    <message>
+        <source>Fill every cell by how far it lies from the start along the passages
+Colour by Distance</source>
+        <translation>Remplir chaque case selon sa distance au départ le long des couloirs
+Couleurs selon la distance</translation>
+    </message>
+    <message>
         <source>size &amp;1 maze</source>
         <translation>labyrinthe de taille &amp;1</translation>
     </message>

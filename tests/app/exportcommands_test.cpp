@@ -27,6 +27,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 // Runs the program's command line; true when it ended with status 0.
@@ -208,6 +210,52 @@ TEST_F(ExportCommandsTest, BlackAndWhiteGreysEveryDrawingAndIsRemembered) {
     EXPECT_EQ(QSettings(QStringLiteral("Quillfern"), QStringLiteral("Zel213"))
                   .value(QStringLiteral("Settings/Ink")),
               QStringLiteral("colour"));
+}
+
+// View > Colour by Distance: a check item that fills the cells of the view and of the exported
+// picture, which is the one --colour distance writes, and that the next start remembers.
+TEST_F(ExportCommandsTest, ColourByDistanceFillsTheViewAndTheExportAndIsRemembered) {
+    const auto hues = [](const QImage& image) {
+        std::set<int> found;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor colour = image.pixelColor(x, y);
+                if (colour.hsvSaturation() > 40 && colour.value() > 40)
+                    found.insert(colour.hsvHue() / 10);
+            }
+        }
+        return found.size();
+    };
+    {
+        StartedWindow w;
+        w.Trigger(ID_SIZE1 + 5);
+        EXPECT_FALSE(w.Action(ID_VIEW_COLOUR_BY_DISTANCE)->isChecked());
+        const std::size_t plain = hues(Rendered(w.view));
+        w.Trigger(ID_VIEW_COLOUR_BY_DISTANCE);
+        EXPECT_TRUE(w.Action(ID_VIEW_COLOUR_BY_DISTANCE)->isChecked());
+        EXPECT_GE(hues(Rendered(w.view)), plain + 5);
+
+        exportAs(w, QStringLiteral("PNG picture (*.png)"), QStringLiteral("maze"));
+        const QString expected = path(QStringLiteral("cli.png"));
+        ASSERT_TRUE(
+            runProgram({QStringLiteral("--size"), QStringLiteral("6"), QStringLiteral("--seed"),
+                        QString::number(w.view->Seed()), QStringLiteral("--colour"),
+                        QStringLiteral("distance"), QStringLiteral("--export"), expected}));
+        EXPECT_TRUE(ReadFileBytes(path(QStringLiteral("maze.png"))) == ReadFileBytes(expected));
+    }
+    EXPECT_EQ(QSettings(QStringLiteral("Quillfern"), QStringLiteral("Zel213"))
+                  .value(QStringLiteral("Settings/CellColours")),
+              QStringLiteral("viridis"));
+    {
+        StartedWindow w;
+        w.frame->Commands().UpdateCommandUI();
+        EXPECT_TRUE(w.Action(ID_VIEW_COLOUR_BY_DISTANCE)->isChecked());
+        w.Trigger(ID_VIEW_COLOUR_BY_DISTANCE);
+        EXPECT_FALSE(w.view->Style().distanceColours);
+    }
+    EXPECT_EQ(QSettings(QStringLiteral("Quillfern"), QStringLiteral("Zel213"))
+                  .value(QStringLiteral("Settings/CellColours")),
+              QString());
 }
 
 // File > Worksheet: the dialog's choices make the worksheet that --count makes with the same

@@ -37,7 +37,7 @@ TEST(CommandLine, RefusesBadInputWithOneLineThatSaysWhyAndNoFile) {
          "invalid seed '4294967296': give a whole number from 0 to 4294967295"},
         {{"--size", "3", "--seed", "-1", "--json", json}, "invalid seed '-1'"},
         {{"--size", "3", "--seed", "12ab", "--json", json}, "invalid seed '12ab'"},
-        {{"--size", "3", "--json", json, "--colour"}, "unknown option '--colour'"},
+        {{"--size", "3", "--json", json, "--hue"}, "unknown option '--hue'"},
         {{"--size", "3", "--json"}, "option '--json' needs a value"},
         {{"--size", "3", "--json", json, "--seed"}, "option '--seed' needs a value"},
         {{"--size", "3", "--json="}, "--json needs a file name, or - for standard output"},

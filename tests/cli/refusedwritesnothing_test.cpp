@@ -69,7 +69,7 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
         std::string says;
     } cases[] = {
         // The parts of the command line, one at a time.
-        {with({"--export", pdf, "--colour"}), ExitUsage, "unknown option '--colour'"},
+        {with({"--export", pdf, "--hue"}), ExitUsage, "unknown option '--hue'"},
         {with({"--export", pdf, "extra"}), ExitUsage, "unexpected argument 'extra'"},
         {with({"--export", pdf, "--solution=yes"}), ExitUsage, "takes no value"},
         {with({"--export", pdf, "--page"}), ExitUsage, "option '--page' needs a value"},

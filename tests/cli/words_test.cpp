@@ -85,6 +85,8 @@ struct WordTable {
     bool synopsis;           // --help's synopsis lists the words as "a|b|c"
     // Whether the command line took the word for the table's entry i.
     std::function<bool(const CommandLineOptions&, std::size_t)> took;
+    // What the command line needs besides to take the option.
+    std::vector<std::string> alongside = {};
 };
 
 // The words as a list: "a, b or c", or "a, b, c, or d" when last is ", or ".
@@ -126,16 +128,34 @@ TEST(Words, EveryWordOfATableIsTakenOfferedAndListed) {
          [](const CommandLineOptions& o, std::size_t i) {
              return o.line == LINE_WEIGHT_WORDS[i].line;
          }},
+        {"--colour", "--colour HOW", "HOW", wordsOf(CELL_COLOURING_WORDS),
+         listed(wordsOf(CELL_COLOURING_WORDS)), true,
+         [](const CommandLineOptions& o, std::size_t i) {
+             return o.colour == CELL_COLOURING_WORDS[i].colouring;
+         }},
+        {"--palette",
+         "--palette MAP",
+         "MAP",
+         wordsOf(PALETTE_WORDS),
+         listed(wordsOf(PALETTE_WORDS)),
+         true,
+         [](const CommandLineOptions& o, std::size_t i) {
+             return o.palette == PALETTE_WORDS[i].palette;
+         },
+         {"--colour", "distance"}},
     };
     QTemporaryDir dir;
     const std::string help = UsageText();
     for (const WordTable& table : tables) {
         for (std::size_t i = 0; i < table.words.size(); ++i) {
             Refusal refusal;
-            const auto options = ParseCommandLine({"--size", "1", "--count", "2", "--format", "pdf",
-                                                   "--export", dir.path().toStdString(),
-                                                   table.option, upperCase(table.words[i])},
-                                                  refusal);
+            std::vector<std::string> args = {"--size",     "1",
+                                             "--count",    "2",
+                                             "--format",   "pdf",
+                                             "--export",   dir.path().toStdString(),
+                                             table.option, upperCase(table.words[i])};
+            args.insert(args.end(), table.alongside.begin(), table.alongside.end());
+            const auto options = ParseCommandLine(args, refusal);
             ASSERT_TRUE(options) << table.option << ' ' << table.words[i] << ": "
                                  << refusal.message;
             EXPECT_TRUE(table.took(*options, i)) << table.option << ' ' << table.words[i];
@@ -180,6 +200,13 @@ TEST(Words, WordsAndValuesNameEachOther) {
         EXPECT_STREQ(LineWeightName(entry.line), entry.word);
         EXPECT_EQ(LineWeightNamed(entry.word), entry.line);
     }
+    for (const PaletteWord& entry : PALETTE_WORDS) {
+        EXPECT_STREQ(PaletteName(entry.palette), entry.word);
+        EXPECT_EQ(PaletteNamed(entry.word), entry.palette);
+    }
+    EXPECT_EQ(PaletteNamed(PALETTE_GREY_OTHER_SPELLING), Palette::Grey);
+    for (const CellColouringWord& entry : CELL_COLOURING_WORDS)
+        EXPECT_EQ(CellColouringNamed(entry.word), entry.colouring);
     for (const FormatWord& entry : FORMAT_WORDS) {
         EXPECT_EQ(PictureFormatExtension(entry.format), QLatin1String(entry.word));
         EXPECT_EQ(PictureFormatOfFileName(QStringLiteral("maze.") + QLatin1String(entry.word)),
