@@ -892,6 +892,26 @@ Statistik</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>STL model to 3D-print (*.stl)</source>
+        <translation>STL-Modell für den 3D-Druck (*.stl)</translation>
+    </message>
+    <message>
+        <source>3MF model to 3D-print (*.3mf)</source>
+        <translation>3MF-Modell für den 3D-Druck (*.3mf)</translation>
+    </message>
+    <message>
+        <source>This maze is too fine to print %1 mm across: its walls would be %2 mm and its passages %3 mm wide, and printers need %4 mm and %5 mm. The command line can make it %6 mm across or more (--diameter).</source>
+        <translation>Dieses Labyrinth ist zu fein, um es %1 mm breit zu drucken: Seine Wände wären %2 mm und seine Gänge %3 mm breit, Drucker brauchen aber %4 mm und %5 mm. Über die Befehlszeile lässt es sich %6 mm breit oder breiter machen (--diameter).</translation>
+    </message>
+    <message>
+        <source>The model could not be exported to %1.
+
+%2</source>
+        <translation>Das Modell ließ sich nicht nach %1 exportieren.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>HelpTexts</name>

@@ -892,6 +892,26 @@ Estadísticas</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>STL model to 3D-print (*.stl)</source>
+        <translation>Modelo STL para impresión 3D (*.stl)</translation>
+    </message>
+    <message>
+        <source>3MF model to 3D-print (*.3mf)</source>
+        <translation>Modelo 3MF para impresión 3D (*.3mf)</translation>
+    </message>
+    <message>
+        <source>This maze is too fine to print %1 mm across: its walls would be %2 mm and its passages %3 mm wide, and printers need %4 mm and %5 mm. The command line can make it %6 mm across or more (--diameter).</source>
+        <translation>Este laberinto es demasiado fino para imprimirlo con %1 mm de ancho: sus paredes tendrían %2 mm y sus pasillos %3 mm de ancho, y las impresoras necesitan %4 mm y %5 mm. La línea de comandos puede hacerlo de %6 mm de ancho o más (--diameter).</translation>
+    </message>
+    <message>
+        <source>The model could not be exported to %1.
+
+%2</source>
+        <translation>No se pudo exportar el modelo a %1.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>HelpTexts</name>

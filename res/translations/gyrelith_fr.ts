@@ -892,6 +892,26 @@ Statistiques</translation>
 
 %2</translation>
     </message>
+    <message>
+        <source>STL model to 3D-print (*.stl)</source>
+        <translation>Modèle STL pour impression 3D (*.stl)</translation>
+    </message>
+    <message>
+        <source>3MF model to 3D-print (*.3mf)</source>
+        <translation>Modèle 3MF pour impression 3D (*.3mf)</translation>
+    </message>
+    <message>
+        <source>This maze is too fine to print %1 mm across: its walls would be %2 mm and its passages %3 mm wide, and printers need %4 mm and %5 mm. The command line can make it %6 mm across or more (--diameter).</source>
+        <translation>Ce labyrinthe est trop fin pour être imprimé sur %1 mm de large : ses murs feraient %2 mm et ses passages %3 mm de large, alors que les imprimantes demandent %4 mm et %5 mm. La ligne de commande peut le faire sur %6 mm de large ou plus (--diameter).</translation>
+    </message>
+    <message>
+        <source>The model could not be exported to %1.
+
+%2</source>
+        <translation>Le modèle n&apos;a pas pu être exporté vers %1.
+
+%2</translation>
+    </message>
 </context>
 <context>
     <name>HelpTexts</name>

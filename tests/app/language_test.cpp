@@ -17,8 +17,11 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
 
@@ -212,6 +215,67 @@ TEST(Language, EveryWordTheWorksheetShowsIsTranslated) {
                 translator.translate("CWorksheetDlg", label.toUtf8().constData()).isEmpty())
                 << label.toStdString();
         }
+    }
+}
+
+// The texts of a .ts file that have no finished translation, each as "context: source".
+QStringList UntranslatedTexts(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("cannot read ") + path};
+    QXmlStreamReader xml(&file);
+    QStringList untranslated;
+    QString context;
+    QString source;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool unfinished =
+                xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
+            const bool plural =
+                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            const QString text = plural ? QString() : xml.readElementText();
+            if (unfinished || (!plural && text.isEmpty()))
+                untranslated << context + QStringLiteral(": ") + source;
+        }
+    }
+    if (xml.hasError())
+        untranslated << path + QStringLiteral(": ") + xml.errorString();
+    return untranslated;
+}
+
+// Every text the sources mark for translation has a finished translation in every language:
+// lupdate brings copies of the .ts files up to date with the sources, and nothing in them may
+// be left new or empty.
+TEST(Language, EveryWindowTextHasATranslation) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString sources = QStringLiteral(GYRELITH_SOURCE_DIR);
+    QStringList arguments{QStringLiteral("-no-obsolete"),
+                          QStringLiteral("-locations"),
+                          QStringLiteral("none"),
+                          sources + QStringLiteral("/app"),
+                          sources + QStringLiteral("/export"),
+                          QStringLiteral("-ts")};
+    for (const char* language : {"de", "fr", "es"}) {
+        const QString name = QStringLiteral("gyrelith_%1.ts").arg(language);
+        ASSERT_TRUE(
+            QFile::copy(sources + QStringLiteral("/res/translations/") + name, dir.filePath(name)));
+        arguments << dir.filePath(name);
+    }
+    QProcess lupdate;
+    lupdate.start(QStringLiteral(GYRELITH_LUPDATE), arguments);
+    ASSERT_TRUE(lupdate.waitForFinished(120000));
+    ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
+    for (const char* language : {"de", "fr", "es"}) {
+        SCOPED_TRACE(language);
+        EXPECT_EQ(UntranslatedTexts(dir.filePath(QStringLiteral("gyrelith_%1.ts").arg(language))),
+                  QStringList());
     }
 }
 
