@@ -4,6 +4,7 @@
 #include "commands.h"
 #include "commandtable.h"
 #include "customsizedlg.h"
+#include "distancelegend.h"
 #include "mazedrawing.h"
 #include "mazename.h"
 #include "mazenumberdlg.h"
@@ -149,6 +150,13 @@ void CZelView::OnPrepareDC(CDC* pDC, const CPrintInfo* pInfo) const {
         return;
     }
     m_pZoom->View().Apply(pDC);
+}
+
+void CZelView::DrawPrintedPage(CDC* pDC, const CPrintInfo& info) {
+    OnPrepareDC(pDC, &info);
+    OnDraw(pDC);
+    if (auto* qt = dynamic_cast<QtDC*>(pDC); qt && m_display.m_bShown)
+        DrawDistanceLegend(qt->DevicePainter(), m_maze, m_style);
 }
 
 void CZelView::SyncClientSize() {

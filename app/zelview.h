@@ -148,11 +148,9 @@ public:
     // The off-screen 700 x 700 bitmap that File > Save draws on; none before OnInitialUpdate.
     const QImage* Bitmap() const { return m_pBitmap.get(); }
     QtImageDC* MemDC() const override { return m_pMemDC.get(); }
-    // OnDraw in the print mapping of OnPrepareDC for info's page.
-    void DrawPrintedPage(CDC* pDC, const CPrintInfo& info) override {
-        OnPrepareDC(pDC, &info);
-        OnDraw(pDC);
-    }
+    // OnDraw in the print mapping of OnPrepareDC for info's page, with the legend of the
+    // colours when the cells are coloured by distance.
+    void DrawPrintedPage(CDC* pDC, const CPrintInfo& info) override;
     // Shows a copy of maze in the display state and style given, as this view would have
     // drawn it: a second view that paints the same picture.
     void ShowCopy(const CMaze& maze, const MazeDisplay& display, const MazeStyle& style);

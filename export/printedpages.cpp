@@ -1,5 +1,6 @@
 #include "printedpages.h"
 
+#include "distancelegend.h"
 #include "gyrelith_version.h"
 #include "mazedrawing.h"
 #include "pagegeometry.h"
@@ -94,6 +95,8 @@ void PrintedPages::AddPage(const MazePicture& picture) {
     if (!picture.title.isEmpty())
         m_impl->DrawText(picture.title, SansSerif(SheetLayout::CAPTION_POINT_SIZE), captionAt,
                          true);
+    if (picture.display.m_bShown)
+        DrawDistanceLegend(m_impl->painter, maze, m_impl->style);
 }
 
 QSizeF PrintedPages::PrintableSize() const {

@@ -43,6 +43,12 @@ void QtDC::ApplyMapping() {
     m_bMappingApplied = true;
 }
 
+QPainter& QtDC::DevicePainter() {
+    m_pPainter->setWorldTransform(m_baseTransform);
+    m_bMappingApplied = false;
+    return *m_pPainter;
+}
+
 void QtDC::UsePen(const CPen& pen) {
     if (&pen != m_pLastPen || pen.m_nWidth != m_nLastWidth || pen.m_color != m_lastColor) {
         m_pPainter->setPen(

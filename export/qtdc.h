@@ -32,6 +32,9 @@ public:
     COLORREF GetPixel(int x, int y) const override;
     // Strokes a path given in steps of `step` logical units in pen, in the current mapping.
     void StrokeLogicalPath(const QPainterPath& path, int step, const CPen& pen);
+    // The painter in the device units it had when the surface was made, for drawing that
+    // is not in the mapping; the next drawing through the surface applies the mapping again.
+    QPainter& DevicePainter();
     double DeviceDpiX() const override;
     double DeviceDpiY() const override;
 

@@ -15,6 +15,14 @@ struct PageGeometry {
     // The strip kept free under a larger maze for its caption; the caption's baseline lies in
     // the middle of it, and half an inch under the 7-inch square.
     static constexpr double CAPTION_STRIP = 0.5;
+    // The legend of a page whose cells are coloured by distance, in the printable area's
+    // top-left corner: above a classic maze's square, above a larger maze on portrait paper,
+    // and in any case in the corner the round maze leaves free. A bar of the colours with a
+    // line of small text under it.
+    static constexpr double LEGEND_WIDTH = 2.0;
+    static constexpr double LEGEND_BAR_HEIGHT = 0.15;
+    static constexpr double LEGEND_HEIGHT = 0.4;
+    static constexpr double LEGEND_TEXT_POINT_SIZE = 8;
     // Device dots an inch of the PDF pages and posters.
     static constexpr int RESOLUTION = 1200;
 
