@@ -95,7 +95,7 @@ void PrintedPages::AddPage(const MazePicture& picture) {
     if (!picture.title.isEmpty())
         m_impl->DrawText(picture.title, SansSerif(SheetLayout::CAPTION_POINT_SIZE), captionAt,
                          true);
-    if (picture.display.m_bShown)
+    if (picture.shown.maze)
         DrawDistanceLegend(m_impl->painter, maze, m_impl->style);
 }
 
