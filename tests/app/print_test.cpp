@@ -1,4 +1,7 @@
+#include "celldistances.h"
+#include "childprocess.h"
 #include "modalwatch.h"
+#include "palette.h"
 #include "pdfcheck.h"
 #include "pdffile.h"
 #include "printsession.h"
@@ -92,6 +95,44 @@ TEST_F(PrintTest, PrintsOnePageWithTheMazeAtTheFixedPlaceWhateverTheWindow) {
         EXPECT_NEAR(at->width, 2 * (radius + PdfCheck::kHalfWallPen) / 100, 0.03);
         EXPECT_LE(at->width, 7.0 + 0.02);
     }
+}
+
+// With the cells coloured by distance the printed page carries the legend in the printable
+// area's top-left corner: the bar from the map's first colour to its last, and the words.
+TEST_F(PrintTest, ColouredPagePrintsTheLegend) {
+    if (!PdfCheck::ToolsAvailable())
+        GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are needed to read the page";
+    StartedWindow w(900, 700);
+    w.Trigger(ID_SIZE1 + 4);
+    w.Trigger(ID_VIEW_COLOUR_BY_DISTANCE);
+    ASSERT_TRUE(w.view->Style().CellPalette().has_value());
+    const Palette palette = *w.view->Style().CellPalette();
+    const QString pdf = m_dir.filePath(QStringLiteral("coloured.pdf"));
+    QPrinter* printer = printToFile(w.view, pdf);
+    WhenModal<QPrintDialog>([](QPrintDialog* dialog) { dialog->accept(); });
+    w.Trigger(ID_FILE_PRINT);
+
+    const ChildResult text =
+        RunChild(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, 60000);
+    const QString words = QString::fromUtf8(text.out);
+    EXPECT_TRUE(words.contains(QStringLiteral("start")));
+    EXPECT_TRUE(words.contains(
+        QStringLiteral("farthest: %1 cells").arg(CellDistances(w.view->Maze()).Farthest())))
+        << words.toStdString();
+    constexpr int dpi = 200;
+    const QImage page = PdfCheck::RenderFirstPage(pdf, dpi);
+    ASSERT_FALSE(page.isNull());
+    const QRectF printable = printer->pageLayout().paintRect(QPageLayout::Inch);
+    const int y = qRound((printable.top() + 0.075) * dpi);
+    const auto near = [](QRgb pixel, COLORREF colour) {
+        return std::abs(qRed(pixel) - GetRValue(colour)) <= 3 &&
+               std::abs(qGreen(pixel) - GetGValue(colour)) <= 3 &&
+               std::abs(qBlue(pixel) - GetBValue(colour)) <= 3;
+    };
+    const QRgb first = page.pixel(qRound((printable.left() + 0.01) * dpi), y);
+    const QRgb last = page.pixel(qRound((printable.left() + 1.99) * dpi), y);
+    EXPECT_TRUE(near(first, PaletteColour(palette, 0))) << std::hex << first;
+    EXPECT_TRUE(near(last, PaletteColour(palette, PALETTE_LEVELS - 1))) << std::hex << last;
 }
 
 TEST_F(PrintTest, CancelledPrintDialogPrintsNothing) {

@@ -111,6 +111,9 @@ TEST(CommandLineColours, PicturesAreColouredByDistance) {
 // Every kind of picture file takes the colours: it differs from the one without them, which
 // --colour none writes byte for byte.
 TEST(CommandLineColours, EveryPictureTakesThemAndNoneChangesNothing) {
+    // PDF files carry the second they were written in; one fixed date lets two runs a second
+    // apart compare byte for byte.
+    qputenv("SOURCE_DATE_EPOCH", "1798675200");
     QTemporaryDir dir;
     const struct {
         std::vector<std::string> args; // besides the maze and --export
