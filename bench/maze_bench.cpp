@@ -101,9 +101,7 @@ static void BM_Carve(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()) * maze->m_nCarveTarget,
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_Carve)
-    ->ArgsProduct({{0, 1, 2, 3, 4}, {20, 700}})
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Carve)->ArgsProduct({{0, 1, 2, 3, 4}, {20, 700}})->Unit(benchmark::kMillisecond);
 
 // Braiding every dead end and measuring the maze, per cell, on a wilson maze of 20 and 300
 // rings.

@@ -51,8 +51,8 @@ std::string toJson(const CMaze& maze, const MazeId& id, bool compact, bool descr
     for (int k = 0; k < maze.m_nPathLen; ++k) {
         const PathStep& step = maze.m_path[k];
         json << (k ? nextRow : row) << '{' << key("pos") << step.pos << item << key("ring")
-             << step.ring << item << key("exitDir") << int(step.exitDir) << item
-             << key("entrySide") << int(step.entrySide) << '}';
+             << step.ring << item << key("exitDir") << int(step.exitDir) << item << key("entrySide")
+             << int(step.entrySide) << '}';
     }
     json << lastRow << (compact ? "}\n" : "\n}\n");
     return json.str();

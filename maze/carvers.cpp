@@ -177,7 +177,8 @@ void carveKruskal(CMaze& maze, const PolarGrid& grid, MazeRandom& random) {
         int joined = 0;
         for (std::uint32_t i = 0; i < walls && joined < cells - 1; ++i) {
             const std::uint32_t wall = order[i];
-            const int cell = wall < std::uint32_t(cells) ? int(wall) : int(wall) - cells + innerCells;
+            const int cell =
+                wall < std::uint32_t(cells) ? int(wall) : int(wall) - cells + innerCells;
             const int ring = grid.RingOf(cell);
             const int n = grid.Neighbours(cell, ring, links);
             const int other = wall < std::uint32_t(cells) ? links[0].cell : links[n - 1].cell;

@@ -38,9 +38,8 @@ bool readCarving(const char*& at, const char* end, Carving& carving) {
     for (const Carving known : kCarvings) {
         const std::string_view name = CarvingName(known);
         // hunt-and-kill holds dashes of its own.
-        const char* nameEnd = end - word >= static_cast<std::ptrdiff_t>(name.size())
-                                  ? word + name.size()
-                                  : stop;
+        const char* nameEnd =
+            end - word >= static_cast<std::ptrdiff_t>(name.size()) ? word + name.size() : stop;
         if ((nameEnd != end && *nameEnd != '-') ||
             !sameIgnoringCase(std::string_view(word, std::size_t(nameEnd - word)), name))
             continue;

@@ -61,8 +61,8 @@ std::vector<PathStep> WayOut(const CMaze& maze, int pos, int ring) {
             const int fromRing = static_cast<int>(level[head] / units);
             for (int dir = CMaze::DIR_CW; dir <= CMaze::DIR_IN; ++dir) {
                 const bool outward = dir == CMaze::DIR_OUT_CW || dir == CMaze::DIR_OUT_CCW;
-                if ((dir == CMaze::DIR_IN && fromRing <= 2) ||
-                    (outward && fromRing >= exitRing) || maze.IsShut(from, fromRing, dir))
+                if ((dir == CMaze::DIR_IN && fromRing <= 2) || (outward && fromRing >= exitRing) ||
+                    maze.IsShut(from, fromRing, dir))
                     continue;
                 // Where the spans agree both outward directions name one cell; DIR_OUT_CCW is
                 // its passage.

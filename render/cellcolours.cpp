@@ -50,8 +50,9 @@ void drawCells(CDC* pDC, const CMaze& maze, const CellDistances& distances, Pale
                     polygon.push_back(inner[static_cast<std::size_t>(j / innerStep)]);
                 for (int j = pos + span; j >= pos; j -= outerStep)
                     polygon.push_back(outer[static_cast<std::size_t>(j / outerStep)]);
-                pDC->FillPolygon(polygon.data(), polygon.size(),
-                                 colours[static_cast<std::size_t>(DistanceLevel(distance, farthest))]);
+                pDC->FillPolygon(
+                    polygon.data(), polygon.size(),
+                    colours[static_cast<std::size_t>(DistanceLevel(distance, farthest))]);
             }
         }
     }
@@ -59,15 +60,14 @@ void drawCells(CDC* pDC, const CMaze& maze, const CellDistances& distances, Pale
 
 } // namespace
 
-void DrawCellColours(CDC* pDC, const CMaze& maze, const CellDistances& distances,
-                     Palette palette) {
+void DrawCellColours(CDC* pDC, const CMaze& maze, const CellDistances& distances, Palette palette) {
     const std::array<std::pair<int, int>, 1> all{{{0, maze.m_nUnits}}};
     drawCells(pDC, maze, distances, palette, 2, maze.m_nRings - 2,
               [&all](int, int) { return all; });
 }
 
-void DrawCellColoursIn(CDC* pDC, const CMaze& maze, const CellDistances& distances,
-                       Palette palette, const VisibleCells& cells) {
+void DrawCellColoursIn(CDC* pDC, const CMaze& maze, const CellDistances& distances, Palette palette,
+                       const VisibleCells& cells) {
     if (cells.IsEmpty())
         return;
     drawCells(pDC, maze, distances, palette, cells.FirstRing(), cells.LastRing(),

@@ -14,13 +14,12 @@ class VisibleCells;
 // palette, centre at the logical origin, under where the walls go: each cell is the polygon
 // whose corners are the points of the walls around it, the chords of its inner and outer
 // walls included, so that the walls cover every edge.
-void DrawCellColours(CDC* pDC, const CMaze& maze, const CellDistances& distances,
-                     Palette palette);
+void DrawCellColours(CDC* pDC, const CMaze& maze, const CellDistances& distances, Palette palette);
 
 // The same for the cells that cells holds, for a zoomed view's rectangle: the cells there
 // come out as in a drawing of the whole maze.
-void DrawCellColoursIn(CDC* pDC, const CMaze& maze, const CellDistances& distances,
-                       Palette palette, const VisibleCells& cells);
+void DrawCellColoursIn(CDC* pDC, const CMaze& maze, const CellDistances& distances, Palette palette,
+                       const VisibleCells& cells);
 
 // The wall pens that keep 3:1 against every colour of palette: the wall colour itself where it
 // does, otherwise black walls with a white outline twice the wall's width underneath (black

@@ -83,8 +83,8 @@ VisibleCells::VisibleCells(const CMaze& maze, const CDC& mapping, DeviceRect are
     // (the jambs half a ring beyond the last), give or take the truncation of every point.
     const double w = RingWidth(maze);
     const int rings = maze.m_nRings;
-    m_nFirstRing = std::max(WallWalker(maze).FirstRing(),
-                            static_cast<int>(std::floor((nearest - 2) / w)) - 1);
+    m_nFirstRing =
+        std::max(WallWalker(maze).FirstRing(), static_cast<int>(std::floor((nearest - 2) / w)) - 1);
     m_nLastRing = std::min(rings - 1, static_cast<int>(std::floor((farthest + 2) / w)) + 1);
     if (m_nLastRing < m_nFirstRing)
         return;

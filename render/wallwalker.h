@@ -104,7 +104,8 @@ public:
         explicit Points(const WallWalker& walker) : m_walker(walker) {}
         std::pair<CPoint, CPoint> operator()(const WallPiece& piece) {
             const GridPoint from = piece.From();
-            const CPoint start = m_bAny && from == m_lastEnd ? m_lastEndPoint : m_walker.Point(from);
+            const CPoint start =
+                m_bAny && from == m_lastEnd ? m_lastEndPoint : m_walker.Point(from);
             m_lastEnd = piece.To();
             m_lastEndPoint = m_walker.Point(m_lastEnd);
             m_bAny = true;
@@ -127,7 +128,8 @@ public:
     // The walls of every ring, without the jambs.
     template <typename Visit> void WalkWalls(Visit&& visit) const {
         const std::array<std::pair<int, int>, 1> all{{{0, m_maze.m_nUnits}}};
-        WalkWalls(FirstRing(), LastRing(), [&all](int, int) { return all; }, visit);
+        WalkWalls(
+            FirstRing(), LastRing(), [&all](int, int) { return all; }, visit);
     }
 
     // The walls of rings firstRing .. lastRing (clamped to the rings that have walls) that

@@ -109,7 +109,11 @@ CStatisticsDlg::CStatisticsDlg(const CMaze& maze, const MazeId& id, QWidget* par
             if (m_stop)
                 return;
             QMetaObject::invokeMethod(
-                this, [self, k, mean] { if (self) self->OnMeanReady(k, mean); },
+                this,
+                [self, k, mean] {
+                    if (self)
+                        self->OnMeanReady(k, mean);
+                },
                 Qt::QueuedConnection);
         }
     });

@@ -54,10 +54,9 @@ QComboBox* sizeBox(int rings, QWidget* parent) {
 QLineEdit* firstNumberBox(QWidget* parent) {
     auto* box = new QLineEdit(parent);
     box->setPlaceholderText(QCoreApplication::translate("CWorksheetDlg", "random"));
-    box->setValidator(
-        new QRegularExpressionValidator(
-            QRegularExpression(QStringLiteral("[rR]?[0-9]{0,10}(-[0-9]{0,10}(-[A-Za-z0-9-]{0,40})?)?")),
-            parent));
+    box->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[rR]?[0-9]{0,10}(-[0-9]{0,10}(-[A-Za-z0-9-]{0,40})?)?")),
+        parent));
     box->setToolTip(QCoreApplication::translate(
         "CWorksheetDlg",
         "The number of the first maze, 0 to 4294967295; the others follow it. The same number "

@@ -6,17 +6,17 @@
 #include "statisticsdlg.h"
 #include "statusbar.h"
 #include "windowfixture.h"
-#include "worksheetdlg.h"
 #include "worksheet.h"
+#include "worksheetdlg.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QLineEdit>
-#include <QSpinBox>
 #include <QElapsedTimer>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSpinBox>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>

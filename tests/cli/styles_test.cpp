@@ -95,8 +95,8 @@ TEST(CommandLineStyles, JsonCarriesTheStyleTheBraidAndTheNumbers) {
     EXPECT_EQ(json["path"].toArray().size(), maze->m_nPathLen);
 
     // Hunt-and-kill without a braid is the maze of today, written as today.
-    const RunResult plain = run({"--size", "5", "--seed", "9", "--style", "hunt-and-kill",
-                                 "--braid", "0", "--json", "-"});
+    const RunResult plain = run(
+        {"--size", "5", "--seed", "9", "--style", "hunt-and-kill", "--braid", "0", "--json", "-"});
     EXPECT_EQ(plain.out, run({"--size", "5", "--seed", "9", "--json", "-"}).out);
     EXPECT_EQ(plain.out.find("\"style\""), std::string::npos);
 }
@@ -106,9 +106,9 @@ TEST(CommandLineStyles, JsonCarriesTheStyleTheBraidAndTheNumbers) {
 TEST(CommandLineStyles, CountWithJsonWritesJsonLines) {
     QTemporaryDir dir;
     const QString path = dir.filePath("mazes.jsonl");
-    const std::vector<std::string> args = {"--rings", "3",     "--seed",  "4294967000",
-                                           "--count", "3000",  "--style", "wilson",
-                                           "--json",  path.toStdString()};
+    const std::vector<std::string> args = {
+        "--rings", "3",       "--seed", "4294967000", "--count",
+        "3000",    "--style", "wilson", "--json",     path.toStdString()};
     ASSERT_EQ(run(args).status, ExitOk);
     const std::string lines = readAll(path);
     std::istringstream in(lines);

@@ -75,7 +75,9 @@ std::vector<double> effectiveResistances(int cells, const std::vector<GridEdge>&
                 at(r, c) -= f * at(col, c);
         }
     }
-    const auto inverse = [&](int u, int v) { return u == 0 || v == 0 ? 0.0 : at(u - 1, n + v - 1); };
+    const auto inverse = [&](int u, int v) {
+        return u == 0 || v == 0 ? 0.0 : at(u - 1, n + v - 1);
+    };
     std::vector<double> resistance;
     for (const GridEdge& e : edges)
         resistance.push_back(inverse(e.a, e.a) + inverse(e.b, e.b) - 2 * inverse(e.a, e.b));

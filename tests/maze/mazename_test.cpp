@@ -72,11 +72,10 @@ TEST(MazeName, CarriesTheCarvingAndTheBraid) {
 }
 
 TEST(MazeName, RefusesUnknownCarvingsAndBraids) {
-    for (const char* bad :
-         {"5-1-nope", "5-1-", "5-1-wilson-", "5-1--wilson", "5-1-wilsonx", "5-1-hunt",
-          "5-1-hunt-and", "5-1-braid", "5-1-braid101", "5-1-braid-5", "5-1-braid5x",
-          "5-1-braid50-wilson", "5-1-wilson-wilson", "5-1-wilson-braid50-braid50", "5-1-braid 5",
-          "5-1-wilson braid5"})
+    for (const char* bad : {"5-1-nope", "5-1-", "5-1-wilson-", "5-1--wilson", "5-1-wilsonx",
+                            "5-1-hunt", "5-1-hunt-and", "5-1-braid", "5-1-braid101", "5-1-braid-5",
+                            "5-1-braid5x", "5-1-braid50-wilson", "5-1-wilson-wilson",
+                            "5-1-wilson-braid50-braid50", "5-1-braid 5", "5-1-wilson braid5"})
         EXPECT_EQ(ParseMazeName(bad), std::nullopt) << '"' << bad << '"';
 }
 

@@ -40,13 +40,13 @@ std::vector<PathStep> depthFirstRoute(const CMaze& maze) {
             ++current.exitDir;
             continue;
         }
-        static constexpr std::int8_t kEntrySide[4] = {CMaze::DIR_CCW, CMaze::DIR_IN,
-                                                      CMaze::DIR_IN, CMaze::DIR_CW};
+        static constexpr std::int8_t kEntrySide[4] = {CMaze::DIR_CCW, CMaze::DIR_IN, CMaze::DIR_IN,
+                                                      CMaze::DIR_CW};
         const std::int8_t entrySide =
             dir == CMaze::DIR_IN ? (current.pos == pos ? CMaze::DIR_OUT_CCW : CMaze::DIR_OUT_CW)
                                  : kEntrySide[dir];
-        path.push_back(PathStep{static_cast<std::int16_t>(pos), static_cast<std::int16_t>(ring),
-                                0, entrySide});
+        path.push_back(PathStep{static_cast<std::int16_t>(pos), static_cast<std::int16_t>(ring), 0,
+                                entrySide});
     }
     path.back().exitDir = CMaze::DIR_OUT_CCW;
     path.push_back(PathStep{0, static_cast<std::int16_t>(maze.m_nRings - 1), 5, CMaze::DIR_IN});

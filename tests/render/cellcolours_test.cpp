@@ -31,8 +31,7 @@ std::unique_ptr<CMaze> mazeOf(int cellRings, std::uint32_t seed) {
     return maze;
 }
 
-constexpr Palette kPalettes[] = {Palette::Viridis, Palette::Magma, Palette::Cividis,
-                                 Palette::Grey};
+constexpr Palette kPalettes[] = {Palette::Viridis, Palette::Magma, Palette::Cividis, Palette::Grey};
 
 // The whole maze on a square surface of side pixels, white paper, as a picture file has it.
 std::unique_ptr<RasterDC> picture(const CMaze& maze, const MazeStyle& style, int side,
@@ -102,11 +101,13 @@ TEST(Palette, LevelsRunFromTheFirstColourToTheLastAndNamesGoBothWays) {
             const double l = ContrastRatio(PaletteColour(palette, level), RGB(0, 0, 0));
             EXPECT_GE(l, last * 0.995) << level;
             last = std::max(last, l);
-            distinct += level > 0 && PaletteColour(palette, level) != PaletteColour(palette, level - 1);
+            distinct +=
+                level > 0 && PaletteColour(palette, level) != PaletteColour(palette, level - 1);
         }
         EXPECT_GE(distinct, 64);
-        EXPECT_GT(ContrastRatio(PaletteColour(palette, PALETTE_LEVELS - 1), PaletteColour(palette, 0)),
-                  4.5);
+        EXPECT_GT(
+            ContrastRatio(PaletteColour(palette, PALETTE_LEVELS - 1), PaletteColour(palette, 0)),
+            4.5);
     }
     EXPECT_EQ(PaletteColour(Palette::Viridis, 0), RGB(0x44, 0x01, 0x54));
     EXPECT_EQ(PaletteColour(Palette::Viridis, PALETTE_LEVELS - 1), RGB(0xfd, 0xe7, 0x25));
@@ -114,9 +115,11 @@ TEST(Palette, LevelsRunFromTheFirstColourToTheLastAndNamesGoBothWays) {
     EXPECT_EQ(PaletteNamed("jet"), std::nullopt);
     const struct {
         int distance, farthest, level;
-    } levels[] = {{0, 0, 0}, {0, 10, 0}, {10, 10, 255}, {5, 10, 127}, {1, 1000, 0}, {999, 1000, 254}};
+    } levels[] = {{0, 0, 0},    {0, 10, 0},   {10, 10, 255},
+                  {5, 10, 127}, {1, 1000, 0}, {999, 1000, 254}};
     for (const auto& l : levels)
-        EXPECT_EQ(DistanceLevel(l.distance, l.farthest), l.level) << l.distance << '/' << l.farthest;
+        EXPECT_EQ(DistanceLevel(l.distance, l.farthest), l.level)
+            << l.distance << '/' << l.farthest;
 }
 
 // On the picture, going out along the route the cells' colours never step back down the map;
@@ -126,19 +129,22 @@ TEST(CellColours, FollowTheDistancesOnThePicture) {
         SCOPED_TRACE(cellRings);
         const auto maze = mazeOf(cellRings, 3);
         const CellDistances distances(*maze);
-        const auto dc = picture(*maze, MazeStyle(Ink::Colour, LineWeight::Normal, Palette::Viridis), 1400);
+        const auto dc =
+            picture(*maze, MazeStyle(Ink::Colour, LineWeight::Normal, Palette::Viridis), 1400);
         int lastLevel = -1;
         for (int k = 0; k + 2 < maze->m_nPathLen; ++k) {
             const GameCell cell{maze->m_path[k].pos, maze->m_path[k].ring};
-            const int level = DistanceLevel(distances.At(cell.pos, cell.ring), distances.Farthest());
+            const int level =
+                DistanceLevel(distances.At(cell.pos, cell.ring), distances.Farthest());
             EXPECT_EQ(pixelAt(*dc, MazeGame::CellCentre(*maze, cell)),
                       PaletteColour(Palette::Viridis, level))
                 << k;
             EXPECT_GE(level, lastLevel);
             lastLevel = level;
         }
-        EXPECT_EQ(pixelAt(*dc, MazeGame::CellCentre(*maze, {maze->m_nStartPos, maze->m_nStartRing})),
-                  PaletteColour(Palette::Viridis, 0));
+        EXPECT_EQ(
+            pixelAt(*dc, MazeGame::CellCentre(*maze, {maze->m_nStartPos, maze->m_nStartRing})),
+            PaletteColour(Palette::Viridis, 0));
         const PolarGrid& grid = distances.Grid();
         for (int cell = 0; cell < grid.Cells(); ++cell) {
             if (distances.Of(cell) != distances.Farthest())
@@ -170,8 +176,8 @@ TEST(CellColours, WallsKeepThreeToOneAgainstEveryColourOfTheMap) {
                     double best = 1;
                     for (double t = 0; t <= 0.75 * w; t += 0.25) {
                         const double s = (radius - t) / radius;
-                        best = std::max(best,
-                                        ContrastRatio(fill, pixelAt(*dc, {centre.x * s, centre.y * s})));
+                        best = std::max(
+                            best, ContrastRatio(fill, pixelAt(*dc, {centre.x * s, centre.y * s})));
                     }
                     ASSERT_GE(best, 3.0) << pos << ' ' << ring;
                     ++walls;
