@@ -50,9 +50,9 @@ for page in a4 letter a3 a0 tabloid 300x200mm 100x400mm; do
   add "page-$page.pdf --size 7 --seed 11 --solution --page $page --export @.pdf"
   add "page-$page-plot.svg --rings 40 --seed 11 --plotter --page $page --export @.svg"
 done
-for spec in "150 a1 a4 10" "150 a1 a4 0" "150 a1 a4 30" "60 a2 letter 10" "400 a0 a3 10" \
+for poster in "150 a1 a4 10" "150 a1 a4 0" "150 a1 a4 30" "60 a2 letter 10" "400 a0 a3 10" \
             "30 600x400mm a4 5" "100 a2 a4 10"; do
-  set -- $spec
+  set -- $poster
   n=poster-$1-$2-$3-$4
   add "$n.pdf --rings $1 --seed 2 --poster $2 --page $3 --overlap $4 --export @.pdf"
   add "$n-sol-black.pdf --rings $1 --seed 2 --solution --ink black --line thick --poster $2 --page $3 --overlap $4 --export @.pdf"
