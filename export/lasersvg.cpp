@@ -50,17 +50,9 @@ QByteArray LaserSvgBytes(const MazePicture& picture, const PictureOutput& output
     if (outermost * place.scale > room)
         place.scale = std::max(0.001, room) / outermost;
 
-    QByteArray svg;
-    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\"\n"
-           "     xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\"\n"
-           "     version=\"1.1\" width=\"" +
-           SvgNumber(page.width()) + "mm\" height=\"" + SvgNumber(page.height()) +
-           "mm\" viewBox=\"0 0 " + SvgNumber(page.width()) + ' ' + SvgNumber(page.height()) +
-           "\">\n";
-    svg += "<title>" + SvgEscaped(picture.title) + "</title>\n";
-    svg += "<desc>A round maze drawn by Gyrelith for a laser cutter, in millimetres: red cuts, "
-           "blue scores, black engraves</desc>\n";
+    QByteArray svg = SvgPageOpening(page, picture.title,
+                                    "A round maze drawn by Gyrelith for a laser cutter, in "
+                                    "millimetres: red cuts, blue scores, black engraves");
     if (!shown.maze)
         return svg + "</svg>\n";
 

@@ -73,6 +73,16 @@ QByteArray SvgEscaped(const QString& text) {
     return text.toHtmlEscaped().toUtf8();
 }
 
+QByteArray SvgPageOpening(const QSizeF& page, const QString& title, const char* description) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+           "<svg xmlns=\"http://www.w3.org/2000/svg\"\n"
+           "     xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\"\n"
+           "     version=\"1.1\" width=\"" +
+           SvgNumber(page.width()) + "mm\" height=\"" + SvgNumber(page.height()) +
+           "mm\" viewBox=\"0 0 " + SvgNumber(page.width()) + ' ' + SvgNumber(page.height()) +
+           "\">\n<title>" + SvgEscaped(title) + "</title>\n<desc>" + description + "</desc>\n";
+}
+
 QByteArray StrokePathData(const WallStroke& stroke, const StrokeGeometry& geometry,
                           const PenPlacement& place) {
     const auto px = [&](GridPoint p) { return place.X(geometry.X(p)); };

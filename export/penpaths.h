@@ -35,6 +35,11 @@ QByteArray SvgPoint(double x, double y);
 QByteArray SvgColour(COLORREF c);
 QByteArray SvgEscaped(const QString& text);
 
+// The opening of a drawing of a page of the given millimetres, up to its title and its
+// description, with the namespace of the layers. The title is escaped; the description is
+// written as it is.
+QByteArray SvgPageOpening(const QSizeF& page, const QString& title, const char* description);
+
 // The path data of one stroke: lines as L, arcs as A, an arc of half a turn or more in two.
 QByteArray StrokePathData(const WallStroke& stroke, const StrokeGeometry& geometry,
                           const PenPlacement& place);

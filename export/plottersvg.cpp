@@ -18,17 +18,9 @@ QByteArray PlotterSvgBytes(const MazePicture& picture, const PictureOutput& outp
     const StrokeGeometry geometry = GeometryOf(maze);
     const double penScale = PenScale(maze) * place.scale;
 
-    QByteArray svg;
-    svg += "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
-           "<svg xmlns=\"http://www.w3.org/2000/svg\"\n"
-           "     xmlns:inkscape=\"http://www.inkscape.org/namespaces/inkscape\"\n"
-           "     version=\"1.1\" width=\"" +
-           SvgNumber(page.width()) + "mm\" height=\"" + SvgNumber(page.height()) +
-           "mm\" viewBox=\"0 0 " + SvgNumber(page.width()) + ' ' + SvgNumber(page.height()) +
-           "\">\n";
-    svg += "<title>" + SvgEscaped(picture.title) + "</title>\n";
-    svg += "<desc>A round maze drawn by Gyrelith for a pen plotter or cutter, in "
-           "millimetres</desc>\n";
+    QByteArray svg = SvgPageOpening(
+        page, picture.title,
+        "A round maze drawn by Gyrelith for a pen plotter or cutter, in millimetres");
     if (!shown.maze)
         return svg + "</svg>\n";
 
