@@ -9,6 +9,7 @@
 #include "mazename.h"
 #include "mazenumberdlg.h"
 #include "mazesize.h"
+#include "pointerdistance.h"
 #include "qtdc.h"
 #include "settings.h"
 #include "statisticsdlg.h"
@@ -39,7 +40,8 @@ constexpr int kWholeWayMs = 10000; // a long way is shown whole in about this ti
 CZelView::CZelView(QWidget* parent)
     : QWidget(parent), m_layers(m_maze, m_display, m_style),
       m_pPlay(new PlayOverlay(this, m_maze, m_style, [this] { return ScreenTransform(); })),
-      m_pZoom(new ZoomPan(this)), m_pFiles(new FileCommands(this, *this)) {
+      m_pZoom(new ZoomPan(this)), m_pFiles(new FileCommands(this, *this)),
+      m_pPointer(new PointerDistance(this)) {
     setObjectName(QStringLiteral("view"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
@@ -353,6 +355,7 @@ void CZelView::OnViewColourByDistance() {
         m_style.distanceColours = PALETTE_WORDS[0].palette;
     SetCellColoursSetting(m_style.distanceColours);
     InvalidateLayers();
+    m_pPointer->Refresh();
 }
 
 QString CZelView::MazeTitleText() const {
@@ -417,6 +420,7 @@ void CZelView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CZelView::mouseMoveEvent(QMouseEvent* event) {
+    m_pPointer->MovedTo(event->position());
     if (m_pZoom->MouseMove(event) || m_pPlay->MouseMove(event))
         event->accept();
     else
@@ -427,6 +431,11 @@ void CZelView::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_pZoom->MouseRelease(event))
         m_pPlay->MouseRelease(event);
     QWidget::mouseReleaseEvent(event);
+}
+
+void CZelView::leaveEvent(QEvent* event) {
+    m_pPointer->Left();
+    QWidget::leaveEvent(event);
 }
 
 void CZelView::wheelEvent(QWheelEvent* event) {
@@ -450,6 +459,7 @@ void CZelView::changeEvent(QEvent* event) {
 }
 
 void CZelView::InvalidateLayers() {
+    m_pPointer->Forget();
     m_layers.Invalidate();
     update();
 }

@@ -22,6 +22,7 @@
 class CDC;
 class CommandTable;
 class FileCommands;
+class PointerDistance;
 class QtImageDC;
 class QTimer;
 class ZoomPan;
@@ -127,6 +128,8 @@ public:
     void OnUpdateViewColourByDistance(CCmdUI* pCmdUI) {
         pCmdUI->SetCheck(m_style.distanceColours.has_value());
     }
+    // The distance of the cell under the pointer, for the status bar.
+    PointerDistance& Pointer() { return *m_pPointer; }
     // "Gyrelith maze N-S" (or "rR-S" for other rings), the title of the maze on show in exported
     // files.
     QString MazeTitleText() const;
@@ -178,6 +181,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void InvalidateLayers();
@@ -205,5 +209,6 @@ private:
     PlayOverlay* m_pPlay;
     ZoomPan* m_pZoom;
     FileCommands* m_pFiles;
+    PointerDistance* m_pPointer;
     bool m_bSizeChosen = false;
 };

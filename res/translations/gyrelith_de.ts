@@ -1091,6 +1091,21 @@ Nur Adressen, die mit http:// oder https:// beginnen, werden geöffnet.</transla
     </message>
 </context>
 <context>
+    <name>PointerDistance</name>
+    <message>
+        <source>The start cell (farthest: %L1)</source>
+        <translation>Die Startzelle (am weitesten: %L1)</translation>
+    </message>
+    <message>
+        <source>Distance from the start: 1 cell (farthest: %L1)</source>
+        <translation>Entfernung vom Start: 1 Zelle (am weitesten: %L1)</translation>
+    </message>
+    <message>
+        <source>Distance from the start: %L1 cells (farthest: %L2)</source>
+        <translation>Entfernung vom Start: %L1 Zellen (am weitesten: %L2)</translation>
+    </message>
+</context>
+<context>
     <name>PrintSession</name>
     <message>
         <source>There is no printer to print on.

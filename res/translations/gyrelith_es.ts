@@ -1091,6 +1091,21 @@ Solo se abren las direcciones que empiezan por http:// o https://.</translation>
     </message>
 </context>
 <context>
+    <name>PointerDistance</name>
+    <message>
+        <source>The start cell (farthest: %L1)</source>
+        <translation>La celda de inicio (la más lejana: %L1)</translation>
+    </message>
+    <message>
+        <source>Distance from the start: 1 cell (farthest: %L1)</source>
+        <translation>Distancia desde el inicio: 1 celda (la más lejana: %L1)</translation>
+    </message>
+    <message>
+        <source>Distance from the start: %L1 cells (farthest: %L2)</source>
+        <translation>Distancia desde el inicio: %L1 celdas (la más lejana: %L2)</translation>
+    </message>
+</context>
+<context>
     <name>PrintSession</name>
     <message>
         <source>There is no printer to print on.

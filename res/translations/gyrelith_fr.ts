@@ -1091,6 +1091,21 @@ Seules les adresses commençant par http:// ou https:// sont ouvertes.</translat
     </message>
 </context>
 <context>
+    <name>PointerDistance</name>
+    <message>
+        <source>The start cell (farthest: %L1)</source>
+        <translation>La cellule de départ (la plus lointaine : %L1)</translation>
+    </message>
+    <message>
+        <source>Distance from the start: 1 cell (farthest: %L1)</source>
+        <translation>Distance depuis le départ : 1 cellule (la plus lointaine : %L1)</translation>
+    </message>
+    <message>
+        <source>Distance from the start: %L1 cells (farthest: %L2)</source>
+        <translation>Distance depuis le départ : %L1 cellules (la plus lointaine : %L2)</translation>
+    </message>
+</context>
+<context>
     <name>PrintSession</name>
     <message>
         <source>There is no printer to print on.
