@@ -76,6 +76,41 @@ protected:
         w.Trigger(ID_FILE_EXPORT);
     }
 
+    // File > Worksheet of the maze size on show: two mazes from number 300, two a page, with
+    // answers, on A4, saved as name.pdf.
+    void makeWorksheet(StartedWindow& w, const QString& name) {
+        const ModalResponder responder([&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<CWorksheetDlg*>(modal)) {
+                dialog->m_pCount->setValue(2);
+                dialog->m_pFirstNumber->setText(QStringLiteral("300"));
+                dialog->m_pAnswers->setChecked(true);
+                dialog->m_pPerPage->setCurrentIndex(dialog->m_pPerPage->findData(2));
+                dialog->m_pPaper->setCurrentIndex(dialog->m_pPaper->findData(int(QPageSize::A4)));
+                dialog->accept();
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                files->setDirectory(m_dir.path());
+                files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
+                QMetaObject::invokeMethod(files, "accept");
+            } else if (!qobject_cast<QProgressDialog*>(modal)) {
+                modal->close();
+            }
+        });
+        w.Trigger(ID_FILE_WORKSHEET);
+    }
+
+    // The same worksheet from the command line, with more options.
+    QByteArray commandLineWorksheet(const QString& name, QStringList options) {
+        const QString file = path(name + QStringLiteral(".pdf"));
+        options << QStringLiteral("--size") << QStringLiteral("2") << QStringLiteral("--seed")
+                << QStringLiteral("300") << QStringLiteral("--count") << QStringLiteral("2")
+                << QStringLiteral("--answers") << QStringLiteral("--per-page")
+                << QStringLiteral("2") << QStringLiteral("--page") << QStringLiteral("a4")
+                << QStringLiteral("--export") << file;
+        const ChildResult cli = RunProgram(options);
+        EXPECT_TRUE(cli.Succeeded()) << cli.err.toStdString();
+        return ReadFileBytes(file);
+    }
+
     QTemporaryDir m_dir;
     QTemporaryDir m_settings;
 };
@@ -166,6 +201,32 @@ TEST_F(ColourMapTest, BlackAndWhiteGreysEveryMap) {
 
     w.Trigger(ID_VIEW_BLACK_AND_WHITE);
     EXPECT_EQ(QColor(StartCellPixel(w.view)), Colour(PaletteColour(Palette::Magma, 0)));
+}
+
+// File > Worksheet takes the window's colours, as Export does: its file is the one that
+// --colour distance writes with the same map, and without the colours the one it wrote before.
+TEST_F(ColourMapTest, TheWorksheetFollowsTheWindowsColours) {
+    // PDF files carry the second they were written in; one fixed date lets the window's and the
+    // command line's files compare byte for byte.
+    qputenv("SOURCE_DATE_EPOCH", "1798675200");
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 1);
+    if (w.view->Style().distanceColours)
+        w.Trigger(ID_VIEW_COLOUR_BY_DISTANCE);
+    makeWorksheet(w, QStringLiteral("plain"));
+    const QByteArray plain = ReadFileBytes(path(QStringLiteral("plain.pdf")));
+    ASSERT_FALSE(plain.isEmpty());
+    EXPECT_TRUE(plain == commandLineWorksheet(QStringLiteral("cli-plain"), {}));
+
+    w.Trigger(ID_VIEW_COLOUR_MAP_MAGMA);
+    makeWorksheet(w, QStringLiteral("coloured"));
+    const QByteArray coloured = ReadFileBytes(path(QStringLiteral("coloured.pdf")));
+    EXPECT_FALSE(coloured == plain);
+    EXPECT_TRUE(coloured ==
+                commandLineWorksheet(QStringLiteral("cli-coloured"),
+                                     {QStringLiteral("--colour"), QStringLiteral("distance"),
+                                      QStringLiteral("--palette"), QStringLiteral("magma")}));
+    qunsetenv("SOURCE_DATE_EPOCH");
 }
 
 } // namespace
