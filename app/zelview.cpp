@@ -406,7 +406,7 @@ void CZelView::paintEvent(QPaintEvent* event) {
     const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio,
                         target.height() * ratio);
     painter.drawImage(QRectF(target), m_layers.Walls(), source);
-    painter.drawImage(QRectF(target), m_layers.Path(), source);
+    m_layers.PaintPath(painter, source.toAlignedRect(), ratio);
     m_pPlay->Paint(painter, target, WindowColor());
 }
 
