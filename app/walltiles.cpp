@@ -145,6 +145,16 @@ struct WallTiles::Shared {
     std::atomic<int> generation = 0;
     int newsFd = -1;     // written to once pieces are done
     bool posted = false; // news of done pieces is on its way
+
+    // Tells this object's thread that pieces are done, unless it has been told already; with
+    // the lock held.
+    void Post() {
+        if (posted || newsFd < 0)
+            return;
+        posted = true;
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(newsFd, &one, sizeof one);
+    }
 };
 
 std::size_t WallTiles::KeyHash::operator()(const Key& key) const {
@@ -204,7 +214,9 @@ void WallTiles::Request(const Key& key, const Viewport& view) {
             if (generation != shared->generation)
                 return;
             if (!shared->wanted.contains(key)) {
+                // Told as well, so that the piece is no longer counted as being drawn.
                 shared->done.push_back({key, generation, QImage()});
+                shared->Post();
                 return;
             }
         }
@@ -215,11 +227,7 @@ void WallTiles::Request(const Key& key, const Viewport& view) {
         if (generation != shared->generation)
             return;
         shared->done.push_back({key, generation, std::move(image)});
-        if (!shared->posted && shared->newsFd >= 0) {
-            shared->posted = true;
-            const std::uint64_t one = 1;
-            [[maybe_unused]] const ssize_t written = write(shared->newsFd, &one, sizeof one);
-        }
+        shared->Post();
     });
 }
 
