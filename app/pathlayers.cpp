@@ -113,7 +113,7 @@ void PathLayers::DrawPathLayer(int lastStep) {
 
 void PathLayers::PaintPath(QPainter& painter, const QRect& area, qreal ratio) const {
     const PathDrawn& drawn = m_pathDrawn;
-    if (!drawn.valid)
+    if (!drawn.valid || drawn.ink.isEmpty() || drawn.extent <= 0)
         return;
     const auto toPainter = [ratio](const QRectF& device) {
         return QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,

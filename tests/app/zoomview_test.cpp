@@ -202,6 +202,14 @@ TEST(ZoomedView, AResizedViewShowsThePathBeforeUntilTheWallsArrive) {
         const int green = greenPixels(exact);
         EXPECT_GT(green, 100);
         EXPECT_GT(greenPixels(scaled), green / 2);
+
+        // Down to a single pixel and back, the layers before scale by far and still come to
+        // the full drawing.
+        view.resize(1, 1);
+        paintedNow(&view);
+        view.resize(641, 523);
+        paintedNow(&view);
+        EXPECT_TRUE(paintedOnceArrived(&view) == FreshPaint(&view));
     }
 }
 
