@@ -7,6 +7,14 @@
 #include <QPen>
 #include <QPolygon>
 
+namespace {
+
+// Qt's own SVG reader cuts a path off after 32,767 commands, so a long path goes out as
+// several, each of at most this many.
+constexpr int kMostPathElements = 16384;
+
+} // namespace
+
 QColor ToQColor(COLORREF color) {
     return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
 }
@@ -27,15 +35,21 @@ QtDC::QtDC(QPainter* painter) : m_pPainter(painter) {
 }
 
 QtDC::~QtDC() {
-    if (m_pPainter->isActive())
+    if (m_pPainter->isActive()) {
+        DrawHeldFillsFirst();
         m_pPainter->restore();
+    }
+}
+
+QTransform QtDC::Mapping() const {
+    const double sx = ScaleX();
+    const double sy = ScaleY();
+    return QTransform(sx, 0, 0, sy, GetViewportOrg().x - GetWindowOrg().x * sx,
+                      GetViewportOrg().y - GetWindowOrg().y * sy);
 }
 
 void QtDC::ApplyMapping() {
-    const double sx = ScaleX();
-    const double sy = ScaleY();
-    const QTransform mapping(sx, 0, 0, sy, GetViewportOrg().x - GetWindowOrg().x * sx,
-                             GetViewportOrg().y - GetWindowOrg().y * sy);
+    const QTransform mapping = Mapping();
     if (m_bMappingApplied && mapping == m_applied)
         return;
     m_pPainter->setWorldTransform(mapping * m_baseTransform);
@@ -44,6 +58,7 @@ void QtDC::ApplyMapping() {
 }
 
 QPainter& QtDC::DevicePainter() {
+    DrawHeldFillsFirst();
     m_pPainter->setWorldTransform(m_baseTransform);
     m_bMappingApplied = false;
     return *m_pPainter;
@@ -60,6 +75,7 @@ void QtDC::UsePen(const CPen& pen) {
 }
 
 void QtDC::DrawLine(CPoint from, CPoint to, const CPen& pen) {
+    DrawHeldFillsFirst();
     ApplyMapping();
     UsePen(pen);
     m_pPainter->drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
@@ -67,9 +83,8 @@ void QtDC::DrawLine(CPoint from, CPoint to, const CPen& pen) {
 
 void QtDC::DrawRuns(const std::vector<CPoint>& points, const std::vector<std::size_t>& starts,
                     const CPen& pen) {
-    // Qt's own SVG reader cuts a path off after 32,767 commands, so long runs go out as
-    // several paths, each going on from where the last one stopped.
-    constexpr int kMostPathElements = 16384;
+    // Long runs go out as several paths, each going on from where the last one stopped.
+    DrawHeldFillsFirst();
     ApplyMapping();
     UsePen(pen);
     if (m_pPainter->paintEngine()->type() == QPaintEngine::Raster) {
@@ -101,6 +116,7 @@ void QtDC::DrawRuns(const std::vector<CPoint>& points, const std::vector<std::si
 }
 
 void QtDC::StrokeLogicalPath(const QPainterPath& path, int step, const CPen& pen) {
+    DrawHeldFillsFirst();
     ApplyMapping();
     m_pPainter->save();
     m_pPainter->scale(step, step);
@@ -112,11 +128,31 @@ void QtDC::StrokeLogicalPath(const QPainterPath& path, int step, const CPen& pen
 }
 
 void QtDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF color) {
+    DrawHeldFillsFirst();
     ApplyMapping();
     m_pPainter->fillRect(QRect(x, y, cx, cy), ToQColor(color));
 }
 
 void QtDC::FillPolygon(const CPoint* points, std::size_t count, COLORREF color) {
+    // On pixels a path of many polygons gains nothing, and each polygon keeps the window's
+    // pixels as they were.
+    if (m_bHoldFills && m_pPainter->paintEngine()->type() != QPaintEngine::Raster) {
+        if (count < 3)
+            return; // encloses nothing
+        const QTransform mapping = Mapping();
+        if (!m_heldFills.empty() && mapping != m_heldMapping)
+            DrawHeldFills();
+        m_heldMapping = mapping;
+        const auto [at, added] = m_heldFillOf.try_emplace(color, m_heldFills.size());
+        if (added)
+            m_heldFills.push_back(HeldFill{color, {}, {}});
+        HeldFill& fill = m_heldFills[at->second];
+        fill.starts.push_back(fill.points.size());
+        for (std::size_t i = 0; i < count; ++i)
+            fill.points.emplace_back(points[i].x, points[i].y);
+        return;
+    }
+    DrawHeldFillsFirst();
     ApplyMapping();
     QPolygon polygon(static_cast<int>(count));
     for (std::size_t i = 0; i < count; ++i)
@@ -128,6 +164,52 @@ void QtDC::FillPolygon(const CPoint* points, std::size_t count, COLORREF color) 
     m_pPainter->drawPolygon(polygon);
     m_pPainter->restore();
     m_pLastPen = nullptr;
+}
+
+void QtDC::BeginFills() {
+    m_bHoldFills = true;
+}
+
+void QtDC::EndFills() {
+    m_bHoldFills = false;
+    DrawHeldFillsFirst();
+}
+
+void QtDC::DrawHeldFills() {
+    m_pPainter->setWorldTransform(m_heldMapping * m_baseTransform);
+    m_applied = m_heldMapping;
+    m_bMappingApplied = true;
+    m_pPainter->save();
+    m_pPainter->setRenderHint(QPainter::Antialiasing, false);
+    m_pPainter->setPen(Qt::NoPen);
+    for (const HeldFill& fill : m_heldFills) {
+        m_pPainter->setBrush(ToQColor(fill.color));
+        // The polygons of one colour never overlap, so each point inside one of them is
+        // inside the path once, whatever the fill rule; along an edge two of them share the
+        // path is filled right across, where two shapes side by side would each blend the
+        // edge into what lies under it.
+        QPainterPath path;
+        for (std::size_t i = 0; i < fill.starts.size(); ++i) {
+            const std::size_t first = fill.starts[i];
+            const std::size_t end =
+                i + 1 < fill.starts.size() ? fill.starts[i + 1] : fill.points.size();
+            // A polygon is never cut in two: its pieces would not enclose what it does.
+            if (path.elementCount() > 0 &&
+                path.elementCount() + static_cast<int>(end - first) + 1 > kMostPathElements) {
+                m_pPainter->drawPath(path);
+                path.clear();
+            }
+            path.moveTo(fill.points[first]);
+            for (std::size_t k = first + 1; k < end; ++k)
+                path.lineTo(fill.points[k]);
+            path.closeSubpath();
+        }
+        m_pPainter->drawPath(path);
+    }
+    m_pPainter->restore();
+    m_pLastPen = nullptr;
+    m_heldFills.clear();
+    m_heldFillOf.clear();
 }
 
 COLORREF QtDC::GetPixel(int x, int y) const {
