@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -204,4 +205,70 @@ TEST(SvgCellFills, ManyPolygonsOfOneColourAllShowAndLaterLinesLieOverThem) {
     for (int x = 10; x < kSide - 10; ++x)
         covered += image.pixel(x, kSide / 2) != qRgb(0, 0, 0);
     EXPECT_EQ(covered, 0);
+}
+
+// Squares of one colour that share edges fill as one shape, the hole they leave open included;
+// squares that only touch at their corners each fill whole, and the squares between stay paper.
+TEST(SvgCellFills, SharedEdgesJoinAndHolesAndCornersStayAsDrawn) {
+    needFonts();
+    constexpr int kUnit = 10; // a square's side
+    constexpr int kScale = 4; // pixels a unit
+    const COLORREF red = RGB(255, 0, 0);
+    const COLORREF blue = RGB(0, 0, 255);
+    // Squares (i, j): a ring of eight red ones round an empty middle, and a checkerboard of
+    // blue ones beside it.
+    const auto colourOf = [&](int i, int j) -> std::optional<COLORREF> {
+        if (i < 3 && j < 3 && (i != 1 || j != 1))
+            return red;
+        if (i >= 4 && j < 4 && (i + j) % 2 == 0)
+            return blue;
+        return std::nullopt;
+    };
+    QByteArray svg;
+    {
+        QBuffer buffer(&svg);
+        buffer.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&buffer);
+        generator.setViewBox(QRect(0, 0, 8 * kUnit, 4 * kUnit));
+        QPainter painter(&generator);
+        QtDC dc(&painter);
+        dc.BeginFills();
+        for (int j = 0; j < 4; ++j) {
+            for (int i = 0; i < 8; ++i) {
+                if (const auto colour = colourOf(i, j)) {
+                    const int x = i * kUnit, y = j * kUnit;
+                    const CPoint square[] = {
+                        {x, y}, {x, y + kUnit}, {x + kUnit, y + kUnit}, {x + kUnit, y}};
+                    dc.FillPolygon(square, 4, *colour);
+                }
+            }
+        }
+        dc.EndFills();
+    }
+    QSvgRenderer renderer(svg);
+    QImage image(8 * kUnit * kScale, 4 * kUnit * kScale, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
+    const int side = kUnit * kScale;
+    for (int j = 0; j < 4; ++j) {
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(testing::Message() << "square " << i << ", " << j);
+            const QRgb expected = ToQColor(colourOf(i, j).value_or(RGB(255, 255, 255))).rgb();
+            // Every pixel of the square but its outer rim of one pixel, which blends into
+            // whatever lies beyond.
+            int wrong = 0;
+            for (int y = j * side + 1; y < (j + 1) * side - 1; ++y)
+                for (int x = i * side + 1; x < (i + 1) * side - 1; ++x)
+                    wrong += image.pixel(x, y) != expected;
+            EXPECT_EQ(wrong, 0);
+        }
+    }
+    // Across the edges the red squares share, red right through.
+    for (const int x : {side - 1, side, 2 * side - 1, 2 * side})
+        for (int y = 1; y < side - 1; ++y)
+            ASSERT_EQ(image.pixel(x, y), qRgb(255, 0, 0)) << x << ", " << y;
 }
