@@ -290,10 +290,16 @@ void QtDC::DrawHeldFills() {
     m_bMappingApplied = true;
     m_pPainter->save();
     m_pPainter->setRenderHint(QPainter::Antialiasing, false);
-    m_pPainter->setPen(Qt::NoPen);
     std::vector<QPoint> loopPoints;
     std::vector<std::size_t> loopStarts;
     for (const HeldFill& fill : m_heldFills) {
+        // Where two colours meet, a renderer that blends each shape's edge into what lies
+        // under it lets the paper show through in a light seam; a hairline of the fill's own
+        // colour round it, one device pixel wherever it is shown, covers the seam and reaches
+        // no further than half a pixel, under the walls for the most part.
+        QPen hairline(ToQColor(fill.color), 0);
+        hairline.setCosmetic(true);
+        m_pPainter->setPen(hairline);
         m_pPainter->setBrush(ToQColor(fill.color));
         // One colour is filled as the outline of its polygons: fewer points, and no edge
         // inside it for a renderer to blend into what lies under it. A loop is never cut in

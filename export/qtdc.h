@@ -24,8 +24,9 @@ QFont SansSerif(double pointSize, bool bold = false);
 // painter had when the surface was made, so pen widths scale with it. Lines are antialiased,
 // with round caps and joins. The painter's state is restored when the surface goes away.
 // On a vector device (SVG, PDF, a printer) the fills between BeginFills and EndFills are held
-// and drawn at EndFills as one path a colour; any other drawing in between draws them first,
-// so what is drawn later still comes out over them. On pixels each fill is drawn at once.
+// and drawn at EndFills as one path a colour, edged with a hairline of that colour; any other
+// drawing in between draws them first, so what is drawn later still comes out over them. On
+// pixels each fill is drawn at once.
 class QtDC : public CDC {
 public:
     explicit QtDC(QPainter* painter);

@@ -91,11 +91,6 @@ std::set<QString> cellColours(const CMaze& maze, Palette palette) {
     return colours;
 }
 
-int channelGap(QRgb a, QRgb b) {
-    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                     std::abs(qBlue(a) - qBlue(b))});
-}
-
 } // namespace
 
 // An SVG draws every colour of its cells as one path, and the colours are those of the cells:
@@ -126,11 +121,16 @@ TEST(SvgCellFills, EachColourOfTheCellsIsOnePath) {
 }
 
 // Read back by an SVG renderer, the picture is the PNG of the same maze wherever the PNG has
-// one colour all round a pixel: inside the bands, where neighbouring cells of one colour meet
-// without a wall between them, no lighter seam shows.
+// only cell colours all round a pixel: inside a band, where cells of one colour meet without a
+// wall between them, the pixel has the band's colour, and where two bands meet, a colour
+// between theirs, give or take a little; never the lighter seam of the paper showing through.
 TEST(SvgCellFills, RenderedSvgShowsTheBandsOfThePngWithoutSeams) {
     needFonts();
     constexpr int kSide = 1400;
+    std::vector<QRgb> mapColours;
+    for (int level = 0; level < PALETTE_LEVELS; ++level)
+        mapColours.push_back(ToQColor(PaletteColour(Palette::Viridis, level)).rgb());
+    std::sort(mapColours.begin(), mapColours.end());
     for (const int rings : {12, 40}) {
         SCOPED_TRACE(rings);
         const auto maze = SolvedMaze(rings, 9);
@@ -139,25 +139,47 @@ TEST(SvgCellFills, RenderedSvgShowsTheBandsOfThePngWithoutSeams) {
         const QImage png =
             QImage::fromData(pictureFile(*maze, PictureFormat::Png, kSide, Palette::Viridis));
         ASSERT_EQ(png.size(), svg.size());
-        constexpr int kRound = 2; // the pixels all round, this far either way
+        std::vector<char> cell(static_cast<std::size_t>(kSide) * kSide);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x)
+                cell[static_cast<std::size_t>(y) * kSide + x] =
+                    std::binary_search(mapColours.begin(), mapColours.end(), png.pixel(x, y));
+        constexpr int kRound = 2;   // the pixels all round, this far either way
+        constexpr int kLittle = 10; // the most a renderer's blending may stray, in a channel
         int inside = 0;
+        int between = 0; // of them, where two bands meet
         int seams = 0;
         for (int y = kRound; y < kSide - kRound; ++y) {
             for (int x = kRound; x < kSide - kRound; ++x) {
-                const QRgb colour = png.pixel(x, y);
-                if (colour == qRgb(255, 255, 255))
-                    continue;
-                bool even = true;
-                for (int dy = -kRound; dy <= kRound && even; ++dy)
-                    for (int dx = -kRound; dx <= kRound && even; ++dx)
-                        even = png.pixel(x + dx, y + dy) == colour;
-                if (!even)
+                bool cells = true;
+                int low[3] = {255, 255, 255};
+                int high[3] = {0, 0, 0};
+                for (int dy = -kRound; dy <= kRound && cells; ++dy) {
+                    for (int dx = -kRound; dx <= kRound && cells; ++dx) {
+                        cells = cell[static_cast<std::size_t>(y + dy) * kSide + x + dx];
+                        const QRgb c = png.pixel(x + dx, y + dy);
+                        const int channels[3] = {qRed(c), qGreen(c), qBlue(c)};
+                        for (int k = 0; k < 3; ++k) {
+                            low[k] = std::min(low[k], channels[k]);
+                            high[k] = std::max(high[k], channels[k]);
+                        }
+                    }
+                }
+                if (!cells)
                     continue;
                 ++inside;
-                seams += channelGap(svg.pixel(x, y), colour) > 3;
+                between += low[0] != high[0] || low[1] != high[1] || low[2] != high[2];
+                const QRgb c = svg.pixel(x, y);
+                const int channels[3] = {qRed(c), qGreen(c), qBlue(c)};
+                bool within = true;
+                for (int k = 0; k < 3; ++k)
+                    within = within && channels[k] >= low[k] - kLittle &&
+                             channels[k] <= high[k] + kLittle;
+                seams += !within;
             }
         }
         EXPECT_GT(inside, kSide * kSide / 8);
+        EXPECT_GT(between, kSide);
         EXPECT_EQ(seams, 0);
     }
 }
