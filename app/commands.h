@@ -50,6 +50,12 @@ constexpr int ID_VIEW_ZOOM_IN = 32846;
 constexpr int ID_VIEW_ZOOM_OUT = 32847;
 constexpr int ID_VIEW_FIT = 32848;
 constexpr int ID_VIEW_COLOUR_BY_DISTANCE = 32849;
+// View > Colour Map: ID_VIEW_COLOUR_MAP_FIRST + k is the k-th map of PALETTE_WORDS.
+constexpr int ID_VIEW_COLOUR_MAP_FIRST = 32850;
+constexpr int ID_VIEW_COLOUR_MAP_VIRIDIS = 32850;
+constexpr int ID_VIEW_COLOUR_MAP_MAGMA = 32851;
+constexpr int ID_VIEW_COLOUR_MAP_CIVIDIS = 32852;
+constexpr int ID_VIEW_COLOUR_MAP_GREY = 32853;
 constexpr int ID_MAZE_HINT = 32821; // menu Maze > Hint
 // Generate > Style: ID_GENERATE_STYLE_FIRST + k is the k-th carving of kCarvings.
 constexpr int ID_GENERATE_STYLE_FIRST = 32860;
@@ -162,6 +168,18 @@ inline constexpr StringEntry kStringTable[] = {
     {ID_VIEW_COLOUR_BY_DISTANCE,
      QT_TRANSLATE_NOOP("Commands", "Fill every cell by how far it lies from the start along the "
                                    "passages\nColour by Distance")},
+    {ID_VIEW_COLOUR_MAP_VIRIDIS,
+     QT_TRANSLATE_NOOP("Commands", "Colour the cells from dark purple through green to yellow\n"
+                                   "Viridis")},
+    {ID_VIEW_COLOUR_MAP_MAGMA,
+     QT_TRANSLATE_NOOP("Commands", "Colour the cells from black through red to pale yellow\n"
+                                   "Magma")},
+    {ID_VIEW_COLOUR_MAP_CIVIDIS,
+     QT_TRANSLATE_NOOP("Commands", "Colour the cells from dark blue to yellow, equally clear to "
+                                   "colour-blind eyes\nCividis")},
+    {ID_VIEW_COLOUR_MAP_GREY,
+     QT_TRANSLATE_NOOP("Commands", "Colour the cells from dark to light grey, for "
+                                   "black-and-white printers\nGrey")},
     {ID_FILE_EXPORT,
      QT_TRANSLATE_NOOP("Commands", "Save the picture as shown as a PNG, SVG or PDF file\nExport")},
     {ID_FILE_WORKSHEET,
@@ -225,6 +243,14 @@ inline constexpr MenuItem kBraidMenu[] = {
 // The braid of each item of kBraidMenu.
 inline constexpr int kBraidChoices[] = {0, 25, 50, 100};
 
+// View > Colour Map: radio items, the map chosen checked.
+inline constexpr MenuItem kColourMapMenu[] = {
+    {ID_VIEW_COLOUR_MAP_VIRIDIS, QT_TRANSLATE_NOOP("Commands", "&Viridis")},
+    {ID_VIEW_COLOUR_MAP_MAGMA, QT_TRANSLATE_NOOP("Commands", "&Magma")},
+    {ID_VIEW_COLOUR_MAP_CIVIDIS, QT_TRANSLATE_NOOP("Commands", "&Cividis")},
+    {ID_VIEW_COLOUR_MAP_GREY, QT_TRANSLATE_NOOP("Commands", "&Grey")},
+};
+
 inline constexpr MenuItem kFileMenu[] = {
     {ID_FILE_SAVE, QT_TRANSLATE_NOOP("Commands", "&Save\tCtrl+S")},
     {ID_FILE_EXPORT, QT_TRANSLATE_NOOP("Commands", "&Export...")},
@@ -242,6 +268,7 @@ inline constexpr MenuItem kViewMenu[] = {
     {ID_VIEW_STATUS_BAR, QT_TRANSLATE_NOOP("Commands", "&Status Bar")},
     {ID_VIEW_BLACK_AND_WHITE, QT_TRANSLATE_NOOP("Commands", "&Black and White")},
     {ID_VIEW_COLOUR_BY_DISTANCE, QT_TRANSLATE_NOOP("Commands", "&Colour by Distance")},
+    {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "Colour &Map"), nullptr, kColourMapMenu},
     {ID_SEPARATOR, nullptr},
     // Ctrl++ takes Shift on most keyboards; Ctrl+= is the same key without it.
     {ID_VIEW_ZOOM_IN, QT_TRANSLATE_NOOP("Commands", "Zoom &In\tCtrl++"), "Ctrl+=; Ctrl+Shift++"},

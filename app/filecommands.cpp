@@ -175,6 +175,7 @@ void FileCommands::OnFileWorksheet() {
         m_pWorksheet->output.paper = LocalePaperSize();
     }
     m_pWorksheet->output.style.ink = m_shown.Style().ink;
+    m_pWorksheet->output.style.distanceColours = m_shown.Style().distanceColours;
     MakeWorksheet(m_pView->window(), *m_pWorksheet);
 }
 

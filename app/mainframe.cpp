@@ -5,6 +5,7 @@
 #include "commandtable.h"
 #include "helpcommands.h"
 #include "messagebox.h"
+#include "pointerdistance.h"
 #include "settings.h"
 #include "statusbar.h"
 #include "zelview.h"
@@ -68,6 +69,8 @@ int CMainFrame::OnCreate() {
     connect(m_pView, &CZelView::displayStateChanged, m_pStatusBar,
             [this] { m_pStatusBar->SetMazeName(m_pView->MazeName()); });
     connect(m_pView, &CZelView::gameStatusChanged, m_pStatusBar, &CStatusBar::SetIdleText);
+    connect(&m_pView->Pointer(), &PointerDistance::textChanged, m_pStatusBar,
+            &CStatusBar::SetPointerText);
     // Painted at once: the view goes on working without returning to the event loop.
     connect(m_pView, &CZelView::statusMessage, m_pStatusBar, [this](const QString& text) {
         m_pStatusBar->SetMessageText(text);

@@ -53,6 +53,8 @@ void PathLayers::Invalidate() {
     InvalidateMapping();
     m_tiles.Clear();
     m_drawn.valid = false;
+    m_pathDrawn.valid = false;
+    m_bPathStale = false;
 }
 
 void PathLayers::WaitForTiles() {
@@ -70,6 +72,8 @@ void PathLayers::Ensure(QSize size, const QColor& background) {
     if (m_bValid && m_walls.size() == size) {
         if (m_bWallsStale)
             ComposeWalls(size, background);
+        if (m_bPathStale && m_bWallsComplete)
+            DrawPathLayer(m_display.LastShownStep(m_maze.m_nPathLen));
         return;
     }
     m_stepBounds.clear();
@@ -79,10 +83,21 @@ void PathLayers::Ensure(QSize size, const QColor& background) {
         2 * static_cast<std::size_t>(size.width()) * size.height() * 4 + kKeptLayerBytes)
         std::vector<uchar>().swap(m_scratchStore);
     ComposeWalls(size, background);
-    m_path = layerImage(m_pathStore, size, QImage::Format_ARGB32_Premultiplied);
-    m_path.fill(Qt::transparent);
     m_bValid = true;
-    m_nLastStep = m_display.LastShownStep(m_maze.m_nPathLen);
+    // Drawing the path again would cost the frame as much as the walls shown from the layer
+    // before: until the walls are whole, the path before is shown with them.
+    if (!m_bWallsComplete && m_pathDrawn.valid) {
+        m_bPathStale = true;
+        return;
+    }
+    DrawPathLayer(m_display.LastShownStep(m_maze.m_nPathLen));
+}
+
+void PathLayers::DrawPathLayer(int lastStep) {
+    m_bPathStale = false;
+    m_path = layerImage(m_pathStore, m_walls.size(), QImage::Format_ARGB32_Premultiplied);
+    m_path.fill(Qt::transparent);
+    m_nLastStep = lastStep;
     // The steps that reach the layer; the others leave no pixel on it. At Fit the whole square,
     // and so every step, lies on the layer: their boxes are measured when a tick needs them.
     std::vector<int> shown;
@@ -92,6 +107,47 @@ void PathLayers::Ensure(QSize size, const QColor& background) {
             shown.push_back(k);
     }
     DrawSteps(&m_path, shown);
+    m_pathDrawn = PathDrawn{true, m_view.Extent(), m_view.Origin(),
+                            MazeBounds(m_view.Extent(), m_view.Origin()) & layer};
+}
+
+void PathLayers::PaintPath(QPainter& painter, const QRect& area, qreal ratio) const {
+    const PathDrawn& drawn = m_pathDrawn;
+    if (!drawn.valid)
+        return;
+    const auto toPainter = [ratio](const QRectF& device) {
+        return QRectF(device.x() / ratio, device.y() / ratio, device.width() / ratio,
+                      device.height() / ratio);
+    };
+    // Outside its ink the layer is transparent and leaves the walls as they are.
+    if (!m_bPathStale) {
+        const QRect part = area & drawn.ink;
+        if (!part.isEmpty())
+            painter.drawImage(toPainter(QRectF(part)), m_path, QRectF(part));
+        return;
+    }
+    const double scale = static_cast<double>(m_view.Extent()) / drawn.extent;
+    const CPoint origin = m_view.Origin();
+    const QRectF placed(origin.x + (drawn.ink.x() - drawn.origin.x) * scale,
+                        origin.y + (drawn.ink.y() - drawn.origin.y) * scale,
+                        drawn.ink.width() * scale, drawn.ink.height() * scale);
+    const QRectF shown = placed & QRectF(area);
+    if (shown.isEmpty())
+        return;
+    const QRectF source((shown.x() - origin.x) / scale + drawn.origin.x,
+                        (shown.y() - origin.y) / scale + drawn.origin.y, shown.width() / scale,
+                        shown.height() / scale);
+    painter.drawImage(toPainter(shown), m_path, source);
+}
+
+QRect PathLayers::MazeBounds(int extent, CPoint origin) const {
+    // The widest line is the outline of the walls over the cell colours, twice the wall pen;
+    // half of it, or half the path pen, reaches beyond the square, and antialiasing and the
+    // rounding of the mapping a few pixels more.
+    const double scale = static_cast<double>(extent) / MazeSide(m_maze);
+    const int pen = std::max(m_style.WallWidth(), m_style.PathWidth()) * PenScale(m_maze);
+    const int reach = extent / 2 + static_cast<int>(std::ceil(pen * scale)) + 3;
+    return QRect(origin.x - reach, origin.y - reach, 2 * reach + 1, 2 * reach + 1);
 }
 
 void PathLayers::ComposeWalls(QSize size, const QColor& background) {
@@ -112,11 +168,14 @@ void PathLayers::ComposeWalls(QSize size, const QColor& background) {
             m_tiles.Paint(m_walls, m_walls.rect(), view, m_maze, m_style, background, canWait);
         m_bWallsComplete = left.isEmpty();
         if (!left.isEmpty()) {
+            // Only the maze's part of the picture before is scaled; the rest of it is
+            // background.
             const double scale = static_cast<double>(view.Extent()) / drawn.extent;
-            const QRectF placed(view.Origin().x - drawn.origin.x * scale,
-                                view.Origin().y - drawn.origin.y * scale, before.width() * scale,
-                                before.height() * scale);
-            // Every pixel wholly inside the picture before is drawn over; only the rest needs
+            const QRect from = MazeBounds(drawn.extent, drawn.origin) & before.rect();
+            const QRectF placed(view.Origin().x + (from.x() - drawn.origin.x) * scale,
+                                view.Origin().y + (from.y() - drawn.origin.y) * scale,
+                                from.width() * scale, from.height() * scale);
+            // Every pixel wholly inside the part placed is drawn over; only the rest needs
             // the background first.
             const QRect covered(QPoint(static_cast<int>(std::ceil(placed.left())),
                                        static_cast<int>(std::ceil(placed.top()))),
@@ -125,8 +184,10 @@ void PathLayers::ComposeWalls(QSize size, const QColor& background) {
             QPainter painter(&m_walls);
             painter.setClipRegion(left.subtracted(QRegion(covered)));
             painter.fillRect(m_walls.rect(), background);
-            painter.setClipRegion(left);
-            painter.drawImage(placed, before);
+            if (!from.isEmpty()) {
+                painter.setClipRegion(left);
+                painter.drawImage(placed, before, QRectF(from));
+            }
         }
     }
     m_drawn = Drawn{true, view.Extent(), view.Origin(), background};
@@ -151,7 +212,13 @@ void PathLayers::DrawSteps(QImage* image, const std::vector<int>& steps) {
 }
 
 QRect PathLayers::DrawStepsTo(int k) {
+    // The steps of a layer of the mapping before are drawn again for this one first: a step
+    // drawn onto that layer would land in the wrong place.
     QRect box;
+    if (m_bPathStale) {
+        DrawPathLayer(m_nLastStep);
+        box = m_path.rect();
+    }
     std::vector<int> steps;
     const QRect layer = m_path.rect();
     for (int j = m_nLastStep + 1; j <= k; ++j) {
@@ -170,6 +237,11 @@ QRect PathLayers::EraseStep(int k) {
     // layer of the same size and position, then the box is copied into the path layer. Drawn
     // clipped to the box, or shifted to another origin, thin antialiased lines would not
     // always come out exactly as in a fresh drawing.
+    QRect changed;
+    if (m_bPathStale) {
+        DrawPathLayer(m_nLastStep);
+        changed = m_path.rect();
+    }
     const QRect box = StepBounds(k);
     m_nLastStep = std::min(m_nLastStep, k - 1);
     std::vector<int> crossing;
@@ -191,7 +263,7 @@ QRect PathLayers::EraseStep(int k) {
     QPainter painter(&m_path);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(box.topLeft(), m_scratch, box);
-    return box;
+    return changed | box;
 }
 
 QRect PathLayers::StepBounds(int k) const {

@@ -15,6 +15,7 @@
 class CDC;
 class CMaze;
 class MazeDisplay;
+class QPainter;
 struct MazeStyle;
 
 // The view's picture in two layers at device resolution: the background with the walls, and a
@@ -23,7 +24,9 @@ struct MazeStyle;
 // drawing again the shown steps that cross the box, so that nothing of the erased step remains
 // and the layer equals a fresh drawing. The layers are made again by the full drawing rule when
 // the maze, the size or the colours change. The walls are put together from pieces drawn on
-// worker threads (WallTiles).
+// worker threads (WallTiles). While pieces of the walls of a new mapping are missing, the path
+// layer of the mapping before is shown moved and scaled, as the walls before are, and is drawn
+// again exactly once the walls are whole, or before a tick changes it.
 class PathLayers {
 public:
     // Draws maze as display selects it, with the pens of style; all three outlive the layers.
@@ -50,8 +53,14 @@ public:
     void WaitForTiles();
     // The walls layer is the exact one: none of it is shown from the layer before.
     bool WallsComplete() const { return m_bWallsComplete && !m_bWallsStale; }
+    // The path layer is drawn for the mapping on show, not shown from the one before.
+    bool PathExact() const { return !m_bPathStale; }
     const QImage& Walls() const { return m_walls; }
+    // The path layer; while it is not exact, at the size and mapping of the layer before.
     const QImage& Path() const { return m_path; }
+    // Draws the part area (device pixels of the view) of the path onto painter, whose units are
+    // device pixels divided by ratio: the exact layer, or the one before, moved and scaled.
+    void PaintPath(QPainter& painter, const QRect& area, qreal ratio) const;
 
     // Draws the steps after the last one the path layer holds, up to k; a step that the layer
     // already holds is not drawn over itself, where its antialiased edges would darken.
@@ -76,8 +85,14 @@ private:
     void InvalidateMapping();
     // Puts the walls layer together at size from the pieces at hand.
     void ComposeWalls(QSize size, const QColor& background);
+    // Draws the path layer exactly, steps 0 .. lastStep, at the walls layer's size and the
+    // mapping on show.
+    void DrawPathLayer(int lastStep);
     // Draws the steps, in order, onto image, whose top-left pixel is the device pixel origin.
     void DrawSteps(QImage* image, const std::vector<int>& steps);
+    // The device pixels that hold everything drawn of the maze (walls, cell colours, path)
+    // when its square is extent pixels wide and its centre at origin.
+    QRect MazeBounds(int extent, CPoint origin) const;
 
     const CMaze& m_maze;
     const MazeDisplay& m_display;
@@ -96,6 +111,15 @@ private:
     Drawn m_drawn;
     bool m_bWallsComplete = true;
     bool m_bWallsStale = false; // pieces arrived that the walls layer lacks
+    // The mapping the path layer was drawn for, and the part of the layer that may hold steps.
+    struct PathDrawn {
+        bool valid = false;
+        int extent = 0;
+        CPoint origin;
+        QRect ink;
+    };
+    PathDrawn m_pathDrawn;
+    bool m_bPathStale = false; // the path layer is of the mapping before
 
     std::vector<uchar> m_wallsStore;
     std::vector<uchar> m_backStore; // the walls layer before the last one

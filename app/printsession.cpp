@@ -4,6 +4,7 @@
 #include "messagebox.h"
 #include "qtdc.h"
 #include "quoted.h"
+#include "reproduciblepdf.h"
 #include "savefile.h"
 #include "settings.h"
 
@@ -114,7 +115,8 @@ bool PrintSession::PrintPageToFile(const QPrinter* printer, const PageDrawer& dr
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&buffer);
+    ReproduciblePdf pdf(&buffer);
+    QPdfWriter& writer = pdf.Writer();
     writer.setPageLayout(printer->pageLayout());
     writer.setResolution(printer->resolution());
     writer.setTitle(printer->docName());
@@ -126,7 +128,7 @@ bool PrintSession::PrintPageToFile(const QPrinter* printer, const PageDrawer& dr
             QtDC dc(&painter);
             drawPage(&dc, PageInfo(printer));
         }
-        drawn = painter.end();
+        drawn = painter.end() && pdf.Finish();
     }
     if (!drawn) {
         error = QCoreApplication::translate("PrintSession", "Printing on %1 failed.")

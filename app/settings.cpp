@@ -19,6 +19,7 @@ namespace {
 
 constexpr char kInkKey[] = "Settings/Ink";
 constexpr char kCellColoursKey[] = "Settings/CellColours";
+constexpr char kColourMapKey[] = "Settings/ColourMap";
 constexpr char kPreviewPagesKey[] = "Settings/PreviewPages";
 constexpr char kStyleKey[] = "Settings/Style";
 constexpr char kBraidKey[] = "Settings/Braid";
@@ -117,6 +118,15 @@ std::optional<Palette> CellColoursSetting() {
 
 void SetCellColoursSetting(std::optional<Palette> palette) {
     setValue(kCellColoursKey, palette ? QString::fromUtf8(PaletteName(*palette)) : QString());
+}
+
+Palette ColourMapSetting() {
+    const QString name = ProgramSettings().value(key(kColourMapKey)).toString();
+    return PaletteNamed(name.toStdString()).value_or(Palette::Viridis);
+}
+
+void SetColourMapSetting(Palette palette) {
+    setValue(kColourMapKey, QString::fromUtf8(PaletteName(palette)));
 }
 
 Carving StyleSetting() {

@@ -30,6 +30,10 @@ void SetInkSetting(Ink ink);
 // when it is, empty or missing when not.
 std::optional<Palette> CellColoursSetting();
 void SetCellColoursSetting(std::optional<Palette> palette);
+// The map that View > Colour Map chose, "Settings/ColourMap", which the colours take when they
+// are turned on: viridis when it names no map.
+Palette ColourMapSetting();
+void SetColourMapSetting(Palette palette);
 
 // The style and the braid that Generate > Style and Generate > Braid chose, "Settings/Style"
 // (a carving's name; hunt-and-kill when it names none) and "Settings/Braid" (0 when not set

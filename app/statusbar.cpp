@@ -73,18 +73,33 @@ void CStatusBar::SetMessageText(const QString& text) {
     m_bIdle = text.isEmpty();
     if (!m_message)
         return;
-    if (!m_bIdle)
-        m_message->setText(text);
-    else if (m_idleText.isEmpty())
-        m_message->setText(WindowText(AFX_IDS_IDLEMESSAGE));
+    if (m_bIdle)
+        ShowIdleText();
     else
-        m_message->setText(m_idleText);
+        m_message->setText(text);
 }
 
 void CStatusBar::SetIdleText(const QString& text) {
     m_idleText = text;
     if (m_bIdle)
-        SetMessageText(QString());
+        ShowIdleText();
+}
+
+void CStatusBar::SetPointerText(const QString& text) {
+    m_pointerText = text;
+    if (m_bIdle)
+        ShowIdleText();
+}
+
+void CStatusBar::ShowIdleText() {
+    if (!m_message)
+        return;
+    if (!m_idleText.isEmpty())
+        m_message->setText(m_idleText);
+    else if (!m_pointerText.isEmpty())
+        m_message->setText(m_pointerText);
+    else
+        m_message->setText(WindowText(AFX_IDS_IDLEMESSAGE));
 }
 
 QString CStatusBar::MessageText() const {

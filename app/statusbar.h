@@ -24,6 +24,9 @@ public:
     // The idle message: the text that the message pane shows when no other is set, "Ready"
     // when text is empty. Shown at once while the pane shows the idle message.
     void SetIdleText(const QString& text);
+    // What the pointer is over, shown in the place of "Ready" while text is not empty: below
+    // any message and below an idle message of the game's, which keep the pane.
+    void SetPointerText(const QString& text);
     QString MessageText() const;
     QLabel* Pane(int id) const;
     // The pane before the lock keys that names the maze on show ("Maze 5-1234"); hidden while
@@ -35,6 +38,8 @@ public:
     void UpdateIndicators();
 
 private:
+    void ShowIdleText();
+
     struct PaneEntry {
         int id;
         QLabel* label;
@@ -43,6 +48,7 @@ private:
     QLabel* m_message = nullptr;
     QLabel* m_mazeName = nullptr;
     QString m_idleText;
+    QString m_pointerText;
     bool m_bIdle = true;
     QTimer* m_poll = nullptr;
 };

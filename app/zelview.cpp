@@ -9,6 +9,7 @@
 #include "mazename.h"
 #include "mazenumberdlg.h"
 #include "mazesize.h"
+#include "pointerdistance.h"
 #include "qtdc.h"
 #include "settings.h"
 #include "statisticsdlg.h"
@@ -39,7 +40,8 @@ constexpr int kWholeWayMs = 10000; // a long way is shown whole in about this ti
 CZelView::CZelView(QWidget* parent)
     : QWidget(parent), m_layers(m_maze, m_display, m_style),
       m_pPlay(new PlayOverlay(this, m_maze, m_style, [this] { return ScreenTransform(); })),
-      m_pZoom(new ZoomPan(this)), m_pFiles(new FileCommands(this, *this)) {
+      m_pZoom(new ZoomPan(this)), m_pFiles(new FileCommands(this, *this)),
+      m_pPointer(new PointerDistance(this)) {
     setObjectName(QStringLiteral("view"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
@@ -47,6 +49,7 @@ CZelView::CZelView(QWidget* parent)
     setMaximumSize(kLargestViewSide, kLargestViewSide);
     m_style.ink = InkSetting();
     m_style.distanceColours = CellColoursSetting();
+    m_colourMap = m_style.distanceColours.value_or(ColourMapSetting());
     m_carving = StyleSetting();
     m_nBraid = BraidSetting();
     connect(m_pPlay, &PlayOverlay::statusChanged, this, &CZelView::gameStatusChanged);
@@ -115,6 +118,13 @@ void CZelView::BindCommands(CommandTable& table) {
         table.BindUpdateHandler(kBraidMenu[k].id, [this, braid](CCmdUI* pCmdUI) {
             pCmdUI->SetCheck(m_nBraid == braid ? 1 : 0);
         });
+    }
+    for (std::size_t k = 0; k < PALETTE_WORDS.size(); ++k) {
+        const int id = ID_VIEW_COLOUR_MAP_FIRST + static_cast<int>(k);
+        const Palette palette = PALETTE_WORDS[k].palette;
+        table.BindHandler(id, [this, palette] { OnViewColourMap(palette); });
+        table.BindUpdateHandler(
+            id, [this, palette](CCmdUI* pCmdUI) { OnUpdateViewColourMap(pCmdUI, palette); });
     }
     for (int size = MIN_SIZE; size <= MAX_SIZE; ++size) {
         const auto generate = [this, size] { OnGenerateSize(size); };
@@ -350,9 +360,29 @@ void CZelView::OnViewColourByDistance() {
     if (m_style.distanceColours)
         m_style.distanceColours.reset();
     else
-        m_style.distanceColours = PALETTE_WORDS[0].palette;
+        m_style.distanceColours = m_colourMap;
     SetCellColoursSetting(m_style.distanceColours);
     InvalidateLayers();
+    m_pPointer->Refresh();
+}
+
+void CZelView::OnViewColourMap(Palette palette) {
+    m_colourMap = palette;
+    SetColourMapSetting(palette);
+    if (m_style.distanceColours == palette)
+        return;
+    const bool wereOff = !m_style.distanceColours;
+    m_style.distanceColours = palette;
+    SetCellColoursSetting(palette);
+    InvalidateLayers();
+    if (wereOff)
+        m_pPointer->Refresh();
+}
+
+void CZelView::OnUpdateViewColourMap(CCmdUI* pCmdUI, Palette palette) {
+    pCmdUI->SetCheck(m_colourMap == palette ? 1 : 0);
+    // Black ink draws every map as the grey ramp.
+    pCmdUI->Enable(m_style.ink != Ink::Black);
 }
 
 QString CZelView::MazeTitleText() const {
@@ -376,7 +406,7 @@ void CZelView::paintEvent(QPaintEvent* event) {
     const QRectF source(target.x() * ratio, target.y() * ratio, target.width() * ratio,
                         target.height() * ratio);
     painter.drawImage(QRectF(target), m_layers.Walls(), source);
-    painter.drawImage(QRectF(target), m_layers.Path(), source);
+    m_layers.PaintPath(painter, source.toAlignedRect(), ratio);
     m_pPlay->Paint(painter, target, WindowColor());
 }
 
@@ -417,6 +447,7 @@ void CZelView::mousePressEvent(QMouseEvent* event) {
 }
 
 void CZelView::mouseMoveEvent(QMouseEvent* event) {
+    m_pPointer->MovedTo(event->position());
     if (m_pZoom->MouseMove(event) || m_pPlay->MouseMove(event))
         event->accept();
     else
@@ -427,6 +458,11 @@ void CZelView::mouseReleaseEvent(QMouseEvent* event) {
     if (!m_pZoom->MouseRelease(event))
         m_pPlay->MouseRelease(event);
     QWidget::mouseReleaseEvent(event);
+}
+
+void CZelView::leaveEvent(QEvent* event) {
+    m_pPointer->Left();
+    QWidget::leaveEvent(event);
 }
 
 void CZelView::wheelEvent(QWheelEvent* event) {
@@ -450,6 +486,7 @@ void CZelView::changeEvent(QEvent* event) {
 }
 
 void CZelView::InvalidateLayers() {
+    m_pPointer->Forget();
     m_layers.Invalidate();
     update();
 }

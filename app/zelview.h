@@ -22,6 +22,7 @@
 class CDC;
 class CommandTable;
 class FileCommands;
+class PointerDistance;
 class QtImageDC;
 class QTimer;
 class ZoomPan;
@@ -123,10 +124,17 @@ public:
     // remembered in the settings.
     void OnViewBlackAndWhite();
     void OnUpdateViewBlackAndWhite(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_style.ink == Ink::Black); }
+    // View > Colour by Distance: the cells filled by their distance from the start in the map
+    // of View > Colour Map, on the screen, in print, in Save and in every export; remembered in
+    // the settings. Choosing a map turns the colours on; in black ink they take the grey ramp.
     void OnViewColourByDistance();
     void OnUpdateViewColourByDistance(CCmdUI* pCmdUI) {
         pCmdUI->SetCheck(m_style.distanceColours.has_value());
     }
+    void OnViewColourMap(Palette palette);
+    void OnUpdateViewColourMap(CCmdUI* pCmdUI, Palette palette);
+    // The distance of the cell under the pointer, for the status bar.
+    PointerDistance& Pointer() { return *m_pPointer; }
     // "Gyrelith maze N-S" (or "rR-S" for other rings), the title of the maze on show in exported
     // files.
     QString MazeTitleText() const;
@@ -178,6 +186,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     void InvalidateLayers();
@@ -205,5 +214,7 @@ private:
     PlayOverlay* m_pPlay;
     ZoomPan* m_pZoom;
     FileCommands* m_pFiles;
+    PointerDistance* m_pPointer;
+    Palette m_colourMap = Palette::Viridis; // the map of the colours, also while they are off
     bool m_bSizeChosen = false;
 };

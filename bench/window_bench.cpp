@@ -2,6 +2,7 @@
 #include "zoompan.h"
 
 #include "mazesize.h"
+#include "palette.h"
 
 #include <QApplication>
 #include <QImage>
@@ -37,12 +38,25 @@ QApplication& App() {
     return *app;
 }
 
-// The view with a solved maze of that many rings of cells, its whole path on show.
-std::unique_ptr<CZelView> SolvedView(int rings) {
+// Shows the view's maze again with its cells coloured by distance, as View > Colour by Distance
+// does, but leaving the settings alone.
+void ColourByDistance(CZelView& view) {
+    const CMaze maze = view.Maze();
+    const MazeDisplay display = view.Display();
+    MazeStyle style = view.Style();
+    style.distanceColours = Palette::Viridis;
+    view.ShowCopy(maze, display, style);
+}
+
+// The view with a solved maze of that many rings of cells, its whole path on show, and with
+// colours its cells coloured by distance.
+std::unique_ptr<CZelView> SolvedView(int rings, bool colours = false) {
     App();
     auto view = std::make_unique<CZelView>();
     view->resize(1920, 1080);
     view->NewMaze(rings);
+    if (colours)
+        ColourByDistance(*view);
     view->OnSolve();
     QImage target(view->size(), QImage::Format_RGB32);
     view->render(&target);
@@ -100,12 +114,12 @@ void BM_FullRepaint(benchmark::State& state) {
 BENCHMARK(BM_FullRepaint)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // A full repaint after a resize, range(1) 0 from 1080 to 1079 pixels high and back, which changes
-// the scale, or 1 from 1920 to 1919 pixels wide and back, which keeps it. The first paint
-// (median_ms, cpu_ms) shows the walls before, moved and scaled, while the walls of the new size
-// are drawn on a worker thread; exact_ms is the wall time from the resize to the paint of the
-// exact picture, waiting for them.
+// the scale, or 1 from 1920 to 1919 pixels wide and back, which keeps it; range(2) 1 with the
+// cells coloured by distance. The first paint (median_ms, cpu_ms) shows the walls and the path
+// before, moved and scaled, while the walls of the new size are drawn on a worker thread;
+// exact_ms is the wall time from the resize to the paint of the exact picture, waiting for them.
 void BM_FullRepaintAfterResize(benchmark::State& state) {
-    auto view = SolvedView(static_cast<int>(state.range(0)));
+    auto view = SolvedView(static_cast<int>(state.range(0)), state.range(2) == 1);
     const bool keepScale = state.range(1) == 1;
     QImage target(view->size(), QImage::Format_RGB32);
     std::vector<double> millis, cpu, exact;
@@ -130,7 +144,12 @@ void BM_FullRepaintAfterResize(benchmark::State& state) {
     state.counters["exact_ms"] = Median(exact);
 }
 BENCHMARK(BM_FullRepaintAfterResize)
-    ->ArgsProduct({{20, 100}, {0, 1}})
+    ->ArgsProduct({{20, 100}, {0, 1}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
+// At 1,000 rings the exact picture takes up to seconds: a few resizes give the medians.
+BENCHMARK(BM_FullRepaintAfterResize)
+    ->ArgsProduct({{1000}, {0, 1}, {0, 1}})
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 
 int KeyTo(const CZelView& view, GameCell cell) {
@@ -187,14 +206,17 @@ BENCHMARK(BM_PlayMove)->Arg(20)->Arg(1000)->Unit(benchmark::kMicrosecond);
 // One frame of a zoomed view, walls only, at three levels below the closest (a ring some 35 to 50
 // pixels wide): range(1) 0 pans by 40 pixels back and forth over tiles already drawn, 1 zooms a
 // step in and out again over tiles already drawn, 2 jumps to a new part of the maze each frame,
-// whose tiles are all drawn anew. The frame (median_ms, cpu_ms) shows the tiles at hand and,
-// where they are missing, the frame before moved and scaled, while workers draw them; exact_ms
-// is the wall time until the frame with every tile in place, waiting for them.
+// whose tiles are all drawn anew; range(2) 1 with the cells coloured by distance. The frame
+// (median_ms, cpu_ms) shows the tiles at hand and, where they are missing, the frame before
+// moved and scaled, while workers draw them; exact_ms is the wall time until the frame with
+// every tile in place, waiting for them.
 void BM_ZoomedFrame(benchmark::State& state) {
     App();
     CZelView view;
     view.resize(1920, 1080);
     view.NewMaze(static_cast<int>(state.range(0)), 7);
+    if (state.range(2) == 1)
+        ColourByDistance(view);
     QImage target(view.size(), QImage::Format_RGB32);
     view.render(&target);
     ZoomPan& zoom = view.Zoom();
@@ -251,6 +273,8 @@ void BM_ZoomedFrame(benchmark::State& state) {
     state.counters["level"] = level;
     state.counters["tiles_MB"] = view.Layers().Tiles().Bytes() / 1048576.0;
 }
-BENCHMARK(BM_ZoomedFrame)->ArgsProduct({{100, 1000}, {0, 1, 2}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ZoomedFrame)
+    ->ArgsProduct({{100, 1000}, {0, 1, 2}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

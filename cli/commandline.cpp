@@ -13,6 +13,7 @@
 #include "poster.h"
 #include "progressline.h"
 #include "quoted.h"
+#include "reproduciblepdf.h"
 #include "savefile.h"
 #include "usage.h"
 #include "wording.h"
@@ -284,6 +285,15 @@ int writeJsonLines(const CommandLineOptions& options, std::uint32_t seed, std::o
     return ExitOk;
 }
 
+// A SOURCE_DATE_EPOCH that cannot be read leaves the PDF dated now, so that two runs differ
+// where the one who set it expects the same bytes: say so.
+void warnOfUnreadableSourceDate(std::ostream& err) {
+    const QByteArray value = qgetenv("SOURCE_DATE_EPOCH");
+    if (!value.isEmpty() && !SourceDateEpoch(value))
+        err << "gyrelith: SOURCE_DATE_EPOCH " << Quoted(value.toStdString())
+            << " is not a time in whole seconds from 1970 to 9999; the PDF is dated now\n";
+}
+
 void reportRefusal(const Refusal& refusal, std::ostream& err) {
     err << "gyrelith: " << refusal.message;
     if (refusal.status == ExitUsage)
@@ -318,6 +328,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         options->seed ? *options->seed : EntropySeed(std::max(options->count, 1));
     if (!options->seed && &err == &std::cerr && isatty(STDERR_FILENO))
         err << "seed " << seed << '\n';
+    if (options->target.format == PictureFormat::Pdf)
+        warnOfUnreadableSourceDate(err);
     if (options->IsJsonLines())
         return writeJsonLines(*options, seed, out, err);
     if (options->target.directory)

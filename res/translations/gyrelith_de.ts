@@ -822,6 +822,50 @@ Statistik</translation>
         <source>S&amp;tatistics...</source>
         <translation>Stat&amp;istik...</translation>
     </message>
+    <message>
+        <source>Colour the cells from dark purple through green to yellow
+Viridis</source>
+        <translation>Die Zellen von Dunkelviolett über Grün bis Gelb färben
+Viridis</translation>
+    </message>
+    <message>
+        <source>Colour the cells from black through red to pale yellow
+Magma</source>
+        <translation>Die Zellen von Schwarz über Rot bis Blassgelb färben
+Magma</translation>
+    </message>
+    <message>
+        <source>Colour the cells from dark blue to yellow, equally clear to colour-blind eyes
+Cividis</source>
+        <translation>Die Zellen von Dunkelblau bis Gelb färben, auch für farbenblinde Augen gut zu unterscheiden
+Cividis</translation>
+    </message>
+    <message>
+        <source>Colour the cells from dark to light grey, for black-and-white printers
+Grey</source>
+        <translation>Die Zellen von Dunkel- bis Hellgrau färben, für Schwarzweißdrucker
+Grau</translation>
+    </message>
+    <message>
+        <source>&amp;Viridis</source>
+        <translation>&amp;Viridis</translation>
+    </message>
+    <message>
+        <source>&amp;Magma</source>
+        <translation>&amp;Magma</translation>
+    </message>
+    <message>
+        <source>&amp;Cividis</source>
+        <translation>&amp;Cividis</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>&amp;Grau</translation>
+    </message>
+    <message>
+        <source>Colour &amp;Map</source>
+        <translation>Farb&amp;palette</translation>
+    </message>
 </context>
 <context>
     <name>CustomSizeDialog</name>
@@ -1088,6 +1132,21 @@ Nur Adressen, die mit http:// oder https:// beginnen, werden geöffnet.</transla
     <message>
         <source>Best: %1</source>
         <translation>Bestzeit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PointerDistance</name>
+    <message>
+        <source>The start cell (farthest: %L1)</source>
+        <translation>Die Startzelle (am weitesten: %L1)</translation>
+    </message>
+    <message>
+        <source>Distance from the start: 1 cell (farthest: %L1)</source>
+        <translation>Entfernung vom Start: 1 Zelle (am weitesten: %L1)</translation>
+    </message>
+    <message>
+        <source>Distance from the start: %L1 cells (farthest: %L2)</source>
+        <translation>Entfernung vom Start: %L1 Zellen (am weitesten: %L2)</translation>
     </message>
 </context>
 <context>

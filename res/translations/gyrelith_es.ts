@@ -822,6 +822,50 @@ Estadísticas</translation>
         <source>S&amp;tatistics...</source>
         <translation>&amp;Estadísticas...</translation>
     </message>
+    <message>
+        <source>Colour the cells from dark purple through green to yellow
+Viridis</source>
+        <translation>Colorear las celdas del violeta oscuro al amarillo pasando por el verde
+Viridis</translation>
+    </message>
+    <message>
+        <source>Colour the cells from black through red to pale yellow
+Magma</source>
+        <translation>Colorear las celdas del negro al amarillo pálido pasando por el rojo
+Magma</translation>
+    </message>
+    <message>
+        <source>Colour the cells from dark blue to yellow, equally clear to colour-blind eyes
+Cividis</source>
+        <translation>Colorear las celdas del azul oscuro al amarillo, igual de claras para los daltónicos
+Cividis</translation>
+    </message>
+    <message>
+        <source>Colour the cells from dark to light grey, for black-and-white printers
+Grey</source>
+        <translation>Colorear las celdas del gris oscuro al gris claro, para impresoras en blanco y negro
+Gris</translation>
+    </message>
+    <message>
+        <source>&amp;Viridis</source>
+        <translation>&amp;Viridis</translation>
+    </message>
+    <message>
+        <source>&amp;Magma</source>
+        <translation>&amp;Magma</translation>
+    </message>
+    <message>
+        <source>&amp;Cividis</source>
+        <translation>&amp;Cividis</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>&amp;Gris</translation>
+    </message>
+    <message>
+        <source>Colour &amp;Map</source>
+        <translation>&amp;Paleta de colores</translation>
+    </message>
 </context>
 <context>
     <name>CustomSizeDialog</name>
@@ -1088,6 +1132,21 @@ Solo se abren las direcciones que empiezan por http:// o https://.</translation>
     <message>
         <source>Best: %1</source>
         <translation>Mejor tiempo: %1</translation>
+    </message>
+</context>
+<context>
+    <name>PointerDistance</name>
+    <message>
+        <source>The start cell (farthest: %L1)</source>
+        <translation>La celda de inicio (la más lejana: %L1)</translation>
+    </message>
+    <message>
+        <source>Distance from the start: 1 cell (farthest: %L1)</source>
+        <translation>Distancia desde el inicio: 1 celda (la más lejana: %L1)</translation>
+    </message>
+    <message>
+        <source>Distance from the start: %L1 cells (farthest: %L2)</source>
+        <translation>Distancia desde el inicio: %L1 celdas (la más lejana: %L2)</translation>
     </message>
 </context>
 <context>

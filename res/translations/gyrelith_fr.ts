@@ -822,6 +822,50 @@ Statistiques</translation>
         <source>S&amp;tatistics...</source>
         <translation>&amp;Statistiques...</translation>
     </message>
+    <message>
+        <source>Colour the cells from dark purple through green to yellow
+Viridis</source>
+        <translation>Colorer les cellules du violet foncé au jaune en passant par le vert
+Viridis</translation>
+    </message>
+    <message>
+        <source>Colour the cells from black through red to pale yellow
+Magma</source>
+        <translation>Colorer les cellules du noir au jaune pâle en passant par le rouge
+Magma</translation>
+    </message>
+    <message>
+        <source>Colour the cells from dark blue to yellow, equally clear to colour-blind eyes
+Cividis</source>
+        <translation>Colorer les cellules du bleu foncé au jaune, aussi lisibles pour les daltoniens
+Cividis</translation>
+    </message>
+    <message>
+        <source>Colour the cells from dark to light grey, for black-and-white printers
+Grey</source>
+        <translation>Colorer les cellules du gris foncé au gris clair, pour les imprimantes noir et blanc
+Gris</translation>
+    </message>
+    <message>
+        <source>&amp;Viridis</source>
+        <translation>&amp;Viridis</translation>
+    </message>
+    <message>
+        <source>&amp;Magma</source>
+        <translation>&amp;Magma</translation>
+    </message>
+    <message>
+        <source>&amp;Cividis</source>
+        <translation>&amp;Cividis</translation>
+    </message>
+    <message>
+        <source>&amp;Grey</source>
+        <translation>&amp;Gris</translation>
+    </message>
+    <message>
+        <source>Colour &amp;Map</source>
+        <translation>&amp;Palette de couleurs</translation>
+    </message>
 </context>
 <context>
     <name>CustomSizeDialog</name>
@@ -1088,6 +1132,21 @@ Seules les adresses commençant par http:// ou https:// sont ouvertes.</translat
     <message>
         <source>Best: %1</source>
         <translation>Meilleur temps : %1</translation>
+    </message>
+</context>
+<context>
+    <name>PointerDistance</name>
+    <message>
+        <source>The start cell (farthest: %L1)</source>
+        <translation>La cellule de départ (la plus lointaine : %L1)</translation>
+    </message>
+    <message>
+        <source>Distance from the start: 1 cell (farthest: %L1)</source>
+        <translation>Distance depuis le départ : 1 cellule (la plus lointaine : %L1)</translation>
+    </message>
+    <message>
+        <source>Distance from the start: %L1 cells (farthest: %L2)</source>
+        <translation>Distance depuis le départ : %L1 cellules (la plus lointaine : %L2)</translation>
     </message>
 </context>
 <context>

@@ -301,3 +301,35 @@ TEST_F(PrintTest, PrintToFileOnAFullDiskKeepsTheOldFileOrWritesAWholeDocument) {
         }
     }
 }
+
+// Print to File writes the same bytes for the same maze, dated SOURCE_DATE_EPOCH when it is set,
+// as the command line's PDF pages are.
+TEST_F(PrintTest, PrintToFileIsDatedBySourceDateEpochAndRepeatsItsBytes) {
+    const QByteArray before = qgetenv("SOURCE_DATE_EPOCH");
+    qputenv("SOURCE_DATE_EPOCH", "1798675200");
+    StartedWindow w;
+    w.view->NewMaze(12, 5);
+    const QString target = m_dir.filePath(QStringLiteral("dated.pdf"));
+    QByteArray printed[2];
+    for (QByteArray& bytes : printed) {
+        QFile::remove(target);
+        printToFile(w.view, target);
+        const ModalResponder responder([](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QPrintDialog*>(modal))
+                dialog->accept();
+            else
+                modal->close();
+        });
+        w.Trigger(ID_FILE_PRINT);
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        bytes = file.readAll();
+    }
+    if (before.isNull())
+        qunsetenv("SOURCE_DATE_EPOCH");
+    else
+        qputenv("SOURCE_DATE_EPOCH", before);
+    EXPECT_TRUE(printed[0].contains("D:20261231000000Z")) << "not dated by SOURCE_DATE_EPOCH";
+    EXPECT_TRUE(printed[0] == printed[1]) << "two prints of one maze differ";
+    EXPECT_TRUE(IsCompletePdfFile(QFile::encodeName(target)));
+}

@@ -116,7 +116,128 @@ QImage drawnAtOnce(const CZelView* view) {
     return image;
 }
 
+// The path layer drawn afresh: steps 0 .. lastStep, by the view's screen mapping, on a
+// transparent picture of the client area.
+QImage freshPath(const CZelView* view, int lastStep) {
+    QImage path(view->DeviceClientSize(), QImage::Format_ARGB32_Premultiplied);
+    path.fill(Qt::transparent);
+    QPainter painter(&path);
+    QtDC dc(&painter);
+    view->OnPrepareDC(&dc);
+    const int width = view->Style().PathWidth() * PenScale(view->Maze());
+    CPen a(PS_SOLID, width, view->Style().PathAColor());
+    CPen b(PS_SOLID, width, view->Style().PathBColor());
+    for (int k = 0; k <= lastStep; ++k)
+        DrawStep(view->Maze(), k, &dc, RingWidth(view->Maze()), UnitAngle(view->Maze()), &a, &b);
+    return path;
+}
+
+// Pixels of image that are plainly green: of the path's green stripes, where the walls are
+// orange on white.
+int greenPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += qGreen(p) > std::max(qRed(p), qBlue(p)) + 40;
+        }
+    }
+    return count;
+}
+
+// Ticks the view's animation until it rests.
+void tickUntilRest(CZelView& view) {
+    while (view.Display().m_nAnimState == MazeDisplay::ANIM_DRAWING ||
+           view.Display().m_nAnimState == MazeDisplay::ANIM_ERASING)
+        view.OnTimer();
+}
+
+// Solves the view's maze and runs its animation on by hand, painting as it goes: drawing, or
+// erasing after the whole path was drawn, for that many ticks, or with none to the rest.
+void runAnimation(CZelView& view, bool erase, int ticks) {
+    view.OnSolve();
+    paintedNow(&view);
+    if (erase) {
+        tickUntilRest(view);
+        paintedNow(&view);
+        view.OnSolve();
+    }
+    if (ticks == 0)
+        tickUntilRest(view);
+    for (int i = 0; i < ticks; ++i)
+        view.OnTimer();
+    paintedNow(&view);
+}
+
 } // namespace
+
+// After a resize the path before is shown with the walls before, moved and scaled, until the
+// walls of the new size arrive; then both are the full drawing's. At the same scale the path,
+// like the walls, is only moved by whole pixels.
+TEST(ZoomedView, AResizedViewShowsThePathBeforeUntilTheWallsArrive) {
+    WindowTestApp();
+    for (const int rings : {RingsOfSize(9), 100}) {
+        SCOPED_TRACE(rings);
+        CZelView view;
+        view.resize(640, 480);
+        view.NewMaze(rings, 33);
+        runAnimation(view, false, 0);
+        ASSERT_EQ(view.Display().m_nAnimState, MazeDisplay::ANIM_COMPLETE);
+        EXPECT_TRUE(Rendered(&view) == FreshPaint(&view));
+
+        view.resize(700, 480);
+        const QImage moved = paintedNow(&view);
+        EXPECT_FALSE(view.Layers().PathExact());
+        EXPECT_TRUE(moved == FreshPaint(&view));
+        EXPECT_TRUE(paintedOnceArrived(&view) == FreshPaint(&view));
+        EXPECT_TRUE(view.Layers().PathExact());
+
+        view.resize(641, 523);
+        const QImage scaled = paintedNow(&view);
+        EXPECT_FALSE(view.Layers().PathExact());
+        const QImage exact = paintedOnceArrived(&view);
+        EXPECT_TRUE(view.Layers().PathExact());
+        EXPECT_TRUE(exact == FreshPaint(&view));
+        // Scaled a little, the path keeps most of its pixels meanwhile.
+        const int green = greenPixels(exact);
+        EXPECT_GT(green, 100);
+        EXPECT_GT(greenPixels(scaled), green / 2);
+    }
+}
+
+// A tick while the path before is shown, drawing or erasing, first draws the path layer anew
+// for the mapping on show and changes that one, never the layer before; the picture then comes
+// to the full drawing's as the walls arrive.
+TEST(ZoomedView, ATickWhileThePathBeforeIsShownChangesTheExactLayer) {
+    WindowTestApp();
+    const struct {
+        int rings;
+        bool erase;
+    } cases[] = {{RingsOfSize(9), false}, {RingsOfSize(9), true}, {300, false}, {300, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rings << (c.erase ? " erasing" : " drawing"));
+        CZelView view;
+        view.resize(640, 480);
+        view.NewMaze(c.rings, 12);
+        runAnimation(view, c.erase, 25);
+        ASSERT_EQ(view.Display().m_nAnimState,
+                  c.erase ? MazeDisplay::ANIM_ERASING : MazeDisplay::ANIM_DRAWING);
+        view.resize(641, 523);
+        paintedNow(&view);
+        ASSERT_FALSE(view.Layers().PathExact());
+        const int index = view.Display().m_nAnimIndex;
+        view.OnTimer();
+        EXPECT_NE(view.Display().m_nAnimIndex, index);
+        EXPECT_TRUE(view.Layers().PathExact());
+        const int last = view.Layers().LastStep();
+        EXPECT_TRUE(view.Layers().Path() == freshPath(&view, last));
+        paintedNow(&view);
+        EXPECT_TRUE(view.Layers().Path() == freshPath(&view, last));
+        EXPECT_TRUE(paintedOnceArrived(&view) == FreshPaintWithSteps(&view, last));
+        tickUntilRest(view);
+        EXPECT_TRUE(Rendered(&view) == FreshPaint(&view));
+    }
+}
 
 // At Fit the walls are the full drawing's at every size. After a resize the view shows the
 // picture before, moved and scaled, until the walls of the new size arrive by themselves; at the

@@ -132,3 +132,39 @@ TEST(SameBytes, TheEpochStandsInAFileWrittenInAnotherTimeZone) {
         EXPECT_TRUE(withoutDate(stamped) == withoutDate(local));
     }
 }
+
+// A date that cannot be read still gives the PDF, dated now, and says so; other files say
+// nothing of it.
+TEST(SameBytes, AnUnreadableSourceDateEpochIsToldAndThePdfDatedNow) {
+    const struct {
+        const char* value;
+        const char* extension;
+        bool told;
+    } cases[] = {
+        {"soon", "pdf", true},  {"1798675200.5", "pdf", true},
+        {"-1", "pdf", true},    {"99999999999999", "pdf", true},
+        {"soon", "png", false}, {"1798675200", "pdf", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " " + c.extension);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("out.") + QLatin1String(c.extension));
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SOURCE_DATE_EPOCH"), QString::fromLatin1(c.value));
+        const ChildResult run =
+            RunProgram({QStringLiteral("--size"), QStringLiteral("2"), QStringLiteral("--seed"),
+                        QStringLiteral("1"), QStringLiteral("--export"), path},
+                       60000, env);
+        EXPECT_TRUE(run.Succeeded()) << run.err.toStdString();
+        EXPECT_EQ(run.err.contains("SOURCE_DATE_EPOCH"), c.told) << run.err.toStdString();
+        if (c.told) {
+            EXPECT_TRUE(run.err.contains(QByteArray("'") + c.value + '\''))
+                << run.err.toStdString();
+        }
+        const QByteArray bytes = ReadFileBytes(path);
+        ASSERT_FALSE(bytes.isEmpty());
+        if (QLatin1String(c.extension) == QLatin1String("pdf")) {
+            EXPECT_EQ(creationDate(bytes) == kEpochDate, !c.told);
+        }
+    }
+}
