@@ -19,11 +19,12 @@ constexpr int kStrips = 128;
 
 } // namespace
 
-void DrawDistanceLegend(QPainter& painter, Palette palette, int farthest) {
+void DrawDistanceLegend(QPainter& painter, Palette palette, int farthest, int width) {
     const QPaintDevice* device = painter.device();
     const double dpiX = device->logicalDpiX();
     const double dpiY = device->logicalDpiY();
-    const int width = static_cast<int>(std::lround(PageGeometry::LEGEND_WIDTH * dpiX));
+    if (width <= 0)
+        width = static_cast<int>(std::lround(PageGeometry::LEGEND_WIDTH * dpiX));
     const int barHeight = static_cast<int>(std::lround(PageGeometry::LEGEND_BAR_HEIGHT * dpiY));
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -48,7 +49,7 @@ void DrawDistanceLegend(QPainter& painter, Palette palette, int farthest) {
     painter.restore();
 }
 
-void DrawDistanceLegend(QPainter& painter, const CMaze& maze, const MazeStyle& style) {
+void DrawDistanceLegend(QPainter& painter, const CMaze& maze, const MazeStyle& style, int width) {
     if (const std::optional<Palette> palette = style.CellPalette())
-        DrawDistanceLegend(painter, *palette, CellDistances(maze).Farthest());
+        DrawDistanceLegend(painter, *palette, CellDistances(maze).Farthest(), width);
 }

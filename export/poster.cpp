@@ -1,5 +1,6 @@
 #include "poster.h"
 
+#include "distancelegend.h"
 #include "gyrelith_version.h"
 #include "mazedrawing.h"
 #include "pagegeometry.h"
@@ -208,6 +209,16 @@ void PosterPainter::PaintMap() {
             continue;
         drawText(painter, line, body, QPointF(0, y));
         y += bodyMetrics.lineSpacing();
+    }
+    // The legend of the colours, under the texts: the sheets carry only the maze.
+    if (m_style.CellPalette()) {
+        const double legendTop = y - bodyMetrics.ascent() + bodyMetrics.lineSpacing() / 2;
+        painter.save();
+        painter.translate(0, std::lround(legendTop));
+        DrawDistanceLegend(painter, m_picture.maze, m_style);
+        painter.restore();
+        y = legendTop + PageGeometry::LEGEND_HEIGHT * painter.device()->logicalDpiY() +
+            bodyMetrics.ascent();
     }
 
     // The poster and every sheet's window, as large as the room under the texts allows.

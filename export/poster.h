@@ -59,7 +59,8 @@ std::optional<PosterPlan> PlanPoster(const CMaze& maze, const QPageSize& poster,
 
 // Paints the poster of the picture's maze on device, which gets the plan's page layout: a map
 // page with the whole maze small, the sheets' grid and their names, the sheets without any of
-// the maze marked empty, and how to put the poster together; then one page for each other
+// the maze marked empty, how to put the poster together and, when the cells are coloured by
+// distance, the legend of the colours (the sheets show only the maze); then one page for each other
 // sheet with its part of the maze drawn at poster scale. Each sheet has its trim lines (see
 // KeptPart), each wholly on the side cut off; triangles whose tips show where the neighbours'
 // cut edges go, in the part they cover; and in the strip cut off at its top a label "name · B3

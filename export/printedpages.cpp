@@ -140,6 +140,14 @@ void PrintedPages::DrawInCell(const SheetLayout::Cell& cell, const MazePicture& 
     if (!picture.title.isEmpty())
         m_impl->DrawText(picture.title, SansSerif(SheetLayout::CAPTION_POINT_SIZE),
                          cell.captionCentre * scale, true);
+    if (!cell.legend.isEmpty() && picture.shown.maze) {
+        QPainter& painter = m_impl->painter;
+        painter.save();
+        painter.translate(qRound(cell.legend.left() * scale), qRound(cell.legend.top() * scale));
+        DrawDistanceLegend(painter, picture.maze, m_impl->style,
+                           qRound(cell.legend.width() * scale));
+        painter.restore();
+    }
 }
 
 bool PrintedPages::Finish() {

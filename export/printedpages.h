@@ -31,7 +31,8 @@ public:
     // nameLine is true, where layout puts them; a heading too long for the page is cut short.
     void AddSheetPage(const SheetLayout& layout, const QString& heading, bool nameLine);
     // Draws the picture's maze into the square of cell on the current worksheet page, and its
-    // title, unless it is empty, centred under it as the caption.
+    // title, unless it is empty, centred under it as the caption; and the legend of its colours
+    // in the cell's legend box, when it has one and the cells are coloured.
     void DrawInCell(const SheetLayout::Cell& cell, const MazePicture& picture);
     // Ends the document; false when painting failed.
     bool Finish();

@@ -23,6 +23,7 @@ struct SheetLayout {
     struct Cell {
         QRectF maze;           // a square
         QPointF captionCentre; // the middle of the caption's baseline
+        QRectF legend;         // the distance legend's box; empty without one
     };
 
     QRectF heading;  // empty when the pages have no heading
@@ -33,8 +34,11 @@ struct SheetLayout {
 // Lays out perPage mazes (1, 2, 4 or 6) on a printable area of that size. One maze stands
 // where a printed page has it (PageGeometry), when that leaves room for the rest; otherwise, and
 // for more mazes, the mazes fill one column (1 and 2) or two (4 and 6) of equal cells under the
-// heading and the name line when the pages have them.
-SheetLayout LayOutSheet(QSizeF printable, int perPage, bool heading, bool nameLine);
+// heading and the name line when the pages have them. With legend, each cell also keeps room
+// under its caption for the legend of its maze's colours (PageGeometry's legend, no wider than
+// the cell leaves room for), centred under the maze; the mazes get smaller to make the room.
+SheetLayout LayOutSheet(QSizeF printable, int perPage, bool heading, bool nameLine,
+                        bool legend = false);
 
 // The numbers of mazes a page takes, smallest first.
 constexpr std::array<int, 4> MAZES_PER_PAGE = {1, 2, 4, 6};

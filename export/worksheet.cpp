@@ -77,7 +77,8 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
                                           : plan.title;
         PrintedPages document(&file, documentTitle, plan.output);
         const SheetLayout layout =
-            LayOutSheet(document.PrintableSize(), perPage, !plan.title.isEmpty(), plan.nameLine);
+            LayOutSheet(document.PrintableSize(), perPage, !plan.title.isEmpty(), plan.nameLine,
+                        plan.output.style.CellPalette().has_value());
         int page = 0;
         for (const bool solution : {false, true}) {
             if (solution && !plan.answers)

@@ -63,7 +63,8 @@ void MakeMaze(CMaze& maze, int rings, std::uint32_t seed, bool solve);
 
 // A PDF of maze pages with plan.perPage mazes each, captioned with their titles, then with
 // answers as many answer pages laid out alike, the solved mazes captioned "... (solution)".
-// Every page has the title as its heading, and the maze pages the name line. Progress counts
+// Every page has the title as its heading, and the maze pages the name line; mazes coloured by
+// distance have the legend of their colours under their captions. Progress counts
 // pages. Written whole or not at all. Needs a QGuiApplication for the texts' fonts.
 ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
                             const ExportProgress& progress = {});

@@ -3,6 +3,7 @@
 #include "cellcolours.h"
 #include "celldistances.h"
 #include "pagegeometry.h"
+#include "solutioncasing.h"
 #include "squaremapping.h"
 #include "wallwalker.h"
 
@@ -174,13 +175,15 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const SolutionShown& shown, int x0, i
     CPen* previousPen = pDC->SelectObject(&wallPen);
     if (shown.maze) {
         const WallWalker walker(maze);
-        if (const std::optional<Palette> palette = style.CellPalette()) {
-            const CellDistances distances(maze);
-            DrawCellColours(pDC, maze, distances, *palette);
+        const std::optional<Palette> palette = style.CellPalette();
+        std::optional<CellDistances> distances;
+        if (palette) {
+            distances.emplace(maze);
+            DrawCellColours(pDC, maze, *distances, *palette);
             auto [outline, wall] = WallPensOver(*palette, wallPen.m_nWidth, wallPen.m_color);
             if (outline.m_nWidth > 0) {
                 // Line by line, without runs: the outlined walls are a scattered few.
-                const WallOutlines outlines(maze, distances, *palette, wall.m_color);
+                const WallOutlines outlines(maze, *distances, *palette, wall.m_color);
                 pDC->SelectObject(&outline);
                 walker.WalkWalls([&](const WallPiece& piece) {
                     if (outlines.Needed(piece))
@@ -192,6 +195,8 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const SolutionShown& shown, int x0, i
         }
         DrawWallPieces(pDC, walker);
 
+        if (palette)
+            DrawSolutionCasing(pDC, maze, *distances, *palette, style, shown.lastStep);
         for (int k = 0; k <= shown.lastStep; ++k)
             DrawStep(maze, k, pDC, w, UnitAngle(maze), &penA, &penB);
     }
@@ -208,6 +213,8 @@ void DrawShownPath(CDC* pDC, const CMaze& maze, const SolutionShown& shown,
     const int last = shown.lastStep;
     if (last < 0)
         return;
+    if (const std::optional<Palette> palette = style.CellPalette())
+        DrawSolutionCasing(pDC, maze, CellDistances(maze), *palette, style, last);
     CPen penA(PS_SOLID, style.PathWidth() * PenScale(maze), style.PathAColor());
     CPen penB(PS_SOLID, style.PathWidth() * PenScale(maze), style.PathBColor());
     CPen* previous = pDC->SelectObject(&penA);
@@ -235,6 +242,8 @@ void DrawStep(const CMaze& maze, int k, CDC* pDC, double ringWidth, double unitA
         const CPoint from = cellPoint({0, 0.5});
         const CPoint to = cellPoint({0.5, 0.5});
         pDC->MoveTo(from.x, from.y);
+        if (!penA)
+            return;
         pDC->SelectObject(penA);
         pDC->LineTo(to.x, to.y);
         return;
@@ -250,7 +259,12 @@ void DrawStep(const CMaze& maze, int k, CDC* pDC, double ringWidth, double unitA
     pDC->MoveTo(start.x, start.y);
     for (int i = 1; i < passage->count; ++i) {
         const CPoint to = cellPoint(passage->points[i]);
-        pDC->SelectObject(i % 2 == 1 ? penA : penB);
+        CPen* pen = i % 2 == 1 ? penA : penB;
+        if (!pen) {
+            pDC->MoveTo(to.x, to.y);
+            continue;
+        }
+        pDC->SelectObject(pen);
         pDC->LineTo(to.x, to.y);
     }
 }

@@ -44,8 +44,9 @@ void SetPrintedPageMapping(CDC* pDC);
 // inch under the classic square, in the middle of the strip under a large maze.
 int SetPrintedPageMapping(CDC* pDC, const CMaze& maze, double widthInches, double heightInches);
 
-// Draws the whole picture: the walls, the exit jambs and the path steps that shown selects,
-// with the maze centre at (x0, y0) in pDC's current mapping, in the pens of style. Draws
+// Draws the whole picture: the walls, the exit jambs and the path steps that shown selects
+// (over their casing when style colours the cells), with the maze centre at (x0, y0) in pDC's
+// current mapping, in the pens of style. Draws
 // nothing while no maze is shown. The pen selected before the call is selected again
 // afterwards.
 void DrawMaze(CDC* pDC, const CMaze& maze, const SolutionShown& shown, int x0, int y0,
@@ -56,11 +57,13 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const SolutionShown& shown, int x0, i
 void DrawMazeWalls(CDC* pDC, const CMaze& maze, const MazeStyle& style);
 
 // Draws the path steps that shown selects in the path pens of style, with the maze centre at
-// the logical origin of pDC's current mapping; the pen selected before is selected again.
+// the logical origin of pDC's current mapping, over their casing when style colours the cells
+// (DrawSolutionCasing); the pen selected before is selected again.
 void DrawShownPath(CDC* pDC, const CMaze& maze, const SolutionShown& shown, const MazeStyle& style);
 
 // Draws path step k with penA and penB alternating, with the maze centre at the logical origin
-// of pDC's current mapping; leaves the last pen it used selected.
+// of pDC's current mapping; leaves the last pen it used selected. A null pen skips its
+// segments: the others are drawn where they would be.
 // Precondition: 0 <= k < maze.m_nPathLen and the path belongs to the maze.
 void DrawStep(const CMaze& maze, int k, CDC* pDC, double ringWidth, double unitAngle, CPen* penA,
               CPen* penB);
