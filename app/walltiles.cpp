@@ -1,5 +1,6 @@
 #include "walltiles.h"
 
+#include "celldistances.h"
 #include "mazedrawing.h"
 #include "qtdc.h"
 #include "tileworkers.h"
@@ -18,6 +19,7 @@
 #include <cstring>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -65,14 +67,33 @@ private:
     int m_nGeneration;
 };
 
+} // namespace
+
+// The distances of every cell from the start, for the cell colours: a walk over the whole maze,
+// made once by the first tile that needs it and shared by the others, where each tile would
+// otherwise walk the whole maze for the few cells it shows.
+struct SharedDistances {
+    std::once_flag once;
+    std::optional<CellDistances> value;
+
+    const CellDistances& Of(const CMaze& maze) {
+        std::call_once(once, [&] { value.emplace(maze); });
+        return *value;
+    }
+};
+
+namespace {
+
 // What a piece is drawn from, and whether it is still wanted while it is drawn: pieces of
-// generation are given up once *live holds another; without live, never.
+// generation are given up once *live holds another; without live, never. Tiles with colours
+// take the distances from distances, when given.
 struct PieceSource {
     const CMaze& maze;
     const MazeStyle& style;
     QColor background;
     const std::atomic<int>* live = nullptr;
     int generation = 0;
+    SharedDistances* distances = nullptr;
 };
 
 // Tile (x, y) of the view's scale.
@@ -88,7 +109,8 @@ QImage drawTile(int x, int y, const Viewport& view, const PieceSource& from) {
         // The tile's top-left pixel is (x, y) tiles from the centre's pixel.
         view.ApplyAt(&dc, CPoint{kMargin - x * kSide, kMargin - y * kSide});
         DrawWallsIn(&dc, from.maze, from.style,
-                    DeviceRect{kMargin, kMargin, kMargin + kSide, kMargin + kSide});
+                    DeviceRect{kMargin, kMargin, kMargin + kSide, kMargin + kSide},
+                    from.distances ? &from.distances->Of(from.maze) : nullptr);
     }
     return framed.copy(kMargin, kMargin, kSide, kSide);
 }
@@ -162,6 +184,7 @@ void WallTiles::Clear() {
     m_nBytes = 0;
     m_whole = Whole{};
     m_pMaze.reset();
+    m_pDistances.reset();
     ++m_nGeneration;
     m_pending.clear();
     m_pWorkers->DropQueued();
@@ -175,7 +198,7 @@ void WallTiles::Request(const Key& key, const Viewport& view) {
     if (!m_pending.insert(key).second)
         return;
     m_pWorkers->Start([key, view, maze = m_pMaze, style = m_style, background = m_background,
-                       generation = m_nGeneration, shared = m_pShared] {
+                       generation = m_nGeneration, shared = m_pShared, distances = m_pDistances] {
         {
             const std::lock_guard lock(shared->mutex);
             if (generation != shared->generation)
@@ -185,7 +208,8 @@ void WallTiles::Request(const Key& key, const Viewport& view) {
                 return;
             }
         }
-        const PieceSource from{*maze, style, background, &shared->generation, generation};
+        const PieceSource from{*maze,      style,          background, &shared->generation,
+                               generation, distances.get()};
         QImage image = key.whole ? drawWhole(view, from) : drawTile(key.x, key.y, view, from);
         const std::lock_guard lock(shared->mutex);
         if (generation != shared->generation)
@@ -306,6 +330,8 @@ void WallTiles::Adopt(const CMaze& maze, const MazeStyle& style, QColor backgrou
     m_pMaze = std::make_shared<const CMaze>(maze);
     m_style = style;
     m_background = background;
+    if (style.CellPalette())
+        m_pDistances = std::make_shared<SharedDistances>();
 }
 
 WallTiles::Key WallTiles::WholeKey(const Viewport& view) {
@@ -365,7 +391,7 @@ void WallTiles::Schedule(std::vector<Key> missing, const QRect& target, const Vi
         else
             Request(key, view);
     }
-    const PieceSource from{*m_pMaze, m_style, m_background};
+    const PieceSource from{*m_pMaze, m_style, m_background, nullptr, 0, m_pDistances.get()};
     for (const Key& key : here) {
         ++m_nDrawn;
         if (key.whole)

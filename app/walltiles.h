@@ -18,6 +18,7 @@
 
 class CMaze;
 class QSocketNotifier;
+struct SharedDistances;
 class TileWorkers;
 class Viewport;
 
@@ -124,6 +125,8 @@ private:
     std::shared_ptr<const CMaze> m_pMaze;
     MazeStyle m_style;
     QColor m_background;
+    // The cells' distances that the tiles with colours share; none without colours.
+    std::shared_ptr<SharedDistances> m_pDistances;
 
     int m_nGeneration = 0; // counts Clear calls; pieces of an older one are dropped
     std::unordered_set<Key, KeyHash> m_pending;

@@ -3,6 +3,7 @@
 
 #include "mazedisplay.h"
 #include "mazedrawing.h"
+#include "palette.h"
 #include "qtdc.h"
 #include "viewport.h"
 
@@ -30,7 +31,8 @@ const QColor kBackground(255, 255, 255);
 
 // The walls of the whole maze drawn at the view's scale into a picture larger than the view
 // by margin pixels on every side, and the view's part cut out of it.
-QImage cutFromFullDrawing(const CMaze& maze, const Viewport& view, int margin) {
+QImage cutFromFullDrawing(const CMaze& maze, const Viewport& view, int margin,
+                          const MazeStyle& style = {}) {
     QImage big(view.ClientWidth() + 2 * margin, view.ClientHeight() + 2 * margin,
                QImage::Format_RGB32);
     big.fill(kBackground);
@@ -40,44 +42,52 @@ QImage cutFromFullDrawing(const CMaze& maze, const Viewport& view, int margin) {
         view.ApplyAt(&dc, CPoint{view.Origin().x + margin, view.Origin().y + margin});
         MazeDisplay display;
         display.NewMaze();
-        DrawMaze(&dc, maze, display, 0, 0);
+        DrawMaze(&dc, maze, display, 0, 0, style);
     }
     return big.copy(margin, margin, view.ClientWidth(), view.ClientHeight());
 }
 
-QImage fromTiles(WallTiles& tiles, const CMaze& maze, const Viewport& view) {
+QImage fromTiles(WallTiles& tiles, const CMaze& maze, const Viewport& view,
+                 const MazeStyle& style = {}) {
     QImage layer(view.ClientWidth(), view.ClientHeight(), QImage::Format_RGB32);
-    EXPECT_TRUE(
-        tiles.Paint(layer, layer.rect(), view, maze, MazeStyle{}, kBackground, true).isEmpty());
+    EXPECT_TRUE(tiles.Paint(layer, layer.rect(), view, maze, style, kBackground, true).isEmpty());
     return layer;
 }
 
 } // namespace
 
 // The culled drawing equals a full drawing: a view put together from tiles has, pixel for
-// pixel, the part of one big drawing of the whole maze that it shows.
+// pixel, the part of one big drawing of the whole maze that it shows, with the cells coloured
+// by distance too, where the tiles share one walk of the distances.
 TEST(WallTiles, AZoomedViewHasThePixelsOfTheWholeDrawing) {
     app();
     const struct {
         int rings, level;
         double x, y;
-    } cases[] = {{20, 0, 0, 0},      {20, 2, 500, 300},   {20, 4, 333, 111},
-                 {60, 0, 0, 0},      {60, 3, 640, 360},   {60, 7, 900, 200},
-                 {200, 5, 700, 650}, {200, 9, 1000, 400}, {1000, 15, 300, 360}};
+        bool colours = false;
+    } cases[] = {{20, 0, 0, 0},           {20, 2, 500, 300},       {20, 4, 333, 111},
+                 {60, 0, 0, 0},           {60, 3, 640, 360},       {60, 7, 900, 200},
+                 {200, 5, 700, 650},      {200, 9, 1000, 400},     {1000, 15, 300, 360},
+                 {20, 3, 400, 200, true}, {200, 7, 800, 300, true}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rings << " rings, level " << c.level);
+        SCOPED_TRACE(testing::Message()
+                     << c.rings << " rings, level " << c.level << (c.colours ? ", colours" : ""));
         const auto maze = GeneratedMaze(c.rings, 5);
+        MazeStyle style;
+        if (c.colours)
+            style.distanceColours = Palette::Magma;
         Viewport view;
         view.SetMaze(MazeSide(*maze), RingWidth(*maze));
         view.SetClient(1280, 720);
         view.ZoomAt(c.level, c.x, c.y);
         WallTiles tiles;
-        const QImage layer = fromTiles(tiles, *maze, view);
-        ASSERT_TRUE(layer == cutFromFullDrawing(*maze, view, 97));
+        const QImage layer = fromTiles(tiles, *maze, view, style);
+        ASSERT_TRUE(layer == cutFromFullDrawing(*maze, view, 97, style));
         // Panned by a few pixels, the same tiles serve.
         if (view.Pan(-37, 19)) {
             const std::size_t drawn = tiles.TilesDrawn();
-            EXPECT_TRUE(fromTiles(tiles, *maze, view) == cutFromFullDrawing(*maze, view, 33));
+            EXPECT_TRUE(fromTiles(tiles, *maze, view, style) ==
+                        cutFromFullDrawing(*maze, view, 33, style));
             EXPECT_LE(tiles.TilesDrawn() - drawn, 12u);
         }
     }
