@@ -4,10 +4,13 @@
 #include "mazedisplay.h"
 #include "mazedrawing.h"
 #include "mazesize.h"
+#include "mazestyle.h"
+#include "palette.h"
 #include "qtdc.h"
 #include "rasterdc.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -100,3 +103,31 @@ static void BM_PdfPage(benchmark::State& state) {
     state.counters["bytes_per_page"] = static_cast<double>(bytes.size()) / state.iterations();
 }
 BENCHMARK(BM_PdfPage)->Unit(benchmark::kMillisecond);
+
+// The SVG (0) or PDF page (1) of a large maze coloured by distance: the cells of each colour
+// as one outline, then the walls over them.
+static void BM_ColouredPictureFile(benchmark::State& state) {
+    // The picture files take the application's fonts.
+    static char name[] = "export_bench";
+    static char* argv[] = {name, nullptr};
+    static int argc = 1;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication fonts(argc, argv);
+    auto maze = std::make_unique<CMaze>();
+    maze->SetRings(static_cast<int>(state.range(0)));
+    maze->Reset();
+    maze->Generate(1);
+    PictureOutput output;
+    output.format = state.range(1) == 0 ? PictureFormat::Svg : PictureFormat::Pdf;
+    output.paper = QPageSize(QPageSize::A4);
+    output.style = MazeStyle(Ink::Colour, LineWeight::Normal, Palette::Viridis);
+    qsizetype bytes = 0;
+    for (auto _ : state)
+        bytes = PictureFileBytes(MazePicture(*maze, false), output).size();
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ColouredPictureFile)
+    ->ArgsProduct({{60, 300}, {0, 1}})
+    ->ArgNames({"rings", "pdf"})
+    ->Unit(benchmark::kMillisecond);

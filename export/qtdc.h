@@ -5,7 +5,11 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPoint>
 #include <QTransform>
+
+#include <unordered_map>
+#include <vector>
 
 class QImage;
 class QPainterPath;
@@ -19,6 +23,10 @@ QFont SansSerif(double pointSize, bool bold = false);
 // generator. The mapping of CDC becomes the painter's transform on top of the transform the
 // painter had when the surface was made, so pen widths scale with it. Lines are antialiased,
 // with round caps and joins. The painter's state is restored when the surface goes away.
+// On a vector device (SVG, PDF, a printer) the fills between BeginFills and EndFills are held
+// and drawn at EndFills as one path a colour, edged with a hairline of that colour; any other
+// drawing in between draws them first, so what is drawn later still comes out over them. On
+// pixels each fill is drawn at once.
 class QtDC : public CDC {
 public:
     explicit QtDC(QPainter* painter);
@@ -28,6 +36,8 @@ public:
 
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF color) override;
     void FillPolygon(const CPoint* points, std::size_t count, COLORREF color) override;
+    void BeginFills() override;
+    void EndFills() override;
     // The pixel of a QImage painted on; 0 on other devices and outside the image.
     COLORREF GetPixel(int x, int y) const override;
     // Strokes a path given in steps of `step` logical units in pen, in the current mapping.
@@ -45,8 +55,22 @@ protected:
                   const CPen& pen) override;
 
 private:
+    // The polygons of one colour held back between BeginFills and EndFills: polygon i goes
+    // through points[starts[i]] .. points[starts[i + 1] - 1], the last one to the end.
+    struct HeldFill {
+        COLORREF color = 0;
+        std::vector<QPoint> points;
+        std::vector<std::size_t> starts;
+    };
+
+    QTransform Mapping() const;
     void ApplyMapping();
     void UsePen(const CPen& pen);
+    void DrawHeldFills();
+    void DrawHeldFillsFirst() {
+        if (!m_heldFills.empty())
+            DrawHeldFills();
+    }
 
     QPainter* m_pPainter = nullptr;
     QTransform m_baseTransform;
@@ -55,6 +79,10 @@ private:
     const CPen* m_pLastPen = nullptr;
     int m_nLastWidth = -1;
     COLORREF m_lastColor = 0;
+    bool m_bHoldFills = false;
+    std::vector<HeldFill> m_heldFills; // in the order their colours first came
+    std::unordered_map<COLORREF, std::size_t> m_heldFillOf;
+    QTransform m_heldMapping; // the mapping the held polygons were given in
 };
 
 // Copies the surface's pixels into a 32-bit image of the same size, its last row first when

@@ -34,6 +34,8 @@ void drawCells(CDC* pDC, const CMaze& maze, const CellDistances& distances, Pale
     std::vector<CPoint> polygon;
     firstRing = std::max(firstRing, 2);
     lastRing = std::min(lastRing, maze.m_nRings - 2);
+    // The cells never overlap: a vector surface may gather those of one colour into one shape.
+    pDC->BeginFills();
     for (int r = firstRing; r <= lastRing; ++r) {
         edgePoints(walker, r, inner);
         edgePoints(walker, r + 1, outer);
@@ -56,6 +58,7 @@ void drawCells(CDC* pDC, const CMaze& maze, const CellDistances& distances, Pale
             }
         }
     }
+    pDC->EndFills();
 }
 
 } // namespace

@@ -13,7 +13,8 @@ class VisibleCells;
 // Fills every carvable cell of maze that a passage reaches with its distance's colour in
 // palette, centre at the logical origin, under where the walls go: each cell is the polygon
 // whose corners are the points of the walls around it, the chords of its inner and outer
-// walls included, so that the walls cover every edge.
+// walls included, so that the walls cover every edge. The cells are one batch of fills
+// (BeginFills to EndFills), which a vector surface draws as one shape a colour.
 void DrawCellColours(CDC* pDC, const CMaze& maze, const CellDistances& distances, Palette palette);
 
 // The same for the cells that cells holds, for a zoomed view's rectangle: the cells there

@@ -98,6 +98,13 @@ public:
     // antialiasing: a pixel is inside when its centre is, so polygons that share an edge leave
     // no seam and no pixel painted twice. Surfaces that only record lines leave it out.
     virtual void FillPolygon(const CPoint* points, std::size_t count, COLORREF color);
+    // Between BeginFills and EndFills a surface may hold the polygons of FillPolygon back and
+    // draw them at EndFills, all those of one colour as one shape: a vector file then has one
+    // element a colour instead of one a polygon, and no seams between polygons of one colour.
+    // The polygons filled there must not overlap, so that the order they come out in does not
+    // matter. Surfaces of pixels draw each polygon at once, as outside.
+    virtual void BeginFills() {}
+    virtual void EndFills() {}
     // The colour of the device pixel (x, y) of a memory surface; 0 where there are no pixels.
     virtual COLORREF GetPixel(int x, int y) const;
     // Device pixels per inch, for MM_LOENGLISH.
