@@ -182,13 +182,21 @@ void DrawMaze(CDC* pDC, const CMaze& maze, const SolutionShown& shown, int x0, i
             DrawCellColours(pDC, maze, *distances, *palette);
             auto [outline, wall] = WallPensOver(*palette, wallPen.m_nWidth, wallPen.m_color);
             if (outline.m_nWidth > 0) {
-                // Line by line, without runs: the outlined walls are a scattered few.
+                // Line by line, without runs: the outlined walls are a scattered few. A large
+                // maze's go to the surface as one path, as its walls do.
                 const WallOutlines outlines(maze, *distances, *palette, wall.m_color);
                 pDC->SelectObject(&outline);
+                const bool asPath = !walker.IsClassic();
+                if (asPath)
+                    pDC->BeginPath();
                 walker.WalkWalls([&](const WallPiece& piece) {
                     if (outlines.Needed(piece))
                         DrawSegment(pDC, walker.FromPoint(piece), walker.ToPoint(piece));
                 });
+                if (asPath) {
+                    pDC->EndPath();
+                    pDC->StrokePath();
+                }
             }
             wallPen = wall;
             pDC->SelectObject(&wallPen);
