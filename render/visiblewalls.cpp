@@ -183,8 +183,16 @@ public:
         }
     }
 
-    // The pieces that outlines asks for, each a line of its own, as the full drawing draws them.
+    // The pieces that outlines asks for, as the full drawing draws them: each a line of its
+    // own, and in a large maze one path, where a line runs on from the one before it only
+    // where it does so in the full drawing, which draws the pieces asked for and no others.
     void DrawOutlines(const VisibleCells& cells, const WallOutlines& outlines) {
+        const bool asPath = !m_walker.IsClassic();
+        if (asPath)
+            m_pDC->BeginPath();
+        bool any = false;
+        WallPiece last;
+        CPoint lastEnd;
         m_walker.WalkWalls(
             cells.FirstRing(), cells.LastRing(),
             [&cells](int r, int step) { return cells.UnitRanges(r, step); },
@@ -193,11 +201,23 @@ public:
                     return;
                 const CPoint from = m_walker.FromPoint(piece);
                 const CPoint to = m_walker.ToPoint(piece);
-                if (m_reach.Touches(from, to)) {
-                    m_pDC->MoveTo(from.x, from.y);
-                    m_pDC->LineTo(to.x, to.y);
+                if (!m_reach.Touches(from, to))
+                    return;
+                if (asPath && any && lastEnd == from && !OutlinedBefore(piece, last, outlines)) {
+                    m_pDC->EndPath();
+                    m_pDC->StrokePath();
+                    m_pDC->BeginPath();
                 }
+                m_pDC->MoveTo(from.x, from.y);
+                m_pDC->LineTo(to.x, to.y);
+                any = true;
+                last = piece;
+                lastEnd = to;
             });
+        if (asPath) {
+            m_pDC->EndPath();
+            m_pDC->StrokePath();
+        }
     }
 
     void DrawJambs() {
@@ -205,6 +225,20 @@ public:
     }
 
 private:
+    // Whether earlier is the last piece before piece, in the whole walk, that outlines asks
+    // for: the full drawing's outline line just before piece's.
+    bool OutlinedBefore(const WallPiece& piece, const WallPiece& earlier,
+                        const WallOutlines& outlines) const {
+        for (std::optional<WallPiece> p = m_walker.PieceBefore(piece); p;
+             p = m_walker.PieceBefore(*p)) {
+            if (*p == earlier)
+                return true;
+            if (outlines.Needed(*p))
+                return false;
+        }
+        return false;
+    }
+
     void Draw(const WallPiece& piece) {
         const auto [from, to] = m_points(piece);
         if (m_reach.Touches(from, to)) {
