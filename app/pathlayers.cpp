@@ -1,10 +1,12 @@
 #include "pathlayers.h"
 
+#include "celldistances.h"
 #include "maze.h"
 #include "mazedisplay.h"
 #include "mazedrawing.h"
 #include "mazestyle.h"
 #include "qtdc.h"
+#include "solutioncasing.h"
 #include "stepboundsdc.h"
 #include "viewport.h"
 
@@ -52,6 +54,7 @@ void PathLayers::SetView(const Viewport& view) {
 void PathLayers::Invalidate() {
     InvalidateMapping();
     m_tiles.Clear();
+    m_distances.reset();
     m_drawn.valid = false;
     m_pathDrawn.valid = false;
     m_bPathStale = false;
@@ -145,7 +148,8 @@ QRect PathLayers::MazeBounds(int extent, CPoint origin) const {
     // half of it, or half the path pen, reaches beyond the square, and antialiasing and the
     // rounding of the mapping a few pixels more.
     const double scale = static_cast<double>(extent) / MazeSide(m_maze);
-    const int pen = std::max(m_style.WallWidth(), m_style.PathWidth()) * PenScale(m_maze);
+    const int pen = std::max(std::max(m_style.WallWidth(), m_style.PathWidth()) * PenScale(m_maze),
+                             (PathPenWidth() + 1) / 2);
     const int reach = extent / 2 + static_cast<int>(std::ceil(pen * scale)) + 3;
     return QRect(origin.x - reach, origin.y - reach, 2 * reach + 1, 2 * reach + 1);
 }
@@ -207,8 +211,21 @@ void PathLayers::DrawSteps(QImage* image, const std::vector<int>& steps) {
     CPen penB(PS_SOLID, width, m_style.PathBColor());
     const double ringWidth = RingWidth(m_maze);
     const double unitAngle = UnitAngle(m_maze);
+    if (const std::optional<Palette> palette = m_style.CellPalette())
+        DrawSolutionCasing(&dc, m_maze, Distances(), *palette, m_style, steps);
     for (const int k : steps)
         DrawStep(m_maze, k, &dc, ringWidth, unitAngle, &penA, &penB);
+}
+
+const CellDistances& PathLayers::Distances() {
+    if (!m_distances)
+        m_distances.emplace(m_maze);
+    return *m_distances;
+}
+
+int PathLayers::PathPenWidth() const {
+    return m_style.CellPalette() ? SolutionCasing::BandWidth(m_maze, m_style)
+                                 : m_style.PathWidth() * PenScale(m_maze);
 }
 
 QRect PathLayers::DrawStepsTo(int k) {
@@ -221,22 +238,26 @@ QRect PathLayers::DrawStepsTo(int k) {
     }
     std::vector<int> steps;
     const QRect layer = m_path.rect();
+    QRect added;
     for (int j = m_nLastStep + 1; j <= k; ++j) {
         if (!StepBounds(j).intersects(layer))
             continue;
-        box |= StepBounds(j);
+        added |= StepBounds(j);
         steps.push_back(j);
     }
-    DrawSteps(&m_path, steps);
     m_nLastStep = std::max(m_nLastStep, k);
-    return box;
+    // A cased path has every step's casing under every step's stripes: a new step's casing
+    // drawn over the layer would cover the stripes of the steps it meets, so the box of the
+    // new steps is drawn again whole.
+    if (m_style.CellPalette() && !steps.empty())
+        RedrawBox(added);
+    else
+        DrawSteps(&m_path, steps);
+    return box | added;
 }
 
 QRect PathLayers::EraseStep(int k) {
-    // The steps that stay and cross the erased step's box are drawn whole onto a scratch
-    // layer of the same size and position, then the box is copied into the path layer. Drawn
-    // clipped to the box, or shifted to another origin, thin antialiased lines would not
-    // always come out exactly as in a fresh drawing.
+    // The steps that stay are drawn again over the erased step's box.
     QRect changed;
     if (m_bPathStale) {
         DrawPathLayer(m_nLastStep);
@@ -244,6 +265,11 @@ QRect PathLayers::EraseStep(int k) {
     }
     const QRect box = StepBounds(k);
     m_nLastStep = std::min(m_nLastStep, k - 1);
+    RedrawBox(box);
+    return changed | box;
+}
+
+void PathLayers::RedrawBox(const QRect& box) {
     std::vector<int> crossing;
     QRect area = box;
     for (int j = 0; j <= m_nLastStep; ++j) {
@@ -263,7 +289,6 @@ QRect PathLayers::EraseStep(int k) {
     QPainter painter(&m_path);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(box.topLeft(), m_scratch, box);
-    return changed | box;
 }
 
 QRect PathLayers::StepBounds(int k) const {
@@ -271,7 +296,7 @@ QRect PathLayers::StepBounds(int k) const {
         m_stepBounds.assign(m_maze.m_nPathLen, QRect());
         const double ringWidth = RingWidth(m_maze);
         const double unitAngle = UnitAngle(m_maze);
-        CPen pen(PS_SOLID, m_style.PathWidth() * PenScale(m_maze), 0);
+        CPen pen(PS_SOLID, PathPenWidth(), 0);
         for (int j = 0; j < m_maze.m_nPathLen; ++j) {
             StepBoundsDC dc;
             m_view.Apply(&dc);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "celldistances.h"
 #include "dc.h"
 #include "viewport.h"
 #include "walltiles.h"
@@ -10,6 +11,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CDC;
@@ -88,8 +90,19 @@ private:
     // Draws the path layer exactly, steps 0 .. lastStep, at the walls layer's size and the
     // mapping on show.
     void DrawPathLayer(int lastStep);
-    // Draws the steps, in order, onto image, whose top-left pixel is the device pixel origin.
+    // Draws the steps, in order, onto image, whose top-left pixel is the device pixel origin:
+    // over coloured cells their casing first, then their stripes.
     void DrawSteps(QImage* image, const std::vector<int>& steps);
+    // Makes box of the path layer what a fresh drawing of the steps it holds gives there: the
+    // steps that cross box are drawn whole onto the scratch layer, and box is copied from it.
+    // Drawn clipped to the box, or shifted to another origin, thin antialiased lines would not
+    // always come out exactly as in a fresh drawing.
+    void RedrawBox(const QRect& box);
+    // The cell distances of the maze, for the casing of the path over coloured cells.
+    const CellDistances& Distances();
+    // The widest pen a path step is drawn with, in logical units: its casing's over coloured
+    // cells, its stripes' otherwise.
+    int PathPenWidth() const;
     // The device pixels that hold everything drawn of the maze (walls, cell colours, path)
     // when its square is extent pixels wide and its centre at origin.
     QRect MazeBounds(int extent, CPoint origin) const;
@@ -130,5 +143,6 @@ private:
     QImage m_scratch; // over m_scratchStore: where an erase redraws the steps that stay
     bool m_bValid = false;
     int m_nLastStep = -1; // the path layer holds steps 0 .. this one, each drawn once
-    mutable std::vector<QRect> m_stepBounds; // measured on first use
+    mutable std::vector<QRect> m_stepBounds;  // measured on first use
+    std::optional<CellDistances> m_distances; // of the maze, once the casing needs them
 };

@@ -78,9 +78,10 @@ double ThreadMilliseconds() {
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// One animation tick that draws or erases a step, and the paint of the area it changed.
+// One animation tick that draws or erases a step, and the paint of the area it changed; with
+// colours over cells coloured by distance, where the path has its casing.
 void BM_Tick(benchmark::State& state) {
-    auto view = SolvedView(static_cast<int>(state.range(0)));
+    auto view = SolvedView(static_cast<int>(state.range(0)), state.range(1) != 0);
     QImage target(view->size(), QImage::Format_RGB32);
     std::vector<double> micros;
     for (auto _ : state) {
@@ -97,7 +98,10 @@ void BM_Tick(benchmark::State& state) {
     state.counters["median_us"] = Median(micros);
     state.counters["path_steps"] = view->Maze().m_nPathLen;
 }
-BENCHMARK(BM_Tick)->Arg(20)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tick)
+    ->ArgsProduct({{20, 100, 1000}, {0, 1}})
+    ->ArgNames({"rings", "colours"})
+    ->Unit(benchmark::kMicrosecond);
 
 // A full repaint of the solved maze from the cached layers.
 void BM_FullRepaint(benchmark::State& state) {

@@ -7,6 +7,8 @@
 #include "maze.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -44,6 +46,15 @@ void DrawSolutionCasing(CDC* pDC, const CMaze& maze, const CellDistances& distan
     lastStep = std::min(lastStep, maze.m_nPathLen - 1);
     if (lastStep < 0)
         return;
+    std::vector<int> steps(static_cast<std::size_t>(lastStep) + 1);
+    std::iota(steps.begin(), steps.end(), 0);
+    DrawSolutionCasing(pDC, maze, distances, palette, style, steps);
+}
+
+void DrawSolutionCasing(CDC* pDC, const CMaze& maze, const CellDistances& distances,
+                        Palette palette, const MazeStyle& style, std::span<const int> steps) {
+    if (steps.empty())
+        return;
     const double ringWidth = RingWidth(maze);
     const double unitAngle = UnitAngle(maze);
     const int farthest = distances.Farthest();
@@ -65,14 +76,14 @@ void DrawSolutionCasing(CDC* pDC, const CMaze& maze, const CellDistances& distan
     CPen blackEdge(PS_SOLID, edgeWidth, kBlack);
     CPen whiteEdge(PS_SOLID, edgeWidth, kWhite);
     CPen* previous = pDC->SelectObject(&blackBand);
-    for (int k = 0; k <= lastStep; ++k) {
+    for (const int k : steps) {
         if (const std::optional<COLORREF> colour = band(k)) {
             CPen* pen = *colour == kBlack ? &blackBand : &whiteBand;
             DrawStep(maze, k, pDC, ringWidth, unitAngle, pen, pen);
         }
     }
     const COLORREF stripes[] = {style.PathAColor(), style.PathBColor()};
-    for (int k = 0; k <= lastStep; ++k) {
+    for (const int k : steps) {
         const std::optional<COLORREF> colour = band(k);
         if (!colour)
             continue;

@@ -5,6 +5,7 @@
 #include "palette.h"
 
 #include <optional>
+#include <span>
 
 class CMaze;
 class CellDistances;
@@ -37,3 +38,7 @@ int EdgeWidth(const CMaze& maze, const MazeStyle& style);
 // step's casing covers a neighbour's stripes. The pen selected before is selected again.
 void DrawSolutionCasing(CDC* pDC, const CMaze& maze, const CellDistances& distances,
                         Palette palette, const MazeStyle& style, int lastStep);
+// The same for the steps given, in their order: the casing that a fresh drawing of those steps
+// alone gives.
+void DrawSolutionCasing(CDC* pDC, const CMaze& maze, const CellDistances& distances,
+                        Palette palette, const MazeStyle& style, std::span<const int> steps);

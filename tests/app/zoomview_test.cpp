@@ -64,12 +64,9 @@ QImage cutFromWholeDrawing(const CZelView* view) {
         QPainter painter(&path);
         QtDC dc(&painter);
         viewport.ApplyAt(&dc, origin);
-        const int width = view->Style().PathWidth() * PenScale(view->Maze());
-        CPen a(PS_SOLID, width, view->Style().PathAColor());
-        CPen b(PS_SOLID, width, view->Style().PathBColor());
-        for (int k = 0; k <= view->Display().LastShownStep(view->Maze().m_nPathLen); ++k)
-            DrawStep(view->Maze(), k, &dc, RingWidth(view->Maze()), UnitAngle(view->Maze()), &a,
-                     &b);
+        DrawShownPath(&dc, view->Maze(),
+                      {true, view->Display().LastShownStep(view->Maze().m_nPathLen)},
+                      view->Style());
     }
     QPainter painter(&walls);
     painter.drawImage(0, 0, path);
@@ -124,11 +121,7 @@ QImage freshPath(const CZelView* view, int lastStep) {
     QPainter painter(&path);
     QtDC dc(&painter);
     view->OnPrepareDC(&dc);
-    const int width = view->Style().PathWidth() * PenScale(view->Maze());
-    CPen a(PS_SOLID, width, view->Style().PathAColor());
-    CPen b(PS_SOLID, width, view->Style().PathBColor());
-    for (int k = 0; k <= lastStep; ++k)
-        DrawStep(view->Maze(), k, &dc, RingWidth(view->Maze()), UnitAngle(view->Maze()), &a, &b);
+    DrawShownPath(&dc, view->Maze(), {true, lastStep}, view->Style());
     return path;
 }
 
@@ -333,14 +326,21 @@ TEST(ZoomedView, ShowsThePixelsOfTheWholeDrawing) {
         int rings;
         int level;
         QPoint pan;
+        int colours = 0; // a View > Colour Map command, or none
     } cases[] = {{RingsOfSize(9), 2, {40, -25}},
                  {RingsOfSize(5), 4, {-300, 200}},
                  {60, 3, {0, 0}},
                  {60, 6, {500, 120}},
-                 {200, 8, {-900, 400}}};
+                 {200, 8, {-900, 400}},
+                 {RingsOfSize(9), 2, {40, -25}, ID_VIEW_COLOUR_MAP_GREY},
+                 {60, 4, {200, 80}, ID_VIEW_COLOUR_MAP_VIRIDIS},
+                 {200, 8, {-900, 400}, ID_VIEW_COLOUR_MAP_MAGMA}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.rings << " rings, level " << c.level);
+        SCOPED_TRACE(testing::Message()
+                     << c.rings << " rings, level " << c.level << ", colours " << c.colours);
         StartedWindow w(640, 480);
+        if (c.colours)
+            w.Trigger(c.colours);
         w.view->NewMaze(c.rings, 77);
         w.Trigger(ID_SOLVE);
         w.TickUntilRest();
@@ -350,6 +350,48 @@ TEST(ZoomedView, ShowsThePixelsOfTheWholeDrawing) {
                           Qt::NoModifier, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(w.view, &wheel);
         EXPECT_TRUE(rendered(w.view) == cutFromWholeDrawing(w.view));
+        if (w.view->Style().distanceColours)
+            w.Trigger(ID_VIEW_COLOUR_BY_DISTANCE); // the setting outlives the window
+    }
+}
+
+// Over coloured cells each step's casing lies under every step's stripes: drawn and erased tick
+// by tick, at Fit and zoomed in, the view shows what a fresh drawing of the same steps shows.
+TEST(ZoomedView, ACasedPathDrawnAndErasedTickByTickEqualsAFreshDrawing) {
+    const struct {
+        int rings;
+        int level;
+        int colours;
+    } cases[] = {{RingsOfSize(9), 0, ID_VIEW_COLOUR_MAP_GREY},
+                 {RingsOfSize(6), 3, ID_VIEW_COLOUR_MAP_VIRIDIS},
+                 {60, 4, ID_VIEW_COLOUR_MAP_MAGMA}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rings << " rings, level " << c.level);
+        StartedWindow w(640, 480);
+        w.Trigger(c.colours);
+        w.view->NewMaze(c.rings, 12);
+        zoomIn(w, c.level);
+        paintedOnceArrived(w.view);
+        w.view->OnSolve();
+        paintedNow(w.view);
+        for (const int state : {MazeDisplay::ANIM_DRAWING, MazeDisplay::ANIM_ERASING}) {
+            int ticks = 0;
+            while (w.view->Display().m_nAnimState == state) {
+                w.view->OnTimer();
+                if (++ticks % 5 == 0) {
+                    const int last = w.view->Layers().LastStep();
+                    ASSERT_TRUE(w.view->Layers().Path() == freshPath(w.view, last))
+                        << (state == MazeDisplay::ANIM_DRAWING ? "drawing" : "erasing") << " tick "
+                        << ticks;
+                }
+            }
+            if (state == MazeDisplay::ANIM_DRAWING) {
+                EXPECT_TRUE(paintedOnceArrived(w.view) == cutFromWholeDrawing(w.view));
+                w.view->OnSolve();
+                paintedNow(w.view);
+            }
+        }
+        w.Trigger(ID_VIEW_COLOUR_BY_DISTANCE);
     }
 }
 
