@@ -47,6 +47,11 @@ public:
     AbandonableDC(QPainter* painter, const std::atomic<int>* live, int generation)
         : QtDC(painter), m_pLive(live), m_nGeneration(generation) {}
 
+    void FillPolygon(const CPoint* points, std::size_t count, COLORREF color) override {
+        if (!Abandoned())
+            QtDC::FillPolygon(points, count, color);
+    }
+
 protected:
     void DrawLine(CPoint from, CPoint to, const CPen& pen) override {
         if (!Abandoned())
