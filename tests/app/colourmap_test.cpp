@@ -3,6 +3,7 @@
 #include "mazegame.h"
 #include "modalwatch.h"
 #include "palette.h"
+#include "windowfiles.h"
 #include "windowfixture.h"
 #include "worksheetdlg.h"
 
@@ -52,28 +53,10 @@ QRgb StartCellPixel(CZelView* view) {
     return Rendered(view).pixel(at.toPoint());
 }
 
-class ColourMapTest : public ::testing::Test {
+class ColourMapTest : public WindowFilesTest {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(m_settings.isValid());
-        WindowTestApp();
-        GuiApp();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    }
-
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
     void exportPng(StartedWindow& w, const QString& name) {
-        WhenModal<QFileDialog>([this, name](QFileDialog* dialog) {
-            const QString filter = QStringLiteral("PNG picture (*.png)");
-            dialog->setDirectory(m_dir.path());
-            dialog->selectNameFilter(filter);
-            emit dialog->filterSelected(filter);
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        w.Trigger(ID_FILE_EXPORT);
+        exportAs(w, QStringLiteral("PNG picture (*.png)"), name);
     }
 
     // File > Worksheet of the maze size on show: two mazes from number 300, two a page, with
@@ -110,9 +93,6 @@ protected:
         EXPECT_TRUE(cli.Succeeded()) << cli.err.toStdString();
         return ReadFileBytes(file);
     }
-
-    QTemporaryDir m_dir;
-    QTemporaryDir m_settings;
 };
 
 // View > Colour Map: each map turns the colours on in itself, checked alone, and colours the

@@ -5,6 +5,7 @@
 #include "printsession.h"
 #include "qtdc.h"
 #include "quoted.h"
+#include "windowfiles.h"
 #include "windowfixture.h"
 #include "worksheetdlg.h"
 
@@ -61,33 +62,7 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-class ExportCommandsTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(m_settings.isValid());
-        WindowTestApp();
-        GuiApp();
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_settings.path());
-    }
-
-    QString path(const QString& name) const { return m_dir.filePath(name); }
-
-    // File > Export, choosing the file type filter and typing name in the dialog.
-    void exportAs(StartedWindow& w, const QString& filter, const QString& name) {
-        WhenModal<QFileDialog>([this, filter, name](QFileDialog* dialog) {
-            dialog->setDirectory(m_dir.path());
-            dialog->selectNameFilter(filter);
-            emit dialog->filterSelected(filter);
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(name);
-            QMetaObject::invokeMethod(dialog, "accept");
-        });
-        w.Trigger(ID_FILE_EXPORT);
-    }
-
-    QTemporaryDir m_dir;
-    QTemporaryDir m_settings;
-};
+class ExportCommandsTest : public WindowFilesTest {};
 
 } // namespace
 

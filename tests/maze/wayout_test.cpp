@@ -1,5 +1,6 @@
 #include "wayout.h"
 
+#include "generatedmaze.h"
 #include "mazechecks.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,6 @@
 #include <random>
 
 namespace {
-
-std::unique_ptr<CMaze> solvedMaze(int cellRings, std::uint32_t seed) {
-    auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(seed);
-    maze->Solve();
-    return maze;
-}
 
 bool sameStep(const PathStep& a, const PathStep& b) {
     return a.pos == b.pos && a.ring == b.ring && a.exitDir == b.exitDir &&
@@ -30,7 +22,7 @@ bool sameStep(const PathStep& a, const PathStep& b) {
 TEST(WayOut, FromACellOfTheSolutionItIsTheRestOfIt) {
     for (const int rings : {1, 4, 20, 57}) {
         SCOPED_TRACE(rings);
-        const auto maze = solvedMaze(rings, 21);
+        const auto maze = SolvedMaze(rings, 21);
         const int length = maze->m_nPathLen;
         for (int k = 0; k < length - 1; k += 1 + length / 7) {
             const PathStep& from = maze->m_path[k];
@@ -46,7 +38,7 @@ TEST(WayOut, FromACellOfTheSolutionItIsTheRestOfIt) {
 // From a dead end the way first goes back to the solution, then follows it; every step goes
 // through an open passage.
 TEST(WayOut, FromADeadEndItLeadsBackToTheSolutionAndOut) {
-    const auto maze = solvedMaze(30, 8);
+    const auto maze = SolvedMaze(30, 8);
     int checked = 0;
     for (int ring = 2; ring <= maze->m_nRings - 2; ring += 5) {
         for (int pos = 0; pos < maze->m_nUnits; pos += maze->m_nSpan[ring] * 3) {
@@ -68,12 +60,12 @@ TEST(WayOut, FromADeadEndItLeadsBackToTheSolutionAndOut) {
     }
     EXPECT_GT(checked, 20);
     // The maze's own path is untouched.
-    const auto again = solvedMaze(30, 8);
+    const auto again = SolvedMaze(30, 8);
     EXPECT_EQ(maze->m_nPathLen, again->m_nPathLen);
 }
 
 TEST(WayOut, OutsideTheCarvableRingsThereIsNone) {
-    const auto maze = solvedMaze(4, 2);
+    const auto maze = SolvedMaze(4, 2);
     EXPECT_TRUE(WayOut(*maze, 0, 0).empty());
     EXPECT_TRUE(WayOut(*maze, 0, 1).empty());
     EXPECT_TRUE(WayOut(*maze, 0, maze->m_nRings - 1).empty());
@@ -88,7 +80,7 @@ TEST(WayOut, WithLoopsItIsAShortestRoute) {
     for (const int rings : {2, 12, 40}) {
         for (std::uint32_t seed = 0; seed < 12; ++seed) {
             SCOPED_TRACE(testing::Message() << rings << " rings, seed " << seed);
-            auto maze = solvedMaze(rings, seed);
+            auto maze = SolvedMaze(rings, seed);
             const int walls = maze->m_nCarveTarget / 4;
             for (int k = 0; k < walls; ++k) {
                 int ring = 2 + static_cast<int>(random() % (maze->m_nRings - 3));

@@ -13,6 +13,9 @@
 
 #include "maze.h"
 
+#include "generatedmaze.h"
+#include "wholepicture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -22,33 +25,7 @@
 
 namespace {
 
-std::unique_ptr<CMaze> mazeOf(int cellRings, std::uint32_t seed) {
-    auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(seed);
-    maze->Solve();
-    return maze;
-}
-
 constexpr Palette kPalettes[] = {Palette::Viridis, Palette::Magma, Palette::Cividis, Palette::Grey};
-
-// The whole maze on a square surface of side pixels, white paper, as a picture file has it.
-std::unique_ptr<RasterDC> picture(const CMaze& maze, const MazeStyle& style, int side,
-                                  bool withPath = false) {
-    auto dc = std::make_unique<RasterDC>(side, side, RGB(255, 255, 255));
-    dc->SetMapMode(MM_ISOTROPIC);
-    dc->SetWindowExt(MazeSide(maze), MazeSide(maze));
-    dc->SetViewportExt(side, -side);
-    dc->SetViewportOrg(side / 2, side / 2);
-    MazeDisplay display;
-    if (withPath)
-        display.ShowWholePath(maze.m_nPathLen);
-    else
-        display.NewMaze();
-    DrawMaze(dc.get(), maze, display, 0, 0, style);
-    return dc;
-}
 
 COLORREF pixelAt(const RasterDC& dc, GamePoint p) {
     return dc.GetPixel(static_cast<int>(dc.LogicalToDeviceX(p.x)),
@@ -63,7 +40,7 @@ COLORREF pixelAt(const RasterDC& dc, GamePoint p) {
 TEST(CellDistances, CountTheMovesAlongThePassagesFromTheStart) {
     for (const int cellRings : {1, 4, 20, 60}) {
         SCOPED_TRACE(cellRings);
-        const auto maze = mazeOf(cellRings, 5);
+        const auto maze = SolvedMaze(cellRings, 5);
         const CellDistances distances(*maze);
         const PolarGrid& grid = distances.Grid();
         EXPECT_EQ(distances.At(maze->m_nStartPos, maze->m_nStartRing), 0);
@@ -127,10 +104,10 @@ TEST(Palette, LevelsRunFromTheFirstColourToTheLastAndNamesGoBothWays) {
 TEST(CellColours, FollowTheDistancesOnThePicture) {
     for (const int cellRings : {8, 30}) {
         SCOPED_TRACE(cellRings);
-        const auto maze = mazeOf(cellRings, 3);
+        const auto maze = SolvedMaze(cellRings, 3);
         const CellDistances distances(*maze);
         const auto dc =
-            picture(*maze, MazeStyle(Ink::Colour, LineWeight::Normal, Palette::Viridis), 1400);
+            WholePicture(*maze, MazeStyle(Ink::Colour, LineWeight::Normal, Palette::Viridis), 1400);
         int lastLevel = -1;
         for (int k = 0; k + 2 < maze->m_nPathLen; ++k) {
             const GameCell cell{maze->m_path[k].pos, maze->m_path[k].ring};
@@ -159,11 +136,11 @@ TEST(CellColours, FollowTheDistancesOnThePicture) {
 // Crossing any inner wall from the middle of its cell, some pixel of the wall stands 3:1 apart
 // from the cell's colour, in every map and ink.
 TEST(CellColours, WallsKeepThreeToOneAgainstEveryColourOfTheMap) {
-    const auto maze = mazeOf(12, 8);
+    const auto maze = SolvedMaze(12, 8);
     for (const Palette palette : kPalettes) {
         for (const Ink ink : {Ink::Colour, Ink::Black}) {
             SCOPED_TRACE(testing::Message() << PaletteName(palette) << ' ' << InkName(ink));
-            const auto dc = picture(*maze, MazeStyle(ink, LineWeight::Thin, palette), 1400);
+            const auto dc = WholePicture(*maze, MazeStyle(ink, LineWeight::Thin, palette), 1400);
             const int w = RingWidth(*maze);
             int walls = 0;
             for (int ring = 3; ring <= maze->m_nRings - 2; ++ring) {
@@ -190,9 +167,9 @@ TEST(CellColours, WallsKeepThreeToOneAgainstEveryColourOfTheMap) {
 
 // The grey ramp in black ink leaves no pixel with colour in it, the solution included.
 TEST(CellColours, BlackInkDrawsOnlyGreys) {
-    const auto maze = mazeOf(10, 2);
+    const auto maze = SolvedMaze(10, 2);
     const auto dc =
-        picture(*maze, MazeStyle(Ink::Black, LineWeight::Normal, Palette::Viridis), 900, true);
+        WholePicture(*maze, MazeStyle(Ink::Black, LineWeight::Normal, Palette::Viridis), 900, true);
     int coloured = 0;
     for (int y = 0; y < dc->Height(); ++y) {
         for (int x = 0; x < dc->Width(); ++x) {
@@ -211,7 +188,7 @@ TEST(CellColours, AZoomedTileIsTheAreaCutFromTheFullDrawing) {
     } cases[] = {{20, 3, 400, 300}, {60, 5, 700, 200}, {300, 9, 500, 400}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.rings << " rings, level " << c.level);
-        const auto maze = mazeOf(c.rings, 11);
+        const auto maze = SolvedMaze(c.rings, 11);
         const MazeStyle style(Ink::Colour, LineWeight::Normal, Palette::Magma);
         Viewport view;
         view.SetMaze(MazeSide(*maze), RingWidth(*maze));

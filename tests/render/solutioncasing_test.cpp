@@ -11,6 +11,9 @@
 
 #include "maze.h"
 
+#include "generatedmaze.h"
+#include "wholepicture.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,32 +22,6 @@
 #include <vector>
 
 namespace {
-
-std::unique_ptr<CMaze> solvedMaze(int cellRings, std::uint32_t seed) {
-    auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(seed);
-    maze->Solve();
-    return maze;
-}
-
-// The whole maze on a square of side pixels, white paper, as a picture file has it.
-std::unique_ptr<RasterDC> picture(const CMaze& maze, const MazeStyle& style, int side,
-                                  bool withPath) {
-    auto dc = std::make_unique<RasterDC>(side, side, RGB(255, 255, 255));
-    dc->SetMapMode(MM_ISOTROPIC);
-    dc->SetWindowExt(MazeSide(maze), MazeSide(maze));
-    dc->SetViewportExt(side, -side);
-    dc->SetViewportOrg(side / 2, side / 2);
-    MazeDisplay display;
-    if (withPath)
-        display.ShowWholePath(maze.m_nPathLen);
-    else
-        display.NewMaze();
-    DrawMaze(dc.get(), maze, display, 0, 0, style);
-    return dc;
-}
 
 constexpr Palette kPalettes[] = {Palette::Viridis, Palette::Magma, Palette::Cividis, Palette::Grey};
 
@@ -87,7 +64,7 @@ TEST(SolutionCasing, WidthsNestAndKeepClearOfTheWalls) {
          {Case{4, LineWeight::Normal}, Case{20, LineWeight::Normal}, Case{20, LineWeight::Thick},
           Case{60, LineWeight::Thin}, Case{60, LineWeight::Thick}}) {
         SCOPED_TRACE(testing::Message() << c.cellRings << ' ' << LineWeightName(c.line));
-        const auto maze = solvedMaze(c.cellRings, 3);
+        const auto maze = SolvedMaze(c.cellRings, 3);
         const MazeStyle style(Ink::Colour, c.line);
         const int path = style.PathWidth() * PenScale(*maze);
         const int band = SolutionCasing::BandWidth(*maze, style);
@@ -118,10 +95,10 @@ TEST(SolutionCasing, SolutionStandsThreeToOneFromTheCellsItCrosses) {
           Case{60, 3600, Ink::Colour, Palette::Viridis}}) {
         SCOPED_TRACE(testing::Message()
                      << c.cellRings << ' ' << InkName(c.ink) << ' ' << PaletteName(c.palette));
-        const auto maze = solvedMaze(c.cellRings, 11);
+        const auto maze = SolvedMaze(c.cellRings, 11);
         const MazeStyle style(c.ink, LineWeight::Normal, c.palette);
-        const auto with = picture(*maze, style, c.side, true);
-        const auto without = picture(*maze, style, c.side, false);
+        const auto with = WholePicture(*maze, style, c.side, true);
+        const auto without = WholePicture(*maze, style, c.side, false);
         std::set<COLORREF> cellColours;
         for (int level = 0; level < PALETTE_LEVELS; ++level)
             cellColours.insert(PaletteColour(c.palette, level));
@@ -214,7 +191,7 @@ TEST(SolutionCasing, SolutionStandsThreeToOneFromTheCellsItCrosses) {
 
 // A null pen leaves its segments out and draws the others where they would be.
 TEST(SolutionCasing, DrawStepSkipsTheSegmentsOfANullPen) {
-    const auto maze = solvedMaze(8, 5);
+    const auto maze = SolvedMaze(8, 5);
     CPen a(PS_SOLID, 3, RGB(1, 2, 3));
     CPen b(PS_SOLID, 3, RGB(4, 5, 6));
     for (int k = 0; k < maze->m_nPathLen; ++k) {
