@@ -190,9 +190,6 @@ public:
         const bool asPath = !m_walker.IsClassic();
         if (asPath)
             m_pDC->BeginPath();
-        bool any = false;
-        WallPiece last;
-        CPoint lastEnd;
         m_walker.WalkWalls(
             cells.FirstRing(), cells.LastRing(),
             [&cells](int r, int step) { return cells.UnitRanges(r, step); },
@@ -203,16 +200,9 @@ public:
                 const CPoint to = m_walker.ToPoint(piece);
                 if (!m_reach.Touches(from, to))
                     return;
-                if (asPath && any && lastEnd == from && !OutlinedBefore(piece, last, outlines)) {
-                    m_pDC->EndPath();
-                    m_pDC->StrokePath();
-                    m_pDC->BeginPath();
-                }
-                m_pDC->MoveTo(from.x, from.y);
-                m_pDC->LineTo(to.x, to.y);
-                any = true;
-                last = piece;
-                lastEnd = to;
+                LineOn(piece, from, to, [&](const WallPiece& last) {
+                    return !asPath || OutlinedBefore(piece, last, outlines);
+                });
             });
         if (asPath) {
             m_pDC->EndPath();
@@ -249,9 +239,17 @@ private:
 
     void Join(const WallPiece& piece) {
         const auto [from, to] = m_points(piece);
-        if (!m_reach.Touches(from, to))
-            return;
-        if (m_bAny && m_lastEnd == from && m_walker.PieceBefore(piece) != m_last) {
+        if (m_reach.Touches(from, to))
+            LineOn(piece, from, to,
+                   [&](const WallPiece& last) { return m_walker.PieceBefore(piece) == last; });
+    }
+
+    // Adds piece's line, from to to: where it meets the end of the last line added but the
+    // full drawing's walk does not run on from that one to it (runsOn(last) false), the path
+    // so far is stroked and a new one begun.
+    template <typename RunsOn>
+    void LineOn(const WallPiece& piece, CPoint from, CPoint to, RunsOn&& runsOn) {
+        if (m_bAny && m_lastEnd == from && !runsOn(m_last)) {
             m_pDC->EndPath();
             m_pDC->StrokePath();
             m_pDC->BeginPath();
