@@ -8,6 +8,7 @@
 #include "pointerdistance.h"
 #include "settings.h"
 #include "statusbar.h"
+#include "viewcommands.h"
 #include "zelview.h"
 
 #include <QApplication>
@@ -87,7 +88,7 @@ int CMainFrame::OnCreate() {
 
     // The view first, then the frame, then the application: a command goes to the first of
     // them that handles it.
-    m_pView->BindCommands(*m_pCommands);
+    BindViewCommands(*m_pView, *m_pCommands);
     BindCommands(*m_pCommands);
     return 0;
 }

@@ -20,7 +20,6 @@
 #include <vector>
 
 class CDC;
-class CommandTable;
 class FileCommands;
 class PointerDistance;
 class QtImageDC;
@@ -40,8 +39,6 @@ class CZelView : public QWidget, public ShownMaze {
 public:
     explicit CZelView(QWidget* parent = nullptr);
     ~CZelView() override;
-
-    void BindCommands(CommandTable& table);
 
     // Starts the 15 ms timer and creates the 700 x 700 off-screen bitmap and its surface.
     void OnInitialUpdate();

@@ -76,14 +76,8 @@ QByteArray LaserSvgBytes(const MazePicture& picture, const PictureOutput& output
         // The head starts from the bed's top-left corner.
         OrderStrokes(strokes, geometry, -place.centreX / place.scale, place.centreY / place.scale);
         svg += layer("score", "Score", "#0000FF");
-        for (const WallStroke& stroke : strokes) {
-            if (stroke.circle)
-                svg += "<circle cx=\"" + SvgNumber(place.centreX) + "\" cy=\"" +
-                       SvgNumber(place.centreY) + "\" r=\"" +
-                       SvgNumber(geometry.Radius(stroke.from) * place.scale) + "\"/>\n";
-            else
-                svg += "<path d=\"" + StrokePathData(stroke, geometry, place) + "\"/>\n";
-        }
+        for (const WallStroke& stroke : strokes)
+            svg += StrokeElement(stroke, geometry, place);
         svg += "</g>\n";
     }
 

@@ -2,13 +2,13 @@
 
 #include "mazedrawing.h"
 #include "mazestyle.h"
-#include "wallstrokes.h"
+#include "modelfineness.h"
+#include "wallgrid.h"
 
 #include "maze.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <numbers>
 
@@ -17,51 +17,6 @@ namespace {
 constexpr double kTurn = 2 * std::numbers::pi;
 // Angles closer than this on a circle are one vertex.
 constexpr double kSame = 1e-4;
-
-// Where the walls stand, unit by unit, as the strokes of the walls give them.
-struct WallGrid {
-    int rings = 0; // m_nRings
-    int units = 0;
-    std::vector<std::vector<char>> arc;    // arc[r][u]: ring r's inner wall over unit u
-    std::vector<std::vector<char>> radial; // radial[r][u]: the wall across ring r at unit u
-    std::vector<char> jamb;                // an exit post at unit u, beyond the outer wall
-
-    explicit WallGrid(const CMaze& maze)
-        : rings(maze.m_nRings), units(maze.m_nUnits), arc(rings + 1, std::vector<char>(units, 0)),
-          radial(rings + 1, std::vector<char>(units, 0)), jamb(units, 0) {
-        for (const WallStroke& stroke : JoinWalls(maze)) {
-            GridPoint at = stroke.from;
-            for (const StrokeStep& step : stroke.steps) {
-                if (step.sweep != 0) {
-                    const int dir = step.sweep > 0 ? 1 : -1;
-                    for (int k = 0; k < std::abs(step.sweep); ++k) {
-                        const int u = at.unit + dir * k;
-                        const int first = dir > 0 ? u : u - 1;
-                        arc[step.to.half / 2][((first % units) + units) % units] = 1;
-                    }
-                } else {
-                    const int low = std::min(at.half, step.to.half);
-                    const int high = std::max(at.half, step.to.half);
-                    if ((high - low) % 2 == 1)
-                        jamb[at.unit] = 1;
-                    for (int h = low; h + 2 <= high; h += 2)
-                        radial[h / 2][at.unit] = 1;
-                }
-                at = step.to;
-            }
-        }
-    }
-
-    int FirstRing() const {
-        for (int r = 0; r <= rings; ++r) {
-            for (int u = 0; u < units; ++u) {
-                if (arc[r][u] || radial[r][u])
-                    return r;
-            }
-        }
-        return rings - 1;
-    }
-};
 
 // One band between two circles: where across it the walls begin and end. A cut runs
 // straight from angle `inner` on the inner circle to `outer` on the outer one; the band is
@@ -422,40 +377,11 @@ std::optional<ModelMesh> ModelBuilder::Build() {
     return std::move(m_mesh);
 }
 
-// The narrowest passage in logical units: across a ring between its walls, and round a ring
-// between two radial walls a cell's span apart at the ring's inner wall.
-double narrowestPassage(const CMaze& maze, double ringWidth, double wall) {
-    double narrowest = ringWidth - wall;
-    for (int r = 2; r <= maze.m_nRings - 2; ++r) {
-        const double inner = r * ringWidth + wall / 2;
-        const double angle = std::numbers::pi * maze.m_nSpan[r] / maze.m_nUnits;
-        narrowest = std::min(narrowest, 2 * inner * std::sin(angle) - wall);
-    }
-    return narrowest;
-}
-
-// Millimetres a logical unit at the size asked: the posts' ends a rim inside the disc's edge.
-double scaleOf(const CMaze& maze, double diameter) {
-    const double outermost = (maze.m_nRings - 0.5) * RingWidth(maze);
-    return (diameter / 2 - ModelSize::RIM) / outermost;
-}
-
 } // namespace
-
-ModelFineness FinenessOf(const CMaze& maze, const MazeStyle& style, const ModelSize& size) {
-    const double wall = style.WallWidth() * PenScale(maze);
-    const double ringWidth = RingWidth(maze);
-    const double passage = narrowestPassage(maze, ringWidth, wall);
-    const double scale = scaleOf(maze, size.diameter);
-    const double needed = std::max(ModelSize::MIN_WALL / wall, ModelSize::MIN_PASSAGE / passage);
-    const double outermost = (maze.m_nRings - 0.5) * ringWidth;
-    return {wall * scale, passage * scale,
-            std::ceil(2 * (needed * outermost + ModelSize::RIM) - 1e-9)};
-}
 
 std::optional<ModelMesh> BuildMazeModel(const CMaze& maze, const MazeStyle& style,
                                         const ModelSize& size, double tolerance) {
-    const double scale = scaleOf(maze, size.diameter);
+    const double scale = ModelScale(maze, size.diameter);
     if (scale <= 0)
         return std::nullopt;
     ModelBuilder builder(maze, scale, style.WallWidth() * PenScale(maze) * scale,

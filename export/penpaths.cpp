@@ -109,6 +109,14 @@ QByteArray StrokePathData(const WallStroke& stroke, const StrokeGeometry& geomet
     return d;
 }
 
+QByteArray StrokeElement(const WallStroke& stroke, const StrokeGeometry& geometry,
+                         const PenPlacement& place) {
+    if (stroke.circle)
+        return "<circle cx=\"" + SvgNumber(place.centreX) + "\" cy=\"" + SvgNumber(place.centreY) +
+               "\" r=\"" + SvgNumber(geometry.Radius(stroke.from) * place.scale) + "\"/>\n";
+    return "<path d=\"" + StrokePathData(stroke, geometry, place) + "\"/>\n";
+}
+
 QByteArray SolutionPathData(const CMaze& maze, const SolutionShown& shown,
                             const PenPlacement& place) {
     const int last = shown.lastStep;

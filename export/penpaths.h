@@ -44,6 +44,11 @@ QByteArray SvgPageOpening(const QSizeF& page, const QString& title, const char* 
 QByteArray StrokePathData(const WallStroke& stroke, const StrokeGeometry& geometry,
                           const PenPlacement& place);
 
+// The element that draws one stroke, on a line of its own: a circle for a whole ring, a path
+// of StrokePathData otherwise.
+QByteArray StrokeElement(const WallStroke& stroke, const StrokeGeometry& geometry,
+                         const PenPlacement& place);
+
 // The path data of the solution's centre line as far as shown shows it; empty when it shows
 // none of it.
 QByteArray SolutionPathData(const CMaze& maze, const SolutionShown& shown,

@@ -39,14 +39,8 @@ QByteArray PlotterSvgBytes(const MazePicture& picture, const PictureOutput& outp
            SvgColour(style.WallColor()) + "\" stroke-width=\"" +
            SvgNumber(style.WallWidth() * penScale) +
            "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
-    for (const WallStroke& stroke : strokes) {
-        if (stroke.circle)
-            svg += "<circle cx=\"" + SvgNumber(place.centreX) + "\" cy=\"" +
-                   SvgNumber(place.centreY) + "\" r=\"" +
-                   SvgNumber(geometry.Radius(stroke.from) * place.scale) + "\"/>\n";
-        else
-            svg += "<path d=\"" + StrokePathData(stroke, geometry, place) + "\"/>\n";
-    }
+    for (const WallStroke& stroke : strokes)
+        svg += StrokeElement(stroke, geometry, place);
     svg += "</g>\n";
 
     const QByteArray solution = SolutionPathData(maze, shown, place);

@@ -162,52 +162,33 @@ namespace {
 class VisibleWalls {
 public:
     VisibleWalls(CDC* pDC, const WallWalker& walker, const Reach& reach)
-        : m_pDC(pDC), m_walker(walker), m_reach(reach), m_points(walker) {}
+        : m_pDC(pDC), m_walker(walker), m_reach(reach), m_points(walker),
+          m_bAsPath(!walker.IsClassic()) {}
 
     void DrawWalls(const VisibleCells& cells) {
-        const bool asPath = !m_walker.IsClassic();
-        if (asPath)
-            m_pDC->BeginPath();
-        m_walker.WalkWalls(
-            cells.FirstRing(), cells.LastRing(),
-            [&cells](int r, int step) { return cells.UnitRanges(r, step); },
-            [&](const WallPiece& piece) {
-                if (asPath)
-                    Join(piece);
-                else
-                    Draw(piece);
-            });
-        if (asPath) {
-            m_pDC->EndPath();
-            m_pDC->StrokePath();
-        }
+        WalkAsDrawn(cells, [&](const WallPiece& piece) {
+            if (m_bAsPath)
+                Join(piece);
+            else
+                Draw(piece);
+        });
     }
 
     // The pieces that outlines asks for, as the full drawing draws them: each a line of its
     // own, and in a large maze one path, where a line runs on from the one before it only
     // where it does so in the full drawing, which draws the pieces asked for and no others.
     void DrawOutlines(const VisibleCells& cells, const WallOutlines& outlines) {
-        const bool asPath = !m_walker.IsClassic();
-        if (asPath)
-            m_pDC->BeginPath();
-        m_walker.WalkWalls(
-            cells.FirstRing(), cells.LastRing(),
-            [&cells](int r, int step) { return cells.UnitRanges(r, step); },
-            [&](const WallPiece& piece) {
-                if (!outlines.Needed(piece))
-                    return;
-                const CPoint from = m_walker.FromPoint(piece);
-                const CPoint to = m_walker.ToPoint(piece);
-                if (!m_reach.Touches(from, to))
-                    return;
-                LineOn(piece, from, to, [&](const WallPiece& last) {
-                    return !asPath || OutlinedBefore(piece, last, outlines);
-                });
+        WalkAsDrawn(cells, [&](const WallPiece& piece) {
+            if (!outlines.Needed(piece))
+                return;
+            const CPoint from = m_walker.FromPoint(piece);
+            const CPoint to = m_walker.ToPoint(piece);
+            if (!m_reach.Touches(from, to))
+                return;
+            LineOn(piece, from, to, [&](const WallPiece& last) {
+                return !m_bAsPath || OutlinedBefore(piece, last, outlines);
             });
-        if (asPath) {
-            m_pDC->EndPath();
-            m_pDC->StrokePath();
-        }
+        });
     }
 
     void DrawJambs() {
@@ -215,6 +196,20 @@ public:
     }
 
 private:
+    // Walks the wall pieces of cells; in a large maze what visit draws goes to the surface as
+    // one path, stroked at the end.
+    template <typename Visit> void WalkAsDrawn(const VisibleCells& cells, Visit&& visit) {
+        if (m_bAsPath)
+            m_pDC->BeginPath();
+        m_walker.WalkWalls(
+            cells.FirstRing(), cells.LastRing(),
+            [&cells](int r, int step) { return cells.UnitRanges(r, step); }, visit);
+        if (m_bAsPath) {
+            m_pDC->EndPath();
+            m_pDC->StrokePath();
+        }
+    }
+
     // Whether earlier is the last piece before piece, in the whole walk, that outlines asks
     // for: the full drawing's outline line just before piece's.
     bool OutlinedBefore(const WallPiece& piece, const WallPiece& earlier,
@@ -265,6 +260,7 @@ private:
     const WallWalker& m_walker;
     const Reach& m_reach;
     WallWalker::Points m_points;
+    bool m_bAsPath; // a large maze's lines go to the surface as one path
     bool m_bAny = false;
     WallPiece m_last;
     CPoint m_lastEnd;
