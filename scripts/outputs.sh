@@ -69,6 +69,41 @@ for fmt in bmp png svg pdf; do
   add "dir-$fmt/ --size 3 --seed 5 --count 3 --answers --format $fmt --export @"
   add "dir-r40-$fmt/ --rings 40 --seed 4294967295 --count 2 --format $fmt --pixels 300 --ink black --export @"
 done
+# Carving styles, braids and colours.
+for style in hunt-and-kill backtracker prim kruskal wilson; do
+  for braid in 0 50 100; do
+    n=st-$style-$braid
+    add "$n.json --rings 12 --seed 3 --style $style --braid $braid --json @.json"
+    add "$n-sol.png --rings 12 --seed 3 --style $style --braid $braid --solution --export @.png"
+    add "$n-sol.svg --rings 30 --seed 3 --style $style --braid $braid --solution --export @.svg"
+  done
+  add "st-$style.jsonl --size 3 --seed 8 --count 40 --style $style --json @.jsonl"
+done
+add "plain.jsonl --size 5 --seed 8 --count 200 --json @.jsonl"
+for palette in viridis magma cividis grey; do
+  add "col-$palette.png --rings 40 --seed 6 --colour distance --palette $palette --solution --export @.png"
+  add "col-$palette.svg --rings 40 --seed 6 --colour distance --palette $palette --export @.svg"
+  add "col-$palette.pdf --rings 40 --seed 6 --colour distance --palette $palette --solution --export @.pdf"
+done
+add "col-black.png --rings 40 --seed 6 --colour distance --ink black --solution --export @.png"
+add "col-ws.pdf --size 5 --seed 6 --count 4 --answers --colour distance --export @.pdf"
+# Laser files.
+for rings in 5 20 60; do
+  for cut in "" score outline; do
+    n=laser-$rings-${cut:-plain}
+    add "$n.svg --rings $rings --seed 7 --laser $cut --page a3 --export @.svg"
+    add "$n-sol.svg --rings $rings --seed 7 --laser $cut --solution --page a4 --margin 8 --export @.svg"
+  done
+done
+add "laser-braid.svg --rings 20 --seed 7 --braid 50 --laser outline --page a3 --export @.svg"
+add "laser-prim.svg --rings 20 --seed 7 --style prim --laser --page 300x300mm --export @.svg"
+# 3D models.
+for fmt in stl 3mf; do
+  add "model-s5.$fmt --size 5 --seed 3 --export @.$fmt"
+  add "model-r30.$fmt --rings 30 --seed 4 --diameter 200 --export @.$fmt"
+  add "model-r60.$fmt --rings 60 --seed 4 --diameter 400 --base 3 --wall-height 8 --export @.$fmt"
+  add "model-prim.$fmt --rings 12 --seed 77 --style prim --braid 50 --export @.$fmt"
+done
 # Texts: help, version, and refusals (stdout, stderr, status).
 texts=(
   "--help" "-h" "--version" "--size" "--size 0 --json -" "--size 10 --json -" "--size five --json -"
@@ -86,6 +121,11 @@ texts=(
   "--rings 50 --pixels 15 --export p.png" "--rings 50 --pixels 10001 --export p.png" "--rings 50 --page 0x10mm --export p.pdf"
   "--rings 50 --poster 5000x50mm --page a4 --export p.pdf" "--rings 50 --poster a1 --page a4 --overlap 120 --export p.pdf"
   "--rings 50 --plotter --count 2 --export p.svg" "--rings 50 --poster a1 --count 2 --export p.pdf"
+  "--rings 30 --seed 4 --export m.stl" "--rings 300 --seed 4 --diameter 60 --export m.3mf"
+  "--rings 30 --seed 4 --diameter 2000 --export m.stl" "--rings 5 --laser --page 100x100mm --margin 60 --export l.svg"
+  "--rings 5 --laser --poster a1 --export l.svg" "--rings 5 --margin 5 --export l.svg" "--size 3 --style maze --json -"
+  "--size 3 --braid 101 --json -" "--size 3 --colour distance --export m.stl" "--size 3 --palette magma --export m.png"
+  "--size 3 --count 1000001 --json -" "--size 3 --diameter 120mm --export m.stl" "--size 3 --page a3 --export p.stl"
 )
 printf '%s\n' "${texts[@]}" > "$out/texts.list"
 run_one() {
