@@ -5,6 +5,7 @@
 #include "mazename.h"
 #include "messagebox.h"
 #include "modelfile.h"
+#include "outputkinds.h"
 #include "printposter.h"
 #include "printsession.h"
 #include "qtdc.h"
@@ -19,31 +20,19 @@
 #include <QPageLayout>
 #include <QPrinter>
 
-#include <iterator>
+#include <vector>
 
 namespace {
 
-struct ExportType {
-    PictureFormat format;
-    const char* filter;
-};
-constexpr ExportType kExportTypes[] = {
-    {PictureFormat::Png, QT_TRANSLATE_NOOP("FileCommands", "PNG picture (*.png)")},
-    {PictureFormat::Svg, QT_TRANSLATE_NOOP("FileCommands", "SVG drawing (*.svg)")},
-    {PictureFormat::Pdf, QT_TRANSLATE_NOOP("FileCommands", "PDF document (*.pdf)")},
-};
-
-// After the pictures, models to 3D-print, as --export FILE.stl or FILE.3mf makes them.
-struct ModelType {
-    ModelFormat format;
-    const char* filter;
-    const char* extension;
-};
-constexpr ModelType kModelTypes[] = {
-    {ModelFormat::Stl, QT_TRANSLATE_NOOP("FileCommands", "STL model to 3D-print (*.stl)"), "stl"},
-    {ModelFormat::ThreeMf, QT_TRANSLATE_NOOP("FileCommands", "3MF model to 3D-print (*.3mf)"),
-     "3mf"},
-};
+// The outputs that File > Export offers, in the order of the table of outputs.
+std::vector<const OutputRow*> exportRows() {
+    std::vector<const OutputRow*> rows;
+    for (const OutputRow& row : OutputRows()) {
+        if (row.filter)
+            rows.push_back(&row);
+    }
+    return rows;
+}
 
 // The wait cursor, for as long as the object lives.
 struct WaitCursor {
@@ -98,19 +87,18 @@ void FileCommands::OnFileSave() {
 }
 
 void FileCommands::OnFileExport() {
+    const std::vector<const OutputRow*> rows = exportRows();
     std::vector<SaveFileType> types;
-    for (const ExportType& type : kExportTypes)
-        types.push_back({tr(type.filter), PictureFormatExtension(type.format)});
-    for (const ModelType& type : kModelTypes)
-        types.push_back({tr(type.filter), QLatin1String(type.extension)});
+    for (const OutputRow* row : rows)
+        types.push_back({tr(row->filter), QLatin1String(row->extension)});
     int type = 0;
     QWidget* parent = m_pView->window();
     const QString path = AskSaveFileName(parent, tr("Export"), types, type);
     if (path.isEmpty())
         return;
-    const int pictureTypes = static_cast<int>(std::size(kExportTypes));
-    if (type >= pictureTypes) {
-        ExportModel(path, kModelTypes[type - pictureTypes].format);
+    const OutputRow& row = *rows[static_cast<std::size_t>(type)];
+    if (row.model) {
+        ExportModel(path, *row.model);
         return;
     }
 
@@ -119,12 +107,9 @@ void FileCommands::OnFileExport() {
     {
         const WaitCursor wait;
         const MazeId id = m_shown.Id();
-        written = WritePictureFile(FilePath(path),
-                                   MazePicture(m_shown.Maze(), m_shown.Shown(), MazeTitle(id)),
-                                   {.format = kExportTypes[type].format,
-                                    .paper = LocalePaperSize(),
-                                    .style = m_shown.Style()},
-                                   error);
+        written = WritePictureFile(
+            FilePath(path), MazePicture(m_shown.Maze(), m_shown.Shown(), MazeTitle(id)),
+            {.format = *row.picture, .paper = LocalePaperSize(), .style = m_shown.Style()}, error);
     }
     if (!written) {
         ShowMessage(parent, QMessageBox::Warning,

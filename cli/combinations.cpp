@@ -7,21 +7,13 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
 namespace {
 
 using Options = const CommandLineOptions&;
-
-// One rule about which options go together: when it holds, the command line is refused with
-// the message, in which "{export}" stands for the name --export gives and "{count}" for the
-// count --count gives, both quoted, and the status.
-struct Rule {
-    bool (*when)(Options);
-    std::string message;
-    int status = ExitUsage;
-};
 
 // Whether the path, less the slashes at its end, names anything.
 bool existsWithoutSlashes(const std::string& path) {
@@ -33,150 +25,230 @@ bool exports(Options o) {
     return !o.target.path.empty();
 }
 
-bool toDirectory(Options o) {
-    return o.target.directory;
+// A count that is not a whole number from 1 on (-1) asks for several mazes all the same.
+bool several(Options o) {
+    return o.count != 0 || o.answers;
 }
 
-bool toFile(Options o) {
-    return o.target.IsFile();
+// Whether the options ask for the row by its own option (--poster, --plotter, --laser).
+bool asksFor(Options o, const OutputRow& row) {
+    switch (row.kind) {
+    case OutputKind::Poster:
+        return o.poster.has_value();
+    case OutputKind::Plotter:
+        return o.plotter;
+    case OutputKind::Laser:
+        return o.laser.has_value();
+    default:
+        return false;
+    }
 }
 
-// A file name that ends in "/" asks for a directory, which is not there.
-bool namesMissingDirectory(Options o) {
-    return toFile(o) && o.target.path.back() == '/';
+std::vector<const OutputRow*> askedFor(Options o) {
+    std::vector<const OutputRow*> rows;
+    for (const OutputRow& row : OutputRows()) {
+        if (asksFor(o, row))
+            rows.push_back(&row);
+    }
+    return rows;
 }
 
-bool model(Options o) {
-    return o.target.IsFile() && o.target.model;
+// The row of a picture format alone: one maze, in the file of that format.
+const OutputRow& plainRow(PictureFormat format) {
+    for (const OutputRow& row : OutputRows()) {
+        if (row.picture == format && !row.option && !row.Takes(TakesSeveral))
+            return row;
+    }
+    return OutputRows().front();
 }
 
-bool fileIs(Options o, PictureFormat format) {
-    return o.target.format == format;
+// The row that a file's name alone gives.
+const OutputRow* rowOfFile(Options o) {
+    for (const OutputRow& row : OutputRows()) {
+        const bool picture = o.target.format && row.picture == o.target.format;
+        const bool model = o.target.model && row.model == o.target.model;
+        if ((picture && &row == &plainRow(*o.target.format)) || model)
+            return &row;
+    }
+    return nullptr;
 }
 
-// The rules, checked from the first: the first that holds refuses the command line, so a rule
-// comes after those that say more plainly what is wrong. To add a rule, add a row where it
-// belongs: {[](Options o) { return when it holds; }, "what is wrong: what to give", status}.
-// A usage mistake (ExitUsage) is followed by " (see gyrelith --help)" when it is shown.
-const std::vector<Rule>& rules() {
-    static const std::vector<Rule> table = {
-        {[](Options o) { return o.count > MAX_WORKSHEET_MAZES && !o.IsJsonLines(); },
-         "invalid count {count}: give a whole number from 1 to " + NumberText(MAX_WORKSHEET_MAZES)},
-        {[](Options o) { return o.size == 0 && o.rings == 0; },
-         "no maze size: give --size N with N from " + NumberText(MIN_SIZE) + " to " +
-             NumberText(MAX_SIZE) + ", or --rings R with R from " + NumberText(MIN_CELL_RINGS) +
-             " to " + NumberText(MAX_CELL_RINGS)},
-        {[](Options o) { return o.size != 0 && o.rings != 0; },
-         "--size and --rings both give the maze's size: give one of them"},
-        {[](Options o) { return o.jsonPath.empty() && !exports(o); },
-         "nothing to write: give --export FILE or --json FILE"},
-        {[](Options o) { return (o.IsWorksheet() || o.format) && !exports(o) && !o.IsJsonLines(); },
-         "--count, --answers and --format need --export FILE.pdf or --export DIR"},
-        {[](Options o) { return (o.IsWorksheet() || o.format) && !o.jsonPath.empty(); },
-         "--json writes one maze; it does not go with --count or --answers"},
-        {[](Options o) { return o.pixels && !exports(o); },
-         "--pixels is for pictures: give --export FILE or --export DIR"},
-        {[](Options o) { return (o.ink || o.line) && !exports(o); },
-         "--ink and --line are for pictures: give --export FILE or --export DIR"},
-        {[](Options o) { return (o.colour || o.palette) && !exports(o); },
-         "--colour and --palette are for pictures: give --export FILE or --export DIR"},
-        {[](Options o) { return o.palette && o.colour != CellColouring::Distance; },
-         "--palette picks the colours of --colour distance: give --colour distance with it"},
-        {[](Options o) { return o.HasPageLayout() && !o.IsWorksheet(); },
-         "--per-page, --title and --no-name-line lay out a worksheet: give --count or --answers "
-         "with --export FILE.pdf"},
-        {[](Options o) { return o.plotter && (!exports(o) || o.IsWorksheet()); },
-         "--plotter draws one maze: give --export FILE.svg without --count or --answers"},
-        {[](Options o) { return o.laser && (!exports(o) || o.IsWorksheet()); },
-         "--laser draws one maze: give --export FILE.svg without --count or --answers"},
-        {[](Options o) { return o.laser && o.plotter; },
-         "--laser and --plotter draw two kinds of SVG file: give one of them"},
-        {[](Options o) { return o.laser && o.poster; },
-         "--laser draws one SVG file for a laser cutter; it does not go with --poster"},
-        {[](Options o) { return o.margin && !o.laser; },
-         "--margin is for laser cutting: give --laser with it"},
-        {[](Options o) { return model(o) && o.IsWorksheet(); },
-         "a 3D model holds one maze: give --export FILE.stl or FILE.3mf without --count or "
-         "--answers"},
-        {[](Options o) { return model(o) && o.poster; },
-         "--poster prints a PDF of sheets, not a 3D model"},
-        {[](Options o) { return model(o) && o.solution; },
-         "--solution is drawn in pictures, not in a 3D model"},
-        {[](Options o) { return (o.diameter || o.base || o.wallHeight) && !model(o); },
-         "--diameter, --base and --wall-height shape a 3D model: give --export FILE.stl or "
-         "FILE.3mf"},
-        {[](Options o) { return o.poster && (!exports(o) || o.IsWorksheet() || o.plotter); },
-         "--poster prints one maze: give --export FILE.pdf without --count, --answers or "
-         "--plotter"},
-        {[](Options o) { return o.overlap && !o.poster; },
-         "--overlap is for posters: give --poster SIZE with it"},
-        {[](Options o) { return o.IsWorksheet() && o.solution; },
-         "--solution draws one picture; with --count give --answers for the solutions"},
+// What the output takes: a directory also takes what its files' format does.
+bool takes(Options o, const OutputRow& row, OutputTakes what) {
+    if (row.kind == OutputKind::Directory && o.target.format &&
+        plainRow(*o.target.format).Takes(what) && (what == TakesPage || what == TakesPixels))
+        return true;
+    return row.Takes(what);
+}
 
-        // --export names a directory: one file a maze.
-        {[](Options o) { return toDirectory(o) && o.poster; },
-         "--poster prints one maze into a PDF file, not files in a directory"},
-        {[](Options o) { return toDirectory(o) && o.plotter; },
-         "--plotter writes one maze as an SVG file, not files in a directory"},
-        {[](Options o) { return toDirectory(o) && o.laser; },
-         "--laser writes one maze as an SVG file, not files in a directory"},
-        {[](Options o) { return toDirectory(o) && o.solution; },
-         "--solution draws one picture; for a directory use --answers"},
-        {[](Options o) { return toDirectory(o) && o.page && o.format != PictureFormat::Pdf; },
-         "--page sets the paper of PDF files; give --format pdf with it"},
-        {[](Options o) { return toDirectory(o) && o.pixels && o.format == PictureFormat::Svg; },
-         "--pixels sets the size of BMP and PNG pictures, not of SVG files"},
-        {[](Options o) { return toDirectory(o) && o.pixels && o.format == PictureFormat::Pdf; },
-         "--pixels sets the size of BMP and PNG pictures, not of PDF files"},
-        {[](Options o) { return toDirectory(o) && o.HasPageLayout(); },
-         "--per-page, --title and --no-name-line lay out the pages of a PDF worksheet, not "
-         "files in a directory"},
+// The output named in a refusal: "'maze.png'", "the plotter drawing 'maze.svg'", "the SVG
+// pictures in the directory 'out'", "the JSON that --json writes".
+std::string named(Options o, const OutputRow& row) {
+    if (!row.write)
+        return std::string("the ") + row.name + " that --json writes";
+    const std::string path = Quoted(o.target.path);
+    if (row.kind == OutputKind::Directory)
+        return std::string("the ") + plainRow(*o.target.format).noun + " in the directory " + path;
+    if (!row.option && row.kind != OutputKind::Worksheet)
+        return path;
+    return std::string("the ") + row.name + " " + path;
+}
 
-        // --export names a file.
-        {[](Options o) { return namesMissingDirectory(o) && existsWithoutSlashes(o.target.path); },
-         "cannot write {export}: Not a directory", ExitFailure},
-        {[](Options o) { return namesMissingDirectory(o) && !existsWithoutSlashes(o.target.path); },
-         "cannot write {export}: No such file or directory", ExitFailure},
-        {[](Options o) { return toFile(o) && o.format; },
-         "--format is for a directory; for a file its name's extension gives the format"},
-        {[](Options o) { return toFile(o) && !o.target.format && !o.target.model; },
-         "cannot tell the picture format of {export}: give a name ending in " +
-             WordList(FileExtensionWords())},
-        {[](Options o) { return toFile(o) && o.IsWorksheet() && !fileIs(o, PictureFormat::Pdf); },
-         "several mazes go into a PDF file or a directory, not {export}"},
-        {[](Options o) { return toFile(o) && o.poster && !fileIs(o, PictureFormat::Pdf); },
-         "--poster prints a PDF of sheets, not {export}"},
-        {[](Options o) { return toFile(o) && o.plotter && !fileIs(o, PictureFormat::Svg); },
-         "--plotter draws an SVG file for pen plotters and cutters, not {export}"},
-        {[](Options o) { return toFile(o) && o.laser && !fileIs(o, PictureFormat::Svg); },
-         "--laser draws an SVG file for laser cutters, not {export}"},
-        {[](Options o) {
-             return toFile(o) && o.page && !o.plotter && !o.laser && !fileIs(o, PictureFormat::Pdf);
-         },
-         "--page sets the paper of PDF files, not of {export}"},
-        {[](Options o) {
-             return toFile(o) && o.pixels && !fileIs(o, PictureFormat::Bmp) &&
-                    !fileIs(o, PictureFormat::Png);
-         },
-         "--pixels sets the size of BMP and PNG pictures, not of {export}"},
+// The outputs that take what, for a refusal: their names when they are few, "the files that
+// --export writes" when they are all of those, and otherwise many.
+std::string outputsTaking(OutputTakes what, const char* many) {
+    std::vector<std::string> nouns;
+    bool everyFile = true;
+    for (const OutputRow& row : OutputRows()) {
+        if (row.Takes(what) && (nouns.empty() || nouns.back() != row.noun))
+            nouns.emplace_back(row.noun);
+        else if (row.write)
+            everyFile = false;
+    }
+    if (nouns.size() <= 5)
+        return WordList(nouns, ", ", " and ");
+    return everyFile ? "the files that --export writes" : many;
+}
+
+// One option, or a group of them, that only some outputs take: when it is given to an output
+// that does not take it, the command line is refused with "OPTIONS VERB OUTPUTS, not PREP
+// OUTPUT", where OUTPUTS are the rows that take it.
+struct OptionUse {
+    bool (*given)(Options);
+    const char* options;
+    OutputTakes what;
+    const char* verb;
+    const char* preposition;
+    const char* many = ""; // OUTPUTS when too many rows take it to list them
+    // The whole refusal after OPTIONS instead, for what only the files of --export take.
+    const char* fixed = nullptr;
+};
+
+// In the order they are checked: the first that an output does not take refuses it.
+const std::vector<OptionUse>& optionUses() {
+    static const std::vector<OptionUse> table = {
+        {[](Options o) { return o.count > 0; }, "--count", TakesSeveral,
+         "makes several mazes, which go into", "into"},
+        {[](Options o) { return o.answers; }, "--answers", TakesAnswers,
+         "adds the solutions of several mazes to", "to"},
+        {[](Options o) { return o.format.has_value(); }, "--format", TakesFormat,
+         "gives the format of the files of", "of"},
+        {[](Options o) { return o.HasPageLayout(); }, "--per-page, --title and --no-name-line",
+         TakesLayout, "lay out the pages of", "of"},
+        {[](Options o) { return o.solution; }, "--solution", TakesSolution, "draws the solution in",
+         "in", "pictures of one maze"},
+        {[](Options o) { return o.pixels > 0; }, "--pixels", TakesPixels, "sets the size of", "of"},
+        {[](Options o) { return o.page.has_value(); }, "--page", TakesPage, "sets the paper of",
+         "of"},
+        {[](Options o) { return o.overlap.has_value(); }, "--overlap", TakesPoster,
+         "sets the overlap of the sheets of", "of"},
+        {[](Options o) { return o.margin.has_value(); }, "--margin", TakesMargin,
+         "sets the margin round", "round"},
+        {[](Options o) { return o.diameter || o.base || o.wallHeight; },
+         "--diameter, --base and --wall-height", TakesModelSize, "shape", ""},
+        {[](Options o) { return o.ink || o.line; }, "--ink and --line", TakesPens, "", "", "",
+         "are for pictures: give --export FILE or --export DIR"},
+        {[](Options o) { return o.colour || o.palette; }, "--colour and --palette", TakesPens, "",
+         "", "", "are for pictures: give --export FILE or --export DIR"},
     };
     return table;
 }
 
+// Advice after a refusal of use for row: the option that asks for the one output that takes
+// it, or the answers for an output of several mazes refused the solution.
+std::string adviceFor(const OptionUse& use, const OutputRow& row) {
+    const OutputRow* only = nullptr;
+    int rows = 0;
+    for (const OutputRow& row : OutputRows()) {
+        if (row.Takes(use.what)) {
+            only = &row;
+            ++rows;
+        }
+    }
+    if (rows == 1 && only->option)
+        return std::string("; give ") + only->option + " with it";
+    if (use.what == TakesSolution && row.Takes(TakesAnswers))
+        return "; for several mazes give --answers";
+    return {};
+}
+
+std::optional<Refusal> refuse(std::string message, int status = ExitUsage) {
+    return Refusal{std::move(message), status};
+}
+
 } // namespace
 
-std::optional<Refusal> CheckCombinations(const CommandLineOptions& options) {
-    for (const Rule& rule : rules()) {
-        if (!rule.when(options))
-            continue;
-        std::string message = rule.message;
-        constexpr std::string_view kExport = "{export}";
-        if (const auto at = message.find(kExport); at != std::string::npos)
-            message.replace(at, kExport.size(), Quoted(options.target.path));
-        constexpr std::string_view kCount = "{count}";
-        if (const auto at = message.find(kCount); at != std::string::npos)
-            message.replace(at, kCount.size(), Quoted(options.countText));
-        return Refusal{message, rule.status};
+const OutputRow* OutputRowFor(const CommandLineOptions& o) {
+    if (!exports(o)) {
+        if (o.jsonPath.empty())
+            return nullptr;
+        return &OutputRowOf(o.count != 0 ? OutputKind::JsonLines : OutputKind::Json);
     }
+    if (o.target.directory)
+        return &OutputRowOf(OutputKind::Directory);
+    if (const auto asked = askedFor(o); !asked.empty())
+        return asked.front();
+    if (several(o))
+        return &OutputRowOf(OutputKind::Worksheet);
+    return rowOfFile(o);
+}
+
+std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
+    const OutputRow* row = OutputRowFor(o);
+    const bool jsonLines = row && row->kind == OutputKind::JsonLines;
+    const int maxCount = jsonLines ? MAX_JSON_MAZES : MAX_WORKSHEET_MAZES;
+    if (o.count < 0 || o.count > maxCount)
+        return refuse("invalid count " + Quoted(o.countText) + ": give a whole number from 1 to " +
+                      NumberText(maxCount));
+    if (o.size == 0 && o.rings == 0)
+        return refuse("no maze size: give --size N with N from " + NumberText(MIN_SIZE) + " to " +
+                      NumberText(MAX_SIZE) + ", or --rings R with R from " +
+                      NumberText(MIN_CELL_RINGS) + " to " + NumberText(MAX_CELL_RINGS));
+    if (o.size != 0 && o.rings != 0)
+        return refuse("--size and --rings both give the maze's size: give one of them");
+    if (!row && !exports(o))
+        return refuse("nothing to write: give --export FILE or --json FILE");
+
+    // What --export names, against the output asked for.
+    if (o.target.IsFile() && o.target.path.back() == '/')
+        return refuse("cannot write " + Quoted(o.target.path) + ": " +
+                          (existsWithoutSlashes(o.target.path) ? "Not a directory"
+                                                               : "No such file or directory"),
+                      ExitFailure);
+    if (const auto asked = askedFor(o); asked.size() > 1)
+        return refuse(std::string(asked[0]->option) + " and " + asked[1]->option +
+                      " write two kinds of output: give one of them");
+    if (const auto asked = askedFor(o);
+        !asked.empty() && !(o.target.IsFile() && o.target.format == asked.front()->picture)) {
+        const OutputRow& wants = *asked.front();
+        const std::string wanted = std::string(wants.option) + " writes " + wants.noun + " as ." +
+                                   wants.extension + " files";
+        if (!exports(o))
+            return refuse(wanted + ": give --export FILE." + wants.extension);
+        if (o.target.directory)
+            return refuse(wanted + ", not files in a directory");
+        return refuse(wanted + ", not " + Quoted(o.target.path));
+    }
+    if (o.target.IsFile() && !o.target.format && !o.target.model)
+        return refuse("cannot tell the picture format of " + Quoted(o.target.path) +
+                      ": give a name ending in " + WordList(FileExtensionWords()));
+    if (row && row->kind == OutputKind::Worksheet && o.target.format != PictureFormat::Pdf)
+        return refuse("several mazes go into a PDF file or a directory, not " +
+                      Quoted(o.target.path));
+
+    if (!o.jsonPath.empty() && row && row->write && !row->Takes(TakesJson))
+        return refuse("--json writes one maze; it does not go with " + named(o, *row));
+    for (const OptionUse& use : optionUses()) {
+        if (!row || !use.given(o) || takes(o, *row, use.what))
+            continue;
+        if (use.fixed)
+            return refuse(std::string(use.options) + " " + use.fixed);
+        return refuse(std::string(use.options) + " " + use.verb + " " +
+                      outputsTaking(use.what, use.many) + ", not " + use.preposition +
+                      (*use.preposition ? " " : "") + named(o, *row) + adviceFor(use, *row));
+    }
+    if (o.palette && o.colour != CellColouring::Distance)
+        return refuse(
+            "--palette picks the colours of --colour distance: give --colour distance with it");
     return std::nullopt;
 }

@@ -1,22 +1,14 @@
 #include "commandline.h"
 
-#include "export.h"
+#include "commandplan.h"
 #include "gyrelith_version.h"
 #include "headlessapp.h"
-#include "lasersvg.h"
 #include "maze.h"
 #include "mazejson.h"
-#include "mazemodel.h"
-#include "mazename.h"
-#include "modelfile.h"
-#include "plottersvg.h"
-#include "poster.h"
 #include "progressline.h"
 #include "quoted.h"
-#include "reproduciblepdf.h"
 #include "savefile.h"
 #include "usage.h"
-#include "wording.h"
 #include "worksheet.h"
 
 #include <unistd.h>
@@ -29,6 +21,8 @@
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -86,181 +80,54 @@ bool writeOutput(const std::string& path, const QByteArray& bytes, std::ostream&
     return true;
 }
 
-// How the pictures are written in format: the paper of PDF pages and of the plotter drawing
-// (the locale is read only when it is needed), the pixels of BMP and PNG pictures, and the pens.
-PictureOutput pictureOutput(const CommandLineOptions& options, PictureFormat format) {
-    PictureOutput output;
-    output.format = format;
-    if (format == PictureFormat::Pdf || options.plotter || options.laser)
-        output.paper = options.page ? *options.page : LocalePaperSize();
-    output.pixels = options.Pixels();
-    output.style = options.Style();
-    // Drawings for plotters and lasers are lines only.
-    if (options.plotter || options.laser)
-        output.style.distanceColours.reset();
-    return output;
+void reportRefusal(const Refusal& refusal, std::ostream& err) {
+    err << "gyrelith: " << refusal.message;
+    if (refusal.status == ExitUsage)
+        err << " (see gyrelith --help)";
+    err << '\n';
 }
 
-// The tiling of the poster that --poster asks for, or nothing with the refusal said on err.
-std::optional<PosterPlan> planPoster(const CommandLineOptions& options, const CMaze& maze,
-                                     std::ostream& err) {
-    QString error;
-    auto plan = PlanPoster(maze, *options.poster, pictureOutput(options, PictureFormat::Pdf).paper,
-                           options.overlap.value_or(PosterPlan::DEFAULT_OVERLAP), error);
-    if (!plan)
-        err << "gyrelith: " << error.toStdString() << '\n';
-    return plan;
+// " (already written: 'maze.json' and 3 files in 'out')", or nothing when written is empty.
+std::string alreadyWritten(const std::vector<std::string>& written) {
+    if (written.empty())
+        return {};
+    std::string list;
+    for (std::size_t i = 0; i < written.size(); ++i)
+        list += (i == 0 ? "" : i + 1 == written.size() ? " and " : ", ") + written[i];
+    return " (already written: " + list + ")";
 }
 
-void reportRefusal(const Refusal& refusal, std::ostream& err);
-
-// Millimetres to the hundredth: "0.73 mm".
-std::string millimetres(double mm) {
-    return QString::number(mm, 'f', 2).toStdString() + " mm";
-}
-
-// Writes the printable model of one maze to --export, or refuses a maze too fine to print at
-// the diameter asked.
-int exportModel(const CommandLineOptions& options, std::uint32_t seed, const CMaze& maze,
-                std::ostream& err) {
-    const ModelSize size = options.Model();
-    MazeStyle style = options.Style();
-    style.distanceColours.reset();
-    const ModelFineness fineness = FinenessOf(maze, style, size);
-    if (fineness.wall < ModelSize::MIN_WALL || fineness.passage < ModelSize::MIN_PASSAGE) {
-        std::string advice =
-            fineness.smallestDiameter <= ModelSize::MAX_DIAMETER
-                ? "give --diameter " + NumberText(fineness.smallestDiameter) + " or more"
-                : "it cannot be printed at " + NumberText(ModelSize::MAX_DIAMETER) + " mm either";
-        std::string narrow;
-        if (fineness.wall < ModelSize::MIN_WALL)
-            narrow = "walls " + millimetres(fineness.wall) + " wide, less than " +
-                     millimetres(ModelSize::MIN_WALL);
-        if (fineness.passage < ModelSize::MIN_PASSAGE)
-            narrow += (narrow.empty() ? "passages " : " and passages ") +
-                      millimetres(fineness.passage) + " wide, less than " +
-                      millimetres(ModelSize::MIN_PASSAGE);
-        reportRefusal({"--diameter " + NumberText(size.diameter) + " is too small for " +
-                           NumberText(options.Rings()) + " rings: " + narrow + "; " + advice,
-                       ExitUsage},
-                      err);
-        return ExitUsage;
+// Writes the output that the plan's row stands for, with a progress line for several mazes.
+// On failure says which file could not be written and which were written before.
+int writeExport(const CommandPlan& plan, std::vector<std::string> written, std::ostream& err) {
+    OutputJob job = plan.job;
+    std::optional<ProgressLine> progress;
+    int done = 0;
+    if (plan.row->Takes(TakesSeveral)) {
+        const bool pages = plan.row->kind == OutputKind::Worksheet;
+        const int total = pages ? WorksheetPageCount(job.several)
+                                : (job.several.answers ? 2 : 1) * job.several.count;
+        progress.emplace(err, pages ? "page" : "file", total);
+        job.progress = [&progress, &done](int finished, int) {
+            progress->Update(finished);
+            done = finished;
+            return true;
+        };
     }
-    const FilePath path = nativePath(options.target.path);
-    QString error;
-    if (!WriteModelFile(path, maze, style, size, *options.target.model,
-                        MazeName(options.Rings(), seed), error)) {
-        reportWriteError(path, error, err);
-        return ExitFailure;
-    }
-    return ExitOk;
-}
-
-// Writes the picture of one maze to --export; poster is the plan when --poster is given.
-int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze& maze,
-              const std::optional<PosterPlan>& poster, std::ostream& err) {
-    if (options.colour == CellColouring::Distance &&
-        (options.target.model || options.plotter || options.laser))
-        err << "gyrelith: "
-            << (options.target.model ? "3D models"
-                : options.laser      ? "laser drawings"
-                                     : "plotter drawings")
-            << " are not coloured; --colour distance is ignored\n";
-    if (options.target.model)
-        return exportModel(options, seed, maze, err);
-    const FilePath path = nativePath(options.target.path);
-    const PictureFormat format = *options.target.format;
-    // The PDF page's caption needs fonts.
+    // Text on PDF pages needs fonts.
     std::optional<FontsForHeadlessRun> fonts;
-    if (format == PictureFormat::Pdf)
+    if (job.output.format == PictureFormat::Pdf)
         fonts.emplace();
-    QString error;
-    MazePicture picture(maze, options.solution, MazeTitle(options.Id(seed)));
-    picture.name = MazeName(options.Id(seed));
-    const PictureOutput output = pictureOutput(options, format);
-    if (poster) {
-        const QByteArray bytes = PosterPdfBytes(*poster, picture, output);
-        if (bytes.isEmpty())
-            error = QStringLiteral("the PDF poster could not be made");
-        if (bytes.isEmpty() || !WriteFileAtomically(path, bytes, error)) {
-            reportWriteError(path, error, err);
-            return ExitFailure;
-        }
-        return ExitOk;
-    }
-    if (options.laser) {
-        LaserOptions laser;
-        laser.cut = *options.laser;
-        laser.margin = options.margin.value_or(laser.margin);
-        if (!WriteFileAtomically(path, LaserSvgBytes(picture, output, laser), error)) {
-            reportWriteError(path, error, err);
-            return ExitFailure;
-        }
-        return ExitOk;
-    }
-    if (options.plotter) {
-        if (!WriteFileAtomically(path, PlotterSvgBytes(picture, output), error)) {
-            reportWriteError(path, error, err);
-            return ExitFailure;
-        }
-        return ExitOk;
-    }
-    if (!WritePictureFile(path, picture, output, error)) {
-        reportWriteError(path, error, err);
-        return ExitFailure;
-    }
-    return ExitOk;
-}
-
-WorksheetPlan worksheetPlan(const CommandLineOptions& options, std::uint32_t seed,
-                            PictureFormat format) {
-    WorksheetPlan plan;
-    plan.rings = options.Rings();
-    plan.firstSeed = seed;
-    plan.carving = options.Id(seed).carving;
-    plan.braid = options.Id(seed).braid;
-    plan.count = options.count > 0 ? options.count : 1;
-    plan.answers = options.answers;
-    plan.output = pictureOutput(options, format);
-    plan.perPage = options.perPage > 0 ? options.perPage : 1;
-    plan.title = QString::fromLocal8Bit(options.title.value_or(std::string()));
-    plan.nameLine = !options.noNameLine;
-    return plan;
-}
-
-int finish(const ExportResult& result, std::ostream& err) {
+    const ExportResult result = plan.row->write(job);
     if (result.ok)
         return ExitOk;
-    reportWriteError(result.path, result.error, err);
+    if (plan.row->kind == OutputKind::Directory && done > 0)
+        written.push_back(std::to_string(done) + (done == 1 ? " file in " : " files in ") +
+                          Quoted(job.path.Native().toStdString()));
+    progress.reset();
+    err << "gyrelith: cannot write " << Quoted(result.path.Native().toStdString()) << ": "
+        << result.error.toStdString() << alreadyWritten(written) << '\n';
     return ExitFailure;
-}
-
-int exportWorksheet(const CommandLineOptions& options, std::uint32_t seed, std::ostream& err) {
-    const WorksheetPlan plan = worksheetPlan(options, seed, PictureFormat::Pdf);
-    FontsForHeadlessRun fonts;
-    ProgressLine progress(err, "page", WorksheetPageCount(plan));
-    return finish(WriteWorksheet(nativePath(options.target.path), plan,
-                                 [&progress](int done, int) {
-                                     progress.Update(done);
-                                     return true;
-                                 }),
-                  err);
-}
-
-int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std::ostream& err) {
-    const PictureFormat format = *options.target.format;
-    const WorksheetPlan plan = worksheetPlan(options, seed, format);
-    // PDF pages carry captions, which need fonts.
-    std::optional<FontsForHeadlessRun> fonts;
-    if (format == PictureFormat::Pdf)
-        fonts.emplace();
-    ProgressLine progress(err, "file", plan.answers ? 2 * plan.count : plan.count);
-    return finish(WriteMazeFiles(nativePath(options.target.path), plan,
-                                 [&progress](int done, int) {
-                                     progress.Update(done);
-                                     return true;
-                                 }),
-                  err);
 }
 
 // Writes --count mazes from seed on as JSON Lines, one maze a line, to --json. A file is
@@ -283,22 +150,6 @@ int writeJsonLines(const CommandLineOptions& options, std::uint32_t seed, std::o
         !writeOutput(options.jsonPath, QByteArray::fromStdString(lines), out, err))
         return ExitFailure;
     return ExitOk;
-}
-
-// A SOURCE_DATE_EPOCH that cannot be read leaves the PDF dated now, so that two runs differ
-// where the one who set it expects the same bytes: say so.
-void warnOfUnreadableSourceDate(std::ostream& err) {
-    const QByteArray value = qgetenv("SOURCE_DATE_EPOCH");
-    if (!value.isEmpty() && !SourceDateEpoch(value))
-        err << "gyrelith: SOURCE_DATE_EPOCH " << Quoted(value.toStdString())
-            << " is not a time in whole seconds from 1970 to 9999; the PDF is dated now\n";
-}
-
-void reportRefusal(const Refusal& refusal, std::ostream& err) {
-    err << "gyrelith: " << refusal.message;
-    if (refusal.status == ExitUsage)
-        err << " (see gyrelith --help)";
-    err << '\n';
 }
 
 } // namespace
@@ -326,32 +177,33 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     // maze worth keeping can be made again (the files but the bitmap carry it too).
     const std::uint32_t seed =
         options->seed ? *options->seed : EntropySeed(std::max(options->count, 1));
+    // Everything that can refuse the command line runs here, before anything is written.
+    // Its refusals speak of the maze, not of how the options are used: they point to no help.
+    auto plan = PlanCommandLine(*options, seed, refusal);
+    if (!plan) {
+        err << "gyrelith: " << refusal.message << '\n';
+        return refusal.status;
+    }
     if (!options->seed && &err == &std::cerr && isatty(STDERR_FILENO))
         err << "seed " << seed << '\n';
-    if (options->target.format == PictureFormat::Pdf)
-        warnOfUnreadableSourceDate(err);
+    for (const std::string& note : plan->notes)
+        err << note << '\n';
+
     if (options->IsJsonLines())
         return writeJsonLines(*options, seed, out, err);
-    if (options->target.directory)
-        return exportToDirectory(*options, seed, err);
-    if (options->IsWorksheet())
-        return exportWorksheet(*options, seed, err);
-
-    auto maze = std::make_unique<CMaze>();
-    MakeMaze(*maze, options->Id(seed), !options->jsonPath.empty() || options->solution);
-    // The poster's plan is the last thing that can refuse the command line, and it needs the
-    // maze; it is made before anything is written, so that a refused command writes nothing.
-    std::optional<PosterPlan> poster;
-    if (options->poster) {
-        poster = planPoster(*options, *maze, err);
-        if (!poster)
-            return ExitUsage;
+    std::vector<std::string> written;
+    if (!options->jsonPath.empty()) {
+        // --style and --braid ask for the maze described, whatever their values.
+        const bool described = options->style || options->braid;
+        if (!writeOutput(
+                options->jsonPath,
+                QByteArray::fromStdString(MazeToJson(*plan->maze, options->Id(seed), described)),
+                out, err))
+            return ExitFailure;
+        written.push_back(options->jsonPath == "-" ? "the JSON on standard output"
+                                                   : Quoted(options->jsonPath));
     }
-    if (!options->jsonPath.empty() &&
-        !writeOutput(options->jsonPath,
-                     QByteArray::fromStdString(MazeToJson(*maze, options->Id(seed))), out, err))
-        return ExitFailure;
-    if (!options->target.path.empty())
-        return exportOne(*options, seed, *maze, poster, err);
+    if (plan->row)
+        return writeExport(*plan, std::move(written), err);
     return ExitOk;
 }

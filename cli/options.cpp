@@ -83,13 +83,25 @@ Option paper(const char* name, const char* what,
             }};
 }
 
-// Millimetres from min to max, written as digits with a decimal point at most.
+// A length in millimetres: digits with a decimal point at most, and "mm" after them if the
+// user likes, in any case, as --page takes them.
+std::optional<double> lengthInMillimetres(std::string text) {
+    if (text.size() > 2 && (text[text.size() - 2] | 0x20) == 'm' && (text.back() | 0x20) == 'm')
+        text.resize(text.size() - 2);
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos)
+        return std::nullopt;
+    bool ok = false;
+    const double mm = QString::fromStdString(text).toDouble(&ok);
+    return ok ? std::optional<double>(mm) : std::nullopt;
+}
+
+// Millimetres from min to max (lengthInMillimetres).
 Option millimetres(const char* name, const char* what, double min, double max,
                    std::optional<double> CommandLineOptions::*member) {
     return {name, true, [=](CommandLineOptions& o, const std::string& v) {
-                bool ok = !v.empty() && v.find_first_not_of("0123456789.") == std::string::npos;
-                const double mm = ok ? QString::fromStdString(v).toDouble(&ok) : 0;
-                if (!ok || mm < min || mm > max)
+                const std::optional<double> length = lengthInMillimetres(v);
+                const double mm = length.value_or(0);
+                if (!length || mm < min || mm > max)
                     return "invalid " + std::string(what) + " " + Quoted(v) +
                            ": give millimetres from " + NumberText(min) + " to " + NumberText(max);
                 o.*member = mm;
@@ -126,13 +138,18 @@ const std::vector<Option>& optionTable() {
         paper("--page", "page", &CommandLineOptions::page),
         {"--count", true,
          [](CommandLineOptions& o, const std::string& v) {
-             // Up to MAX_WORKSHEET_MAZES for pictures; the rules refuse more unless the mazes
-             // go out as JSON Lines.
+             // How many mazes may be asked for depends on the output, which the combinations
+             // know: a count too large is kept as MAX_JSON_MAZES + 1, and anything but a whole
+             // number from 1 on as -1, for them to refuse.
+             const bool digits =
+                 !v.empty() && v.find_first_not_of("0123456789") == std::string::npos;
              std::uint64_t n = 0;
-             if (!parseNumber(v, MAX_JSON_MAZES, n) || n < 1)
-                 return "invalid count " + Quoted(v) + ": give a whole number from 1 to " +
-                        std::to_string(MAX_WORKSHEET_MAZES);
-             o.count = static_cast<int>(n);
+             if (!digits)
+                 o.count = -1;
+             else if (!parseNumber(v, MAX_JSON_MAZES, n))
+                 o.count = MAX_JSON_MAZES + 1;
+             else
+                 o.count = n < 1 ? -1 : static_cast<int>(n);
              o.countText = v;
              return std::string();
          }},
@@ -196,17 +213,8 @@ const std::vector<Option>& optionTable() {
                     &CommandLineOptions::base),
         millimetres("--wall-height", "wall height", ModelSize::MIN_WALL_HEIGHT,
                     ModelSize::MAX_WALL_HEIGHT, &CommandLineOptions::wallHeight),
-        {"--overlap", true,
-         [](CommandLineOptions& o, const std::string& v) {
-             bool ok = !v.empty() && v.find_first_not_of("0123456789.") == std::string::npos;
-             const double mm = ok ? QString::fromStdString(v).toDouble(&ok) : 0;
-             if (!ok || mm < PosterPlan::MIN_OVERLAP || mm > PosterPlan::MAX_OVERLAP)
-                 return "invalid overlap " + Quoted(v) + ": give millimetres from " +
-                        NumberText(PosterPlan::MIN_OVERLAP) + " to " +
-                        NumberText(PosterPlan::MAX_OVERLAP);
-             o.overlap = mm;
-             return std::string();
-         }},
+        millimetres("--overlap", "overlap", PosterPlan::MIN_OVERLAP, PosterPlan::MAX_OVERLAP,
+                    &CommandLineOptions::overlap),
     };
     return table;
 }

@@ -50,7 +50,7 @@ struct CommandLineOptions {
     ExportTarget target; // --export
     bool solution = false;
     std::optional<QPageSize> page; // the paper of PDF pages and plotter drawings (--page)
-    int count = 0;                 // 0 when not given
+    int count = 0;                 // 0 when not given, -1 when refused (see CheckCombinations)
     std::string countText;         // --count as given
     bool answers = false;
     std::optional<PictureFormat> format; // of the files in a directory (--format)

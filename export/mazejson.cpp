@@ -60,8 +60,12 @@ std::string toJson(const CMaze& maze, const MazeId& id, bool compact, bool descr
 
 } // namespace
 
+std::string MazeToJson(const CMaze& maze, const MazeId& id, bool described) {
+    return toJson(maze, id, false, described);
+}
+
 std::string MazeToJson(const CMaze& maze, const MazeId& id) {
-    return toJson(maze, id, false, id.carving != Carving::HuntAndKill || id.braid != 0);
+    return MazeToJson(maze, id, id.carving != Carving::HuntAndKill || id.braid != 0);
 }
 
 std::string MazeToJson(const CMaze& maze, int cellRings, std::uint32_t seed) {

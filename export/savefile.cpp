@@ -312,3 +312,46 @@ bool WriteFileAtomically(const FilePath& path, const std::function<bool(QIODevic
     }
     return commitTemporary(fd, tempPath, target, error);
 }
+
+bool CheckFileWritable(const FilePath& path, QString& error) {
+    if (path.IsEmpty()) {
+        error = systemReason(ENOENT);
+        return false;
+    }
+    const WriteTarget resolved = writeTarget(path.Native());
+    if (resolved.error != 0) {
+        error = systemReason(resolved.error);
+        return false;
+    }
+    if (resolved.descriptor >= 0) {
+        if (::fcntl(resolved.descriptor, F_GETFL) >= 0)
+            return true;
+        error = systemReason(errno);
+        return false;
+    }
+    const QByteArray& target = resolved.path;
+    struct stat info {};
+    if (::stat(target.constData(), &info) == 0) {
+        if (S_ISDIR(info.st_mode)) {
+            error = systemReason(EISDIR);
+            return false;
+        }
+        if (!S_ISREG(info.st_mode))
+            return true;
+        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 &&
+            (errno == EACCES || errno == EPERM)) {
+            error = systemReason(errno);
+            return false;
+        }
+    }
+    QByteArray tempPath = temporaryTemplate(target);
+    const SignalSafeTemporary temporary(tempPath);
+    const int fd = temporary.Descriptor();
+    if (fd < 0) {
+        error = inDirectory(directoryOf(target)) + QStringLiteral(": ") + systemReason(errno);
+        return false;
+    }
+    ::close(fd);
+    ::unlink(tempPath.constData());
+    return true;
+}

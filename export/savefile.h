@@ -44,6 +44,11 @@ bool WriteFileAtomically(const FilePath& path, const QByteArray& bytes, QString&
 bool WriteFileAtomically(const FilePath& path, const std::function<bool(QIODevice&)>& write,
                          QString& error);
 
+// Whether WriteFileAtomically(path, ...) can write there, tried without touching the file: the
+// target resolved as that function resolves it, and a temporary file made and removed beside
+// it. On failure returns false with error set as that function would set it.
+bool CheckFileWritable(const FilePath& path, QString& error);
+
 // Writes all count bytes to device, going on after short writes; false when a write fails,
 // with the device's error string saying why.
 bool WriteAll(QIODevice& device, const char* data, qint64 count);

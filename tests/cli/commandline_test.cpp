@@ -22,7 +22,8 @@ TEST(CommandLine, RefusesBadInputWithOneLineThatSaysWhyAndNoFile) {
     const std::string wholeSize = "give a whole number from 1 to 9";
     const std::string wholeCount = "give a whole number from 1 to 500";
     const std::string noMaze = "nothing to write: give --export FILE or --json FILE";
-    const std::string layout = "--per-page, --title and --no-name-line lay out a worksheet";
+    const std::string layout =
+        "--per-page, --title and --no-name-line lay out the pages of PDF worksheets";
     const struct {
         std::vector<std::string> args;
         std::string says;
@@ -51,7 +52,7 @@ TEST(CommandLine, RefusesBadInputWithOneLineThatSaysWhyAndNoFile) {
         {{"--size", "3", "--export", folder + "/maze.gif"}, "cannot tell the picture format of"},
         {{"--size", "3", "--export", folder + "/maze"}, "cannot tell the picture format of"},
         {{"--size", "3", "--export", folder + "/maze.bmp", "--format", "png"},
-         "--format is for a directory"},
+         "--format gives the format of the files of directories of pictures, not of '"},
         {{"--size", "3", "--export", folder + "/maze.bmp", "--page", "a5"}, "invalid page 'a5'"},
         {{"--size", "3", "--export="}, "--export needs a file or directory name"},
         {{"--size", "3", "--count", "0", "--export", sheet}, "invalid count '0': " + wholeCount},
@@ -67,10 +68,10 @@ TEST(CommandLine, RefusesBadInputWithOneLineThatSaysWhyAndNoFile) {
         {{"--size", "3", "--count", "2", "--export", folder + "/sheet.png"},
          "several mazes go into a PDF file or a directory"},
         {{"--size", "3", "--count", "2", "--solution", "--export", sheet},
-         "with --count give --answers for the solutions"},
+         "not in the PDF worksheet '" + sheet + "'; for several mazes give --answers"},
         {{"--size", "3", "--count", "2", "--json", "-", "--export", sheet},
          "--json writes one maze"},
-        {{"--size", "3", "--solution", "--export", folder}, "for a directory use --answers"},
+        {{"--size", "3", "--solution", "--export", folder}, "; for several mazes give --answers"},
         {{"--size", "3", "--count", "2", "--format", "gif", "--export", folder},
          "invalid format 'gif': give bmp, png, svg or pdf"},
         {{"--size", "3", "--count", "2", "--ink", "red", "--export", sheet},
@@ -89,7 +90,7 @@ TEST(CommandLine, RefusesBadInputWithOneLineThatSaysWhyAndNoFile) {
         {{"--size", "3", "--title", "Maths", "--export", sheet}, layout},
         {{"--size", "3", "--no-name-line", "--export", sheet}, layout},
         {{"--size", "3", "--count", "2", "--title", "Maths", "--export", folder},
-         "not files in a directory"},
+         "not of the BMP pictures in the directory"},
     };
     for (const auto& c : cases) {
         const RunResult r = run(c.args);

@@ -99,3 +99,45 @@ TEST(CommandLine, ExportTargetIsADirectoryOrAFileWithItsFormat) {
         EXPECT_EQ(target.format, c.written) << c.path;
     }
 }
+
+// A length is millimetres, with "mm" after it or without, in any case; nothing else follows.
+TEST(CommandLine, LengthsMayEndInMillimetres) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<double> CommandLineOptions::*member;
+        std::optional<double> value; // nothing when refused
+    } cases[] = {
+        {{"--export", "m.stl", "--diameter", "120mm"}, &CommandLineOptions::diameter, 120},
+        {{"--export", "m.stl", "--diameter", "120"}, &CommandLineOptions::diameter, 120},
+        {{"--export", "m.stl", "--base", "2.5MM"}, &CommandLineOptions::base, 2.5},
+        {{"--export", "m.3mf", "--wall-height", "5Mm"}, &CommandLineOptions::wallHeight, 5},
+        {{"--export", "l.svg", "--laser", "--margin", "8mm"}, &CommandLineOptions::margin, 8},
+        {{"--export", "p.pdf", "--poster", "a1", "--overlap", "0mm"},
+         &CommandLineOptions::overlap,
+         0},
+        {{"--export", "m.stl", "--diameter", "mm"}, &CommandLineOptions::diameter, std::nullopt},
+        {{"--export", "m.stl", "--diameter", "120 mm"},
+         &CommandLineOptions::diameter,
+         std::nullopt},
+        {{"--export", "m.stl", "--diameter", "120mmm"},
+         &CommandLineOptions::diameter,
+         std::nullopt},
+        {{"--export", "m.stl", "--diameter", "120cm"}, &CommandLineOptions::diameter, std::nullopt},
+        {{"--export", "m.stl", "--diameter", "-120mm"},
+         &CommandLineOptions::diameter,
+         std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--size", "1"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        Refusal refusal;
+        const auto options = ParseCommandLine(args, refusal);
+        ASSERT_EQ(options.has_value(), c.value.has_value()) << c.args.back() << refusal.message;
+        if (options) {
+            EXPECT_EQ((*options).*c.member, c.value) << c.args.back();
+        } else {
+            EXPECT_NE(refusal.message.find("give millimetres from"), std::string::npos)
+                << refusal.message;
+        }
+    }
+}

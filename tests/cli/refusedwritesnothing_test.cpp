@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -35,9 +36,11 @@ std::string joined(const std::vector<std::string>& args) {
 
 } // namespace
 
-// A command line that is refused writes nothing anywhere: the files that --json and --export
-// name keep their bytes, no file appears beside them or in the directory named, and nothing
-// reaches standard output, whichever check refuses it, the poster's plan included.
+// A command line that is refused writes nothing anywhere, and says so in one line: the files
+// that --json and --export name keep their bytes, no file appears beside them or in the
+// directory named, and nothing reaches standard output, whichever check refuses it, the
+// output's own checks included. Every case runs with --json FILE and with --json - beside it,
+// but for those where --json is part of what is refused.
 TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -47,97 +50,156 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
     WriteFileBytes(dir.filePath("p.pdf"), "%PDF-old\n");
     WriteFileBytes(dir.filePath("p.svg"), "<svg old/>\n");
     WriteFileBytes(dir.filePath("p.png"), "old png\n");
+    WriteFileBytes(dir.filePath("m.stl"), "old stl\n");
+    WriteFileBytes(dir.filePath("m.3mf"), "old 3mf\n");
     WriteFileBytes(dir.filePath("pictures/keep.txt"), "kept\n");
     const std::map<std::string, std::string> before = filesUnder(dir.path());
-    ASSERT_EQ(before.size(), 5u);
+    ASSERT_EQ(before.size(), 7u);
 
     const std::string json = dir.filePath("j.json").toStdString();
     const std::string pdf = dir.filePath("p.pdf").toStdString();
     const std::string svg = dir.filePath("p.svg").toStdString();
     const std::string png = dir.filePath("p.png").toStdString();
+    const std::string stl = dir.filePath("m.stl").toStdString();
+    const std::string threeMf = dir.filePath("m.3mf").toStdString();
     const std::string folder = dir.filePath("pictures").toStdString();
-    const std::vector<std::string> maze = {"--rings", "50", "--seed", "1", "--json", json};
+    const std::string missing = dir.filePath("none").toStdString();
+    const std::vector<std::string> maze = {"--rings", "50", "--seed", "1"};
     const auto with = [&maze](std::vector<std::string> more) {
         std::vector<std::string> args = maze;
         args.insert(args.end(), more.begin(), more.end());
         return args;
     };
+    const auto bothWays = true;
+    const auto alone = false; // --json is itself refused with this output, or part of the case
 
     const struct {
         std::vector<std::string> args;
         int status;
         std::string says;
+        bool json = bothWays;
+        const char* sourceDate = nullptr; // SOURCE_DATE_EPOCH for the case
     } cases[] = {
         // The parts of the command line, one at a time.
         {with({"--export", pdf, "--hue"}), ExitUsage, "unknown option '--hue'"},
         {with({"--export", pdf, "extra"}), ExitUsage, "unexpected argument 'extra'"},
         {with({"--export", pdf, "--solution=yes"}), ExitUsage, "takes no value"},
         {with({"--export", pdf, "--page"}), ExitUsage, "option '--page' needs a value"},
-        {{"--size", "10", "--json", json, "--export", pdf}, ExitUsage, "invalid size '10'"},
-        {{"--rings", "0", "--json", json, "--export", pdf}, ExitUsage, "invalid rings '0'"},
+        {{"--size", "10", "--export", pdf}, ExitUsage, "invalid size '10'"},
+        {{"--rings", "0", "--export", pdf}, ExitUsage, "invalid rings '0'"},
         {with({"--export", png, "--pixels", "8"}), ExitUsage, "invalid pixels '8'"},
-        {{"--rings", "5", "--seed", "-1", "--json", json, "--export", pdf},
+        {{"--rings", "5", "--seed", "-1", "--export", pdf}, ExitUsage, "invalid seed '-1'"},
+        {with({"--export", pdf, "--count", "0"}), ExitUsage, "invalid count '0'", alone},
+        {with({"--export", pdf, "--count", "501"}), ExitUsage, "from 1 to 500", alone},
+        {with({"--count", "1000001", "--json", json}), ExitUsage, "from 1 to 1000000", alone},
+        {with({"--count", "1000001", "--json", "-"}), ExitUsage, "from 1 to 1000000", alone},
+        {{"--rings", "5", "--export", pdf, "--json="},
          ExitUsage,
-         "invalid seed '-1'"},
-        {with({"--export", pdf, "--count", "0"}), ExitUsage, "invalid count '0'"},
-        {{"--rings", "5", "--export", pdf, "--json="}, ExitUsage, "--json needs a file name"},
+         "--json needs a file name",
+         alone},
         {with({"--export="}), ExitUsage, "--export needs a file or directory name"},
         {with({"--export", pdf, "--page", "a5"}), ExitUsage, "invalid page 'a5'"},
         {with({"--export", folder, "--format", "gif"}), ExitUsage, "invalid format 'gif'"},
         {with({"--export", pdf, "--ink", "red"}), ExitUsage, "invalid ink 'red'"},
         {with({"--export", pdf, "--line", "bold"}), ExitUsage, "invalid line weight 'bold'"},
+        {with({"--export", png, "--colour", "red"}), ExitUsage, "invalid colour 'red'"},
+        {with({"--export", png, "--colour", "distance", "--palette", "jet"}), ExitUsage,
+         "invalid palette 'jet'"},
         {with({"--export", pdf, "--count", "2", "--per-page", "3"}), ExitUsage,
-         "invalid per-page '3'"},
+         "invalid per-page '3'", alone},
         {with({"--export", pdf, "--poster", "b9"}), ExitUsage, "invalid poster size 'b9'"},
         {with({"--export", pdf, "--poster", "a2", "--overlap", "31"}), ExitUsage,
          "invalid overlap '31'"},
+        {with({"--export", svg, "--style", "maze"}), ExitUsage, "invalid style 'maze'"},
+        {with({"--export", svg, "--braid", "101"}), ExitUsage, "invalid braid '101'"},
+        {with({"--export", svg, "--laser", "burn"}), ExitUsage, "unexpected argument 'burn'"},
+        {with({"--export", svg, "--laser", "--margin", "0"}), ExitUsage, "invalid margin '0'"},
+        {with({"--export", stl, "--diameter", "19"}), ExitUsage, "invalid diameter '19'"},
+        {with({"--export", stl, "--base", "0.3"}), ExitUsage, "invalid base '0.3'"},
+        {with({"--export", stl, "--wall-height", "51"}), ExitUsage, "invalid wall height '51'"},
         // Options that do not go together.
-        {{"--seed", "1", "--json", json, "--export", pdf}, ExitUsage, "no maze size"},
+        {{"--seed", "1", "--export", pdf}, ExitUsage, "no maze size"},
         {with({"--size", "3", "--export", pdf}), ExitUsage, "--size and --rings both"},
-        {with({"--count", "2", "--answers"}), ExitUsage,
-         "--count, --answers and --format need --export"},
-        {with({"--format", "png"}), ExitUsage, "--count, --answers and --format need --export"},
+        {with({"--count", "2", "--answers", "--json", json}), ExitUsage,
+         "--answers adds the solutions of several mazes", alone},
+        {with({"--format", "png", "--json", "-"}), ExitUsage, "--format gives the format", alone},
         {with({"--count", "2", "--export", pdf}), ExitUsage, "--json writes one maze"},
-        {with({"--pixels", "100"}), ExitUsage, "--pixels is for pictures"},
-        {with({"--ink", "black"}), ExitUsage, "--ink and --line are for pictures"},
-        {with({"--export", pdf, "--title", "Maths"}), ExitUsage, "lay out a worksheet"},
-        {with({"--plotter"}), ExitUsage, "--plotter draws one maze"},
-        {with({"--poster", "a2"}), ExitUsage, "--poster prints one maze"},
-        {with({"--export", pdf, "--poster", "a2", "--plotter"}), ExitUsage,
-         "--poster prints one maze"},
-        {with({"--export", pdf, "--overlap", "5"}), ExitUsage, "--overlap is for posters"},
+        {with({"--export", folder}), ExitUsage, "--json writes one maze"},
+        {with({"--pixels", "100", "--json", json}), ExitUsage, "--pixels sets the size", alone},
+        {with({"--ink", "black", "--json", "-"}), ExitUsage, "--ink and --line are for pictures",
+         alone},
+        {with({"--colour", "distance", "--json", json}), ExitUsage,
+         "--colour and --palette are for pictures", alone},
+        {with({"--export", png, "--palette", "magma"}), ExitUsage, "--palette picks the colours"},
+        {with({"--export", pdf, "--title", "Maths"}), ExitUsage, "lay out the pages of"},
+        {with({"--plotter", "--json", json}), ExitUsage, "give --export FILE.svg", alone},
+        {with({"--laser", "--json", "-"}), ExitUsage, "give --export FILE.svg", alone},
+        {with({"--poster", "a2", "--json", json}), ExitUsage, "give --export FILE.pdf", alone},
+        {with({"--export", svg, "--plotter", "--laser"}), ExitUsage, "two kinds of output"},
+        {with({"--export", pdf, "--poster", "a2", "--plotter"}), ExitUsage, "two kinds of output"},
+        {with({"--export", svg, "--plotter", "--count", "2"}), ExitUsage,
+         "not into the plotter drawing", alone},
+        {with({"--export", svg, "--laser", "--answers"}), ExitUsage, "not to the laser drawing",
+         alone},
+        {with({"--export", pdf, "--poster", "a2", "--count", "2"}), ExitUsage,
+         "not into the PDF poster", alone},
+        {with({"--export", pdf, "--overlap", "5"}), ExitUsage, "give --poster with it"},
+        {with({"--export", svg, "--margin", "5"}), ExitUsage, "give --laser with it"},
+        {with({"--export", svg, "--plotter", "--margin", "5"}), ExitUsage, "give --laser with it"},
+        {with({"--export", png, "--diameter", "150"}), ExitUsage, "shape 3D models"},
+        {with({"--export", svg, "--laser", "--base", "2"}), ExitUsage, "shape 3D models"},
+        {with({"--export", stl, "--solution"}), ExitUsage, "--solution draws the solution"},
+        {with({"--export", threeMf, "--page", "a3"}), ExitUsage,
+         "--page sets the paper of PDF pages, PDF worksheets, PDF posters, plotter drawings and "
+         "laser drawings, not of '"},
+        {with({"--export", stl, "--pixels", "100"}), ExitUsage, "--pixels sets the size"},
+        {with({"--export", threeMf, "--overlap", "5"}), ExitUsage, "give --poster with it"},
+        {with({"--export", stl, "--count", "2"}), ExitUsage, "several mazes go into", alone},
         {{"--rings", "5", "--count", "2", "--solution", "--export", pdf},
          ExitUsage,
-         "with --count give --answers"},
+         "for several mazes give --answers",
+         alone},
         // What --export names against the other options: a directory...
         {with({"--export", folder, "--poster", "a2"}), ExitUsage, "not files in a directory"},
         {with({"--export", folder, "--plotter"}), ExitUsage, "not files in a directory"},
-        {with({"--export", folder, "--solution"}), ExitUsage, "for a directory use --answers"},
+        {with({"--export", folder, "--laser"}), ExitUsage, "not files in a directory"},
+        {{"--rings", "5", "--count", "2", "--solution", "--export", folder},
+         ExitUsage,
+         "for several mazes give --answers",
+         alone},
         {{"--rings", "5", "--count", "2", "--page", "a4", "--export", folder},
          ExitUsage,
-         "give --format pdf with it"},
+         "not of the BMP pictures in the directory",
+         alone},
         {{"--rings", "5", "--count", "2", "--format", "svg", "--pixels", "100", "--export", folder},
          ExitUsage,
-         "not of SVG files"},
+         "not of the SVG pictures in the directory",
+         alone},
         {{"--rings", "5", "--count", "2", "--format", "pdf", "--pixels", "100", "--export", folder},
          ExitUsage,
-         "not of PDF files"},
+         "not of the PDF pages in the directory",
+         alone},
         {{"--rings", "5", "--count", "2", "--per-page", "2", "--export", folder},
          ExitUsage,
-         "not files in a directory"},
+         "lay out the pages of PDF worksheets",
+         alone},
+        {{"--rings", "5", "--count", "2", "--diameter", "200", "--export", folder},
+         ExitUsage,
+         "shape 3D models",
+         alone},
         // ... or a file.
         {with({"--export", pdf + "/"}), ExitFailure, "Not a directory"},
         {with({"--export", folder + "/new/"}), ExitFailure, "No such file or directory"},
-        {{"--rings", "5", "--export", pdf, "--format", "png"},
-         ExitUsage,
-         "--format is for a directory"},
+        {with({"--export", pdf, "--format", "png"}), ExitUsage, "--format gives the format"},
         {with({"--export", dir.filePath("p.gif").toStdString()}), ExitUsage,
          "cannot tell the picture format"},
         {{"--rings", "5", "--count", "2", "--export", png},
          ExitUsage,
-         "several mazes go into a PDF file"},
-        {with({"--export", svg, "--poster", "a2"}), ExitUsage, "--poster prints a PDF of sheets"},
-        {with({"--export", pdf, "--plotter"}), ExitUsage, "--plotter draws an SVG file"},
+         "several mazes go into a PDF file",
+         alone},
+        {with({"--export", svg, "--poster", "a2"}), ExitUsage, "--poster writes PDF posters"},
+        {with({"--export", pdf, "--plotter"}), ExitUsage, "--plotter writes plotter drawings"},
+        {with({"--export", png, "--laser"}), ExitUsage, "--laser writes laser drawings"},
         {with({"--export", png, "--page", "a4"}), ExitUsage, "--page sets the paper of PDF"},
         {with({"--export", svg, "--pixels", "100"}), ExitUsage, "--pixels sets the size"},
         // The poster's plan, which needs the maze.
@@ -149,26 +211,91 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
          "the maze of a poster of 5000 x 50 mm fits on one sheet"},
         {with({"--export", pdf, "--poster", "a2", "--page", "50x50mm", "--overlap", "30"}),
          ExitUsage, "sheets of 50 x 50 mm are too small for a 30 mm overlap"},
-        {{"--rings", "50", "--seed", "1", "--json", "-", "--export", pdf, "--poster", "a4",
-          "--page", "a4"},
+        {with({"--export", pdf, "--poster", "a4", "--page", "a4"}), ExitUsage, "fits on one sheet",
+         bothWays, "yesterday"},
+        // The model's fineness, which needs the maze too.
+        {{"--rings", "30", "--seed", "4", "--export", stl},
          ExitUsage,
-         "fits on one sheet"},
+         "give --diameter 173 or more"},
+        {{"--rings", "30", "--seed", "4", "--colour", "distance", "--export", threeMf},
+         ExitUsage,
+         "give --diameter 173 or more"},
+        {{"--rings", "300", "--seed", "4", "--diameter", "60", "--export", threeMf},
+         ExitUsage,
+         "cannot be printed at 1000 mm either"},
+        // Files that cannot be written, looked at before anything is.
+        {with({"--export", missing + "/p.png"}), ExitFailure, "cannot write"},
+        {with({"--export", png, "--json", missing + "/j.json"}), ExitFailure, "cannot write",
+         alone},
+        {with({"--export", missing + "/p.pdf", "--poster", "a1"}), ExitFailure, "cannot write"},
+        {with({"--export", missing + "/m.stl", "--diameter", "400"}), ExitFailure, "cannot write"},
+        {{"--rings", "5", "--count", "3", "--export", missing + "/w.pdf"},
+         ExitFailure,
+         "cannot write",
+         alone},
+        {{"--rings", "5", "--count", "3", "--json", missing + "/w.jsonl"},
+         ExitFailure,
+         "cannot write",
+         alone},
+    };
+    const auto restore = [&] {
+        for (const auto& [name, bytes] : filesUnder(dir.path())) {
+            if (!before.count(name))
+                QFile::remove(dir.filePath(QString::fromStdString(name)));
+        }
+        for (const auto& [name, bytes] : before)
+            WriteFileBytes(dir.filePath(QString::fromStdString(name)),
+                           QByteArray::fromStdString(bytes));
     };
     for (const auto& c : cases) {
-        const RunResult r = run(c.args);
-        EXPECT_EQ(r.status, c.status) << joined(c.args);
-        EXPECT_NE(r.err.find(c.says), std::string::npos) << joined(c.args) << "\n" << r.err;
-        EXPECT_TRUE(r.out.empty()) << joined(c.args) << "\n" << r.out.substr(0, 200);
-        EXPECT_EQ(filesUnder(dir.path()), before) << joined(c.args);
-        // Put things back for the next case, should this one have written anything.
-        if (filesUnder(dir.path()) != before) {
-            for (const auto& [name, bytes] : filesUnder(dir.path())) {
-                if (!before.count(name))
-                    QFile::remove(dir.filePath(QString::fromStdString(name)));
-            }
-            for (const auto& [name, bytes] : before)
-                WriteFileBytes(dir.filePath(QString::fromStdString(name)),
-                               QByteArray::fromStdString(bytes));
+        std::vector<std::vector<std::string>> runs = {c.args};
+        if (c.json) {
+            runs = {c.args, c.args};
+            runs[0].insert(runs[0].begin(), {"--json", json});
+            runs[1].insert(runs[1].begin(), {"--json", "-"});
         }
+        if (c.sourceDate)
+            qputenv("SOURCE_DATE_EPOCH", c.sourceDate);
+        for (const auto& args : runs) {
+            const RunResult r = run(args);
+            EXPECT_EQ(r.status, c.status) << joined(args);
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << joined(args) << "\n" << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << joined(args) << r.err;
+            EXPECT_TRUE(r.out.empty()) << joined(args) << "\n" << r.out.substr(0, 200);
+            EXPECT_EQ(filesUnder(dir.path()), before) << joined(args);
+            if (filesUnder(dir.path()) != before)
+                restore();
+        }
+        if (c.sourceDate)
+            qunsetenv("SOURCE_DATE_EPOCH");
     }
+}
+
+// A write that fails once others have been made says which were made: the JSON beside, and
+// the files of a directory before the one that failed.
+TEST(CommandLine, AFailedWriteSaysWhatWasWrittenBefore) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath(QStringLiteral("pictures"));
+    // The third maze's file cannot be written: a directory has its name.
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/gyrelith-1-3.bmp")));
+    const RunResult r =
+        run({"--size", "1", "--seed", "1", "--count", "3", "--export", folder.toStdString()});
+    EXPECT_EQ(r.status, ExitFailure);
+    EXPECT_NE(r.err.find("gyrelith-1-3.bmp': Is a directory (already written: 2 files in '"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.err.back(), '\n');
+
+    // A picture that goes to a full device, after the JSON.
+    if (!QFile::exists(QStringLiteral("/dev/full")))
+        GTEST_SKIP() << "no /dev/full";
+    const QString full = dir.filePath(QStringLiteral("full.png"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/full"), full));
+    const std::string json = dir.filePath(QStringLiteral("j.json")).toStdString();
+    const RunResult both =
+        run({"--size", "1", "--seed", "3", "--json", json, "--export", full.toStdString()});
+    EXPECT_EQ(both.status, ExitFailure);
+    EXPECT_NE(both.err.find("(already written: " + Quoted(json) + ")"), std::string::npos)
+        << both.err;
 }

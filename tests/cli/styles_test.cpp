@@ -58,7 +58,8 @@ TEST(CommandLineStyles, RefusesUnknownStylesAndBraidsWithWhatIsAccepted) {
         {{"--size", "3", "--braid", "--json", json}, "invalid braid '--json'"},
         {{"--size", "3", "--count", "1000001", "--json", json}, "invalid count '1000001'"},
         {{"--size", "3", "--count", "2", "--answers", "--json", json},
-         "--count, --answers and --format need --export"},
+         "--answers adds the solutions of several mazes to PDF worksheets and directories of "
+         "pictures, not to the JSON Lines that --json writes"},
     };
     for (const auto& c : cases) {
         const RunResult result = run(c.args);
@@ -94,11 +95,21 @@ TEST(CommandLineStyles, JsonCarriesTheStyleTheBraidAndTheNumbers) {
     EXPECT_GT(stats.loops, 0);
     EXPECT_EQ(json["path"].toArray().size(), maze->m_nPathLen);
 
-    // Hunt-and-kill without a braid is the maze of today, written as today.
-    const RunResult plain = run(
-        {"--size", "5", "--seed", "9", "--style", "hunt-and-kill", "--braid", "0", "--json", "-"});
-    EXPECT_EQ(plain.out, run({"--size", "5", "--seed", "9", "--json", "-"}).out);
-    EXPECT_EQ(plain.out.find("\"style\""), std::string::npos);
+    // --style or --braid asks for the description whatever its value; without them the JSON
+    // has none.
+    const RunResult bare = run({"--size", "5", "--seed", "9", "--json", "-"});
+    EXPECT_EQ(bare.out.find("\"style\""), std::string::npos);
+    for (const std::vector<std::string>& asked :
+         {std::vector<std::string>{"--style", "hunt-and-kill"}, {"--braid", "0"}}) {
+        std::vector<std::string> args = {"--size", "5", "--seed", "9", "--json", "-"};
+        args.insert(args.end(), asked.begin(), asked.end());
+        const RunResult described = run(args);
+        EXPECT_NE(described.out.find("\"style\": \"hunt-and-kill\",\n  \"braid\": 0,\n  \"stats\""),
+                  std::string::npos)
+            << asked.front();
+        const QJsonObject json = parsed(described.out);
+        EXPECT_EQ(json["cells"], parsed(bare.out)["cells"]) << asked.front();
+    }
 }
 
 // --count with --json writes one compact maze a line, seeds S to S + K - 1, the same to a

@@ -176,8 +176,8 @@ TEST(ModelFile, CommandLineWritesBothFormatsAndRefusesWhatCannotPrint) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> refused = {
         {{"--rings", "30", "--export", path + "/maze.stl"}, "give --diameter 173 or more"},
         {{"--rings", "1000", "--export", path + "/maze.3mf"}, "cannot be printed"},
-        {{"--size", "3", "--count", "2", "--export", path + "/maze.stl"}, "one maze"},
-        {{"--size", "3", "--answers", "--export", path + "/maze.3mf"}, "one maze"},
+        {{"--size", "3", "--count", "2", "--export", path + "/maze.stl"}, "several mazes"},
+        {{"--size", "3", "--answers", "--export", path + "/maze.3mf"}, "several mazes"},
         {{"--size", "3", "--poster", "a1", "--export", path + "/maze.stl"}, "--poster"},
         {{"--size", "3", "--diameter", "150", "--export", path}, "--diameter"},
         {{"--size", "3", "--base", "2", "--export", path + "/maze.png"}, "--base"},

@@ -113,7 +113,7 @@ TEST(PlotterSvg, OtherFormatsAndSeveralMazesAreRefusedWithStatus2AndNoFile) {
     for (const auto& args : cases) {
         const RunResult r = run(args);
         EXPECT_EQ(r.status, ExitUsage) << args.back();
-        EXPECT_NE(r.err.find("--plotter"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("plotter"), std::string::npos) << r.err;
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
         EXPECT_TRUE(QDir(dir.path()).isEmpty()) << args.back();
     }

@@ -187,7 +187,7 @@ TEST(Poster, BadPostersAreRefusedWithOneLineStatus2AndNoFile) {
          "--poster"},
         {{"--size", "3", "--poster", "a2", "--export", dir.filePath("p.bmp").toStdString()},
          "--poster"},
-        {{"--size", "3", "--poster", "a2", "--count", "2", "--export", pdf}, "--poster"},
+        {{"--size", "3", "--poster", "a2", "--count", "2", "--export", pdf}, "PDF poster"},
         {{"--rings", "150", "--poster", "3000x3000mm", "--page", "a4", "--export", pdf},
          "more than 100"},
     };

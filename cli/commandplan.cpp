@@ -1,0 +1,145 @@
+#include "commandplan.h"
+
+#include "combinations.h"
+#include "quoted.h"
+#include "reproduciblepdf.h"
+#include "worksheet.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+// File names stay the bytes they were given, whatever their encoding.
+FilePath nativePath(const std::string& path) {
+    return FilePath::FromNative(QByteArray::fromStdString(path));
+}
+
+// How the pictures are written in format: the paper of PDF pages and of the outputs that take
+// a page (the locale is read only when it is needed), the pixels of BMP and PNG pictures, and
+// the pens, without the cells' colours where the output has none.
+PictureOutput pictureOutput(const CommandLineOptions& options, const OutputRow& row,
+                            PictureFormat format) {
+    PictureOutput output;
+    output.format = format;
+    if (format == PictureFormat::Pdf || row.Takes(TakesPage))
+        output.paper = options.page ? *options.page : LocalePaperSize();
+    output.pixels = options.Pixels();
+    output.style = options.Style();
+    if (!row.Takes(TakesColours))
+        output.style.distanceColours.reset();
+    return output;
+}
+
+WorksheetPlan worksheetPlan(const CommandLineOptions& options, std::uint32_t seed,
+                            const PictureOutput& output) {
+    WorksheetPlan plan;
+    plan.rings = options.Rings();
+    plan.firstSeed = seed;
+    plan.carving = options.Id(seed).carving;
+    plan.braid = options.Id(seed).braid;
+    plan.count = options.count > 0 ? options.count : 1;
+    plan.answers = options.answers;
+    plan.output = output;
+    plan.perPage = options.perPage > 0 ? options.perPage : 1;
+    plan.title = QString::fromLocal8Bit(options.title.value_or(std::string()));
+    plan.nameLine = !options.noNameLine;
+    return plan;
+}
+
+// The job of the row: what it is made from, before its check completes it.
+OutputJob jobOf(const CommandLineOptions& options, std::uint32_t seed, const OutputRow& row,
+                const CMaze* maze) {
+    OutputJob job;
+    job.path = nativePath(options.target.path);
+    job.maze = maze;
+    job.id = options.Id(seed);
+    job.solution = options.solution;
+    job.output = pictureOutput(options, row, options.target.format.value_or(PictureFormat::Bmp));
+    if (row.Takes(TakesSeveral))
+        job.several = worksheetPlan(options, seed, job.output);
+    if (options.poster)
+        job.posterSize = *options.poster;
+    job.overlap = options.overlap.value_or(PosterPlan::DEFAULT_OVERLAP);
+    job.laser.cut = options.laser.value_or(job.laser.cut);
+    job.laser.margin = options.margin.value_or(job.laser.margin);
+    job.model = options.Model();
+    return job;
+}
+
+// Whether a file can be written at path, or the refusal that says why not.
+std::optional<Refusal> cannotWrite(const std::string& path) {
+    QString error;
+    if (CheckFileWritable(nativePath(path), error))
+        return std::nullopt;
+    return Refusal{"cannot write " + Quoted(path) + ": " + error.toStdString(), ExitFailure};
+}
+
+std::optional<Refusal> cannotWriteInto(const std::string& directory) {
+    if (::access(directory.c_str(), W_OK | X_OK) == 0)
+        return std::nullopt;
+    return Refusal{"cannot write in " + Quoted(directory) + ": " + std::strerror(errno),
+                   ExitFailure};
+}
+
+// A SOURCE_DATE_EPOCH that cannot be read leaves the PDF dated now, so that two runs differ
+// where the one who set it expects the same bytes: say so.
+std::optional<std::string> unreadableSourceDate() {
+    const QByteArray value = qgetenv("SOURCE_DATE_EPOCH");
+    if (value.isEmpty() || SourceDateEpoch(value))
+        return std::nullopt;
+    return "gyrelith: SOURCE_DATE_EPOCH " + Quoted(value.toStdString()) +
+           " is not a time in whole seconds from 1970 to 9999; the PDF is dated now";
+}
+
+} // namespace
+
+std::optional<CommandPlan> PlanCommandLine(const CommandLineOptions& options, std::uint32_t seed,
+                                           Refusal& refusal) {
+    CommandPlan plan;
+    plan.seed = seed;
+    const OutputRow* asked = OutputRowFor(options);
+    if (asked && asked->write)
+        plan.row = asked;
+    const bool oneMaze = !options.jsonPath.empty() && !options.IsJsonLines();
+    if (oneMaze || (plan.row && !plan.row->Takes(TakesSeveral))) {
+        plan.maze = std::make_unique<CMaze>();
+        MakeMaze(*plan.maze, options.Id(seed), !options.jsonPath.empty() || options.solution);
+    }
+    if (plan.row) {
+        plan.job = jobOf(options, seed, *plan.row, plan.maze.get());
+        if (plan.row->check) {
+            if (const QString why = plan.row->check(plan.job); !why.isEmpty()) {
+                refusal = {why.toStdString(), ExitUsage};
+                return std::nullopt;
+            }
+        }
+    }
+
+    if (!options.jsonPath.empty() && options.jsonPath != "-") {
+        if (auto refused = cannotWrite(options.jsonPath)) {
+            refusal = std::move(*refused);
+            return std::nullopt;
+        }
+    }
+    if (plan.row) {
+        auto refused = plan.row->kind == OutputKind::Directory
+                           ? cannotWriteInto(options.target.path)
+                           : cannotWrite(options.target.path);
+        if (refused) {
+            refusal = std::move(*refused);
+            return std::nullopt;
+        }
+    }
+
+    if (options.target.format == PictureFormat::Pdf) {
+        if (auto note = unreadableSourceDate())
+            plan.notes.push_back(*note);
+    }
+    if (plan.row && options.colour == CellColouring::Distance && !plan.row->Takes(TakesColours))
+        plan.notes.push_back(std::string("gyrelith: ") + plan.row->noun +
+                             " are not coloured; --colour distance is ignored");
+    return plan;
+}

@@ -1,0 +1,174 @@
+#include "outputkinds.h"
+
+#include "plottersvg.h"
+
+#include <array>
+
+namespace {
+
+MazePicture pictureOf(const OutputJob& job) {
+    MazePicture picture(*job.maze, job.solution, MazeTitle(job.id));
+    picture.name = MazeName(job.id);
+    return picture;
+}
+
+ExportResult written(const OutputJob& job, bool ok, const QString& error) {
+    return {ok, false, job.path, error};
+}
+
+ExportResult writeBytes(const OutputJob& job, const QByteArray& bytes, const QString& whenEmpty) {
+    if (bytes.isEmpty())
+        return written(job, false, whenEmpty);
+    QString error;
+    const bool ok = WriteFileAtomically(job.path, bytes, error);
+    return written(job, ok, error);
+}
+
+ExportResult writePicture(const OutputJob& job) {
+    QString error;
+    const bool ok = WritePictureFile(job.path, pictureOf(job), job.output, error);
+    return written(job, ok, error);
+}
+
+ExportResult writeWorksheet(const OutputJob& job) {
+    return WriteWorksheet(job.path, job.several, job.progress);
+}
+
+ExportResult writeDirectory(const OutputJob& job) {
+    return WriteMazeFiles(job.path, job.several, job.progress);
+}
+
+QString checkPoster(OutputJob& job) {
+    QString error;
+    job.poster = PlanPoster(*job.maze, job.posterSize, job.output.paper, job.overlap, error);
+    return job.poster ? QString() : error;
+}
+
+ExportResult writePoster(const OutputJob& job) {
+    return writeBytes(job, PosterPdfBytes(*job.poster, pictureOf(job), job.output),
+                      QStringLiteral("the PDF poster could not be made"));
+}
+
+// Nothing refuses a plotter drawing yet.
+QString checkPlotter(OutputJob&) {
+    return {};
+}
+
+ExportResult writePlotter(const OutputJob& job) {
+    return writeBytes(job, PlotterSvgBytes(pictureOf(job), job.output),
+                      QStringLiteral("the plotter drawing could not be made"));
+}
+
+// Nothing refuses a laser drawing yet.
+QString checkLaser(OutputJob&) {
+    return {};
+}
+
+ExportResult writeLaser(const OutputJob& job) {
+    return writeBytes(job, LaserSvgBytes(pictureOf(job), job.output, job.laser),
+                      QStringLiteral("the laser drawing could not be made"));
+}
+
+ExportResult writeModel(const OutputJob& job, ModelFormat format) {
+    MazeStyle style = job.output.style;
+    style.distanceColours.reset();
+    QString error;
+    const bool ok = WriteModelFile(job.path, *job.maze, style, job.model, format,
+                                   MazeName(job.id.rings, job.id.seed), error);
+    return written(job, ok, error);
+}
+
+ExportResult writeStl(const OutputJob& job) {
+    return writeModel(job, ModelFormat::Stl);
+}
+
+ExportResult writeThreeMf(const OutputJob& job) {
+    return writeModel(job, ModelFormat::ThreeMf);
+}
+
+// Millimetres to the hundredth: "0.73 mm".
+QString millimetres(double mm) {
+    return QString::number(mm, 'f', 2) + QStringLiteral(" mm");
+}
+
+constexpr unsigned kPicture = TakesPens | TakesColours | TakesSolution | TakesJson;
+constexpr unsigned kModel = TakesPens | TakesModelSize | TakesJson;
+
+constexpr std::array<OutputRow, 13> kRows = {{
+    {OutputKind::Bmp, "BMP picture", "BMP pictures", nullptr, nullptr, "bmp", PictureFormat::Bmp,
+     std::nullopt, kPicture | TakesPixels, nullptr, writePicture},
+    {OutputKind::Png, "PNG picture", "PNG pictures", nullptr,
+     QT_TRANSLATE_NOOP("FileCommands", "PNG picture (*.png)"), "png", PictureFormat::Png,
+     std::nullopt, kPicture | TakesPixels, nullptr, writePicture},
+    {OutputKind::Svg, "SVG picture", "SVG pictures", nullptr,
+     QT_TRANSLATE_NOOP("FileCommands", "SVG drawing (*.svg)"), "svg", PictureFormat::Svg,
+     std::nullopt, kPicture, nullptr, writePicture},
+    {OutputKind::Pdf, "PDF page", "PDF pages", nullptr,
+     QT_TRANSLATE_NOOP("FileCommands", "PDF document (*.pdf)"), "pdf", PictureFormat::Pdf,
+     std::nullopt, kPicture | TakesPage, nullptr, writePicture},
+    {OutputKind::Worksheet, "PDF worksheet", "PDF worksheets", nullptr, nullptr, "pdf",
+     PictureFormat::Pdf, std::nullopt,
+     TakesPens | TakesColours | TakesPage | TakesSeveral | TakesAnswers | TakesLayout, nullptr,
+     writeWorksheet},
+    {OutputKind::Directory, "directory of pictures", "directories of pictures", nullptr, nullptr,
+     nullptr, std::nullopt, std::nullopt,
+     TakesPens | TakesColours | TakesSeveral | TakesAnswers | TakesFormat, nullptr, writeDirectory},
+    {OutputKind::Poster, "PDF poster", "PDF posters", "--poster", nullptr, "pdf",
+     PictureFormat::Pdf, std::nullopt, kPicture | TakesPage | TakesPoster, checkPoster,
+     writePoster},
+    {OutputKind::Plotter, "plotter drawing", "plotter drawings", "--plotter", nullptr, "svg",
+     PictureFormat::Svg, std::nullopt, TakesPens | TakesPage | TakesSolution | TakesJson,
+     checkPlotter, writePlotter},
+    {OutputKind::Laser, "laser drawing", "laser drawings", "--laser", nullptr, "svg",
+     PictureFormat::Svg, std::nullopt,
+     TakesPens | TakesPage | TakesMargin | TakesSolution | TakesJson, checkLaser, writeLaser},
+    {OutputKind::Stl, "STL model", "3D models", nullptr,
+     QT_TRANSLATE_NOOP("FileCommands", "STL model to 3D-print (*.stl)"), "stl", std::nullopt,
+     ModelFormat::Stl, kModel, CheckModelFineness, writeStl},
+    {OutputKind::ThreeMf, "3MF model", "3D models", nullptr,
+     QT_TRANSLATE_NOOP("FileCommands", "3MF model to 3D-print (*.3mf)"), "3mf", std::nullopt,
+     ModelFormat::ThreeMf, kModel, CheckModelFineness, writeThreeMf},
+    {OutputKind::Json, "JSON", "JSON", "--json", nullptr, "json", std::nullopt, std::nullopt,
+     TakesSolution, nullptr, nullptr},
+    {OutputKind::JsonLines, "JSON Lines", "JSON Lines", "--json", nullptr, "jsonl", std::nullopt,
+     std::nullopt, TakesSeveral, nullptr, nullptr},
+}};
+
+} // namespace
+
+std::span<const OutputRow> OutputRows() {
+    return kRows;
+}
+
+const OutputRow& OutputRowOf(OutputKind kind) {
+    for (const OutputRow& row : kRows) {
+        if (row.kind == kind)
+            return row;
+    }
+    return kRows.front();
+}
+
+QString CheckModelFineness(OutputJob& job) {
+    MazeStyle style = job.output.style;
+    style.distanceColours.reset();
+    const ModelFineness fineness = FinenessOf(*job.maze, style, job.model);
+    if (fineness.wall >= ModelSize::MIN_WALL && fineness.passage >= ModelSize::MIN_PASSAGE)
+        return {};
+    const QString advice = fineness.smallestDiameter <= ModelSize::MAX_DIAMETER
+                               ? QStringLiteral("give --diameter %1 or more")
+                                     .arg(QString::number(fineness.smallestDiameter))
+                               : QStringLiteral("it cannot be printed at %1 mm either")
+                                     .arg(QString::number(ModelSize::MAX_DIAMETER));
+    QString narrow;
+    if (fineness.wall < ModelSize::MIN_WALL)
+        narrow = QStringLiteral("walls ") + millimetres(fineness.wall) +
+                 QStringLiteral(" wide, less than ") + millimetres(ModelSize::MIN_WALL);
+    if (fineness.passage < ModelSize::MIN_PASSAGE)
+        narrow +=
+            (narrow.isEmpty() ? QStringLiteral("passages ") : QStringLiteral(" and passages ")) +
+            millimetres(fineness.passage) + QStringLiteral(" wide, less than ") +
+            millimetres(ModelSize::MIN_PASSAGE);
+    return QStringLiteral("--diameter %1 is too small for %2 rings: ")
+               .arg(QString::number(job.model.diameter), QString::number(job.id.rings)) +
+           narrow + QStringLiteral("; ") + advice;
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "lasersvg.h"
+#include "mazemodel.h"
+#include "modelfile.h"
+#include "picture.h"
+#include "pictureformat.h"
+#include "poster.h"
+#include "savefile.h"
+#include "worksheet.h"
+
+#include <QPageSize>
+#include <QString>
+
+#include <optional>
+#include <span>
+
+class CMaze;
+
+// Every kind of output the program writes, one row of OutputRows() each.
+enum class OutputKind {
+    Bmp,
+    Png,
+    Svg,
+    Pdf,
+    Worksheet, // several mazes in one PDF file
+    Directory, // one picture file a maze in a directory
+    Poster,
+    Plotter,
+    Laser,
+    Stl,
+    ThreeMf,
+    Json,
+    JsonLines,
+};
+
+// What an output takes besides its maze, one bit each of OutputRow::takes.
+enum OutputTakes : unsigned {
+    TakesPens = 1u << 0,      // ink and line weight
+    TakesColours = 1u << 1,   // cells coloured by distance
+    TakesPage = 1u << 2,      // a paper
+    TakesPixels = 1u << 3,    // the side of a raster picture
+    TakesSeveral = 1u << 4,   // several mazes
+    TakesPoster = 1u << 5,    // a poster's size and the overlap of its sheets
+    TakesModelSize = 1u << 6, // a printed model's diameter, base and wall height
+    TakesMargin = 1u << 7,    // the margin round a laser-cut piece
+    TakesSolution = 1u << 8,  // the one maze drawn with its solution
+    TakesLayout = 1u << 9,    // pages laid out: mazes a page, heading, name line
+    TakesFormat = 1u << 10,   // a picture format for its files
+    TakesJson = 1u << 11,     // the maze as JSON written beside it
+    TakesAnswers = 1u << 12,  // the solutions of several mazes after them
+};
+
+// Everything an output is made from, filled in by the front end and completed by the row's
+// check: the maze and what it shows, and how it is written.
+struct OutputJob {
+    FilePath path;
+    const CMaze* maze = nullptr; // one maze, solved when solution is set
+    MazeId id;
+    bool solution = false;
+    PictureOutput output;  // the format, the paper (a poster's sheets), pixels and pens
+    WorksheetPlan several; // the mazes of kinds that take several
+    QPageSize posterSize;  // of a poster, and the overlap of its sheets
+    double overlap = PosterPlan::DEFAULT_OVERLAP;
+    std::optional<PosterPlan> poster; // the tiling, made by the poster's check
+    LaserOptions laser;
+    ModelSize model;
+    ExportProgress progress;
+};
+
+// One kind of output: how it is called and named, what it takes, how it is checked and
+// written. A row whose write is null is written by the front end itself (JSON, which may go
+// to standard output as it is made).
+struct OutputRow {
+    OutputKind kind;
+    const char* name;      // for messages: "PNG picture", "plotter drawing"
+    const char* noun;      // the kind in the plural: "PNG pictures", "3D models"
+    const char* option;    // the command line's option that asks for it, or null
+    const char* filter;    // the window's File > Export entry, or null when it has none
+    const char* extension; // of its files, without the dot; null for a directory
+    std::optional<PictureFormat> picture;
+    std::optional<ModelFormat> model;
+    unsigned takes; // OutputTakes
+    // Says why the job cannot be written, or nothing; may complete the job (the poster's
+    // plan). Runs before anything of the command is written. Null when nothing can refuse.
+    QString (*check)(OutputJob& job);
+    ExportResult (*write)(const OutputJob& job);
+
+    bool Takes(OutputTakes what) const { return (takes & what) != 0; }
+};
+
+// The rows in the order every list of outputs gives them.
+std::span<const OutputRow> OutputRows();
+const OutputRow& OutputRowOf(OutputKind kind);
+
+// Says why job's maze is too fine to print at job.model's size, or nothing when it prints.
+QString CheckModelFineness(OutputJob& job);
