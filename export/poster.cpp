@@ -169,7 +169,7 @@ bool PaintPoster(QPagedPaintDevice* device, const PosterPlan& plan, const MazePi
             if (!plan.IsUsed(r, c))
                 continue;
             ok = device->newPage() && ok;
-            PaintPosterSheet(painter, plan, picture, output.style, scale, r, c);
+            PaintPosterSheet(painter, plan, picture, output.style, scale, {r, c});
         }
     }
     return painter.end() && ok;
