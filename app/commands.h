@@ -57,7 +57,7 @@ constexpr int ID_VIEW_COLOUR_MAP_MAGMA = 32851;
 constexpr int ID_VIEW_COLOUR_MAP_CIVIDIS = 32852;
 constexpr int ID_VIEW_COLOUR_MAP_GREY = 32853;
 constexpr int ID_MAZE_HINT = 32821; // menu Maze > Hint
-// Generate > Style: ID_GENERATE_STYLE_FIRST + k is the k-th carving of kCarvings.
+// Generate > Style: ID_GENERATE_STYLE_FIRST + k is the k-th carving of kCarvingStyles.
 constexpr int ID_GENERATE_STYLE_FIRST = 32860;
 constexpr int ID_GENERATE_STYLE_HUNT_AND_KILL = 32860;
 constexpr int ID_GENERATE_STYLE_BACKTRACKER = 32861;

@@ -1,6 +1,7 @@
 #include "maze.h"
 #include "mazename.h"
 #include "mazestats.h"
+#include "mazetitle.h"
 #include "modalwatch.h"
 #include "settings.h"
 #include "statisticsdlg.h"
