@@ -1,5 +1,6 @@
 #include "outputkinds.h"
 
+#include "mazetitle.h"
 #include "plottersvg.h"
 
 #include <array>
@@ -74,7 +75,7 @@ ExportResult writeModel(const OutputJob& job, ModelFormat format) {
     style.distanceColours.reset();
     QString error;
     const bool ok = WriteModelFile(job.path, *job.maze, style, job.model, format,
-                                   MazeName(job.id.rings, job.id.seed), error);
+                                   MazeName(job.id), error);
     return written(job, ok, error);
 }
 
