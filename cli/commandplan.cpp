@@ -18,13 +18,14 @@ FilePath nativePath(const std::string& path) {
 }
 
 // How the pictures are written in format: the paper of PDF pages and of the outputs that take
-// a page (the locale is read only when it is needed), the pixels of BMP and PNG pictures, and
-// the pens, without the cells' colours where the output has none.
+// a page (the locale is read only when it is needed; a laser file takes the bed alone), the
+// pixels of BMP and PNG pictures, and the pens, without the cells' colours where the output
+// has none.
 PictureOutput pictureOutput(const CommandLineOptions& options, const OutputRow& row,
                             PictureFormat format) {
     PictureOutput output;
     output.format = format;
-    if (format == PictureFormat::Pdf || row.Takes(TakesPage))
+    if (format == PictureFormat::Pdf || (row.Takes(TakesPage) && row.kind != OutputKind::Laser))
         output.paper = options.page ? *options.page : LocalePaperSize();
     output.pixels = options.Pixels();
     output.style = options.Style();
@@ -65,6 +66,10 @@ OutputJob jobOf(const CommandLineOptions& options, std::uint32_t seed, const Out
     job.overlap = options.overlap.value_or(PosterPlan::DEFAULT_OVERLAP);
     job.laser.cut = options.laser.value_or(job.laser.cut);
     job.laser.margin = options.margin.value_or(job.laser.margin);
+    job.laser.narrowest = options.narrowest.value_or(job.laser.narrowest);
+    job.laser.diameter = options.diameter;
+    if (options.page)
+        job.laser.bed = options.page->size(QPageSize::Millimeter);
     job.model = options.Model();
     return job;
 }
@@ -141,5 +146,7 @@ std::optional<CommandPlan> PlanCommandLine(const CommandLineOptions& options, st
     if (plan.row && options.colour == CellColouring::Distance && !plan.row->Takes(TakesColours))
         plan.notes.push_back(std::string("gyrelith: ") + plan.row->noun +
                              " are not coloured; --colour distance is ignored");
+    for (const QString& note : plan.job.notes)
+        plan.notes.push_back("gyrelith: " + note.toStdString());
     return plan;
 }

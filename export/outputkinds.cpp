@@ -60,13 +60,17 @@ ExportResult writePlotter(const OutputJob& job) {
                       QStringLiteral("the plotter drawing could not be made"));
 }
 
-// Nothing refuses a laser drawing yet.
-QString checkLaser(OutputJob&) {
+QString checkLaser(OutputJob& job) {
+    QString error;
+    job.laserPlan = PlanLaser(*job.maze, job.output.style, job.laser, error);
+    if (!job.laserPlan)
+        return error;
+    job.notes += job.laserPlan->notes;
     return {};
 }
 
 ExportResult writeLaser(const OutputJob& job) {
-    return writeBytes(job, LaserSvgBytes(pictureOf(job), job.output, job.laser),
+    return writeBytes(job, LaserSvgBytes(pictureOf(job), *job.laserPlan),
                       QStringLiteral("the laser drawing could not be made"));
 }
 
@@ -74,8 +78,8 @@ ExportResult writeModel(const OutputJob& job, ModelFormat format) {
     MazeStyle style = job.output.style;
     style.distanceColours.reset();
     QString error;
-    const bool ok = WriteModelFile(job.path, *job.maze, style, job.model, format,
-                                   MazeName(job.id), error);
+    const bool ok =
+        WriteModelFile(job.path, *job.maze, style, job.model, format, MazeName(job.id), error);
     return written(job, ok, error);
 }
 
@@ -93,7 +97,7 @@ QString millimetres(double mm) {
 }
 
 constexpr unsigned kPicture = TakesPens | TakesColours | TakesSolution | TakesJson;
-constexpr unsigned kModel = TakesPens | TakesModelSize | TakesJson;
+constexpr unsigned kModel = TakesPens | TakesModelSize | TakesDiameter | TakesJson;
 
 constexpr std::array<OutputRow, 13> kRows = {{
     {OutputKind::Bmp, "BMP picture", "BMP pictures", nullptr, nullptr, "bmp", PictureFormat::Bmp,
@@ -122,7 +126,8 @@ constexpr std::array<OutputRow, 13> kRows = {{
      checkPlotter, writePlotter},
     {OutputKind::Laser, "laser drawing", "laser drawings", "--laser", nullptr, "svg",
      PictureFormat::Svg, std::nullopt,
-     TakesPens | TakesPage | TakesMargin | TakesSolution | TakesJson, checkLaser, writeLaser},
+     TakesPens | TakesPage | TakesMargin | TakesDiameter | TakesSolution | TakesJson, checkLaser,
+     writeLaser},
     {OutputKind::Stl, "STL model", "3D models", nullptr,
      QT_TRANSLATE_NOOP("FileCommands", "STL model to 3D-print (*.stl)"), "stl", std::nullopt,
      ModelFormat::Stl, kModel, CheckModelFineness, writeStl},

@@ -11,6 +11,7 @@
 
 #include <QPageSize>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <span>
@@ -42,13 +43,14 @@ enum OutputTakes : unsigned {
     TakesPixels = 1u << 3,    // the side of a raster picture
     TakesSeveral = 1u << 4,   // several mazes
     TakesPoster = 1u << 5,    // a poster's size and the overlap of its sheets
-    TakesModelSize = 1u << 6, // a printed model's diameter, base and wall height
-    TakesMargin = 1u << 7,    // the margin round a laser-cut piece
+    TakesModelSize = 1u << 6, // a printed model's base and wall height
+    TakesMargin = 1u << 7,    // the margin and the narrowest strip of a laser-cut piece
     TakesSolution = 1u << 8,  // the one maze drawn with its solution
     TakesLayout = 1u << 9,    // pages laid out: mazes a page, heading, name line
     TakesFormat = 1u << 10,   // a picture format for its files
     TakesJson = 1u << 11,     // the maze as JSON written beside it
     TakesAnswers = 1u << 12,  // the solutions of several mazes after them
+    TakesDiameter = 1u << 13, // the diameter of a piece: a printed model, a laser-cut one
 };
 
 // Everything an output is made from, filled in by the front end and completed by the row's
@@ -64,8 +66,10 @@ struct OutputJob {
     double overlap = PosterPlan::DEFAULT_OVERLAP;
     std::optional<PosterPlan> poster; // the tiling, made by the poster's check
     LaserOptions laser;
+    std::optional<LaserPlan> laserPlan; // made by the laser's check
     ModelSize model;
     ExportProgress progress;
+    QStringList notes; // the checks' notes for the user, told before anything is written
 };
 
 // One kind of output: how it is called and named, what it takes, how it is checked and
