@@ -218,22 +218,22 @@ TEST(WindowStyles, StatisticsShowTheMazeBesideTheMeanOfEachStyle) {
 TEST(WindowStyles, WorksheetDialogTakesStylesAndNames) {
     WindowTestApp();
     WorksheetPlan initial;
-    initial.carving = Carving::Kruskal;
-    initial.braid = 25;
+    initial.first.carving = Carving::Kruskal;
+    initial.first.braid = 25;
     CWorksheetDlg dialog(initial);
-    EXPECT_EQ(dialog.Plan().carving, Carving::Kruskal);
-    EXPECT_EQ(dialog.Plan().braid, 25);
+    EXPECT_EQ(dialog.Plan().first.carving, Carving::Kruskal);
+    EXPECT_EQ(dialog.Plan().first.braid, 25);
     dialog.m_pStyle->setCurrentIndex(static_cast<int>(Carving::Wilson));
     dialog.m_pBraid->setValue(100);
     dialog.m_pFirstNumber->setText(QStringLiteral("42"));
     WorksheetPlan plan = dialog.Plan();
-    EXPECT_EQ(plan.Id(plan.firstSeed), (MazeId{initial.rings, 42, Carving::Wilson, 100}));
+    EXPECT_EQ(plan.first, (MazeId{initial.first.rings, 42, Carving::Wilson, 100}));
 
     dialog.m_pFirstNumber->setText(QStringLiteral("r30-77-prim-braid50"));
     EXPECT_TRUE(dialog.m_pFirstNumber->hasAcceptableInput());
     plan = dialog.Plan();
-    EXPECT_EQ(plan.Id(plan.firstSeed), (MazeId{30, 77, Carving::Prim, 50}));
-    EXPECT_EQ(MazeName(plan.Id(plan.firstSeed + 1)), QStringLiteral("r30-78-prim-braid50"));
+    EXPECT_EQ(plan.first, (MazeId{30, 77, Carving::Prim, 50}));
+    EXPECT_EQ(MazeName(plan.Id(plan.first.seed + 1)), QStringLiteral("r30-78-prim-braid50"));
     dialog.m_pFirstNumber->setText(QStringLiteral("5-1-nope"));
     EXPECT_EQ(dialog.FirstNumber(), std::nullopt);
 }
