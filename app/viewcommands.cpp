@@ -51,7 +51,7 @@ void BindViewCommands(CZelView& view, CommandTable& table) {
         const Carving carving = kCarvings[k];
         table.BindHandler(id, [&view, carving] { view.OnGenerateStyle(carving); });
         table.BindUpdateHandler(id, [&view, carving](CCmdUI* pCmdUI) {
-            pCmdUI->SetCheck(view.ChosenStyle() == carving ? 1 : 0);
+            pCmdUI->SetCheck(view.Choice().Style() == carving ? 1 : 0);
         });
     }
     for (std::size_t k = 0; k < std::size(kBraidCommands); ++k) {
@@ -59,7 +59,7 @@ void BindViewCommands(CZelView& view, CommandTable& table) {
         const int braid = kBraidCommands[k].braid;
         table.BindHandler(id, [&view, braid] { view.OnGenerateBraid(braid); });
         table.BindUpdateHandler(id, [&view, braid](CCmdUI* pCmdUI) {
-            pCmdUI->SetCheck(view.ChosenBraid() == braid ? 1 : 0);
+            pCmdUI->SetCheck(view.Choice().Braid() == braid ? 1 : 0);
         });
     }
     for (std::size_t k = 0; k < PALETTE_WORDS.size(); ++k) {

@@ -48,8 +48,6 @@ CZelView::CZelView(QWidget* parent)
     m_style.ink = InkSetting();
     m_style.distanceColours = CellColoursSetting();
     m_colourMap = m_style.distanceColours.value_or(ColourMapSetting());
-    m_carving = StyleSetting();
-    m_nBraid = BraidSetting();
     connect(m_pPlay, &PlayOverlay::statusChanged, this, &CZelView::gameStatusChanged);
     connect(m_pPlay, &PlayOverlay::ended, this, &CZelView::displayStateChanged);
     connect(m_pPlay, &PlayOverlay::markerMoved, this, &CZelView::FollowMarker);
@@ -115,14 +113,11 @@ void CZelView::DrawMaze(CDC* pDC, int x0, int y0) {
 }
 
 void CZelView::NewMaze(int mazeRings, std::optional<std::uint32_t> seed) {
-    NewMaze(MazeId{mazeRings, seed ? *seed : CMaze::ClockSeed(), m_carving, m_nBraid});
+    NewMaze(m_choice.Id(mazeRings, seed ? *seed : CMaze::ClockSeed()));
 }
 
 void CZelView::NewMaze(const MazeId& id) {
-    m_nMazeRings = id.rings;
-    m_nSeed = id.seed;
-    m_shownCarving = id.carving;
-    m_nShownBraid = id.braid;
+    m_id = id;
     m_maze.SetRings(id.rings);
     m_maze.Reset();
     m_maze.Generate(id.seed, id.carving, id.braid);
@@ -159,17 +154,15 @@ void CZelView::OnGenerateByNumber() {
 }
 
 void CZelView::OnGenerateStyle(Carving carving) {
-    m_carving = carving;
-    SetStyleSetting(carving);
+    m_choice.ChooseStyle(carving);
     if (m_display.m_bShown)
-        NewMaze(m_nMazeRings);
+        NewMaze(m_id.rings);
 }
 
 void CZelView::OnGenerateBraid(int braid) {
-    m_nBraid = braid;
-    SetBraidSetting(braid);
+    m_choice.ChooseBraid(braid);
     if (m_display.m_bShown)
-        NewMaze(m_nMazeRings);
+        NewMaze(m_id.rings);
 }
 
 void CZelView::OnMazeStatistics() {
@@ -178,7 +171,7 @@ void CZelView::OnMazeStatistics() {
 }
 
 void CZelView::OnGenerateCustom() {
-    if (const std::optional<int> rings = AskCustomRings(window(), m_nMazeRings))
+    if (const std::optional<int> rings = AskCustomRings(window(), m_id.rings))
         NewMaze(*rings);
 }
 
@@ -202,7 +195,7 @@ void CZelView::OnSolve() {
 int CZelView::StepsPerTick() const {
     // The nine sizes keep one step a tick; a longer way takes as many as show it whole in
     // about ten seconds.
-    if (SizeOfRings(m_nMazeRings) != 0)
+    if (SizeOfRings(m_id.rings) != 0)
         return 1;
     return std::max(1, (m_maze.m_nPathLen * kTimerPeriodMs + kWholeWayMs - 1) / kWholeWayMs);
 }
@@ -260,7 +253,7 @@ void CZelView::OnUpdateViewFit(CCmdUI* pCmdUI) {
 
 void CZelView::OnPlay() {
     if (!m_display.m_bShown)
-        NewMaze(m_bSizeChosen ? m_nMazeRings : RingsOfSize(kPlaySize));
+        NewMaze(m_bSizeChosen ? m_id.rings : RingsOfSize(kPlaySize));
     if (m_display.m_nAnimState != MazeDisplay::ANIM_HIDDEN) {
         // With the way out on show there would be nothing left to find.
         m_display.HidePath();

@@ -6,6 +6,7 @@
 #include "mazedisplay.h"
 #include "mazesize.h"
 #include "mazestyle.h"
+#include "newmazechoice.h"
 #include "pathlayers.h"
 #include "playoverlay.h"
 #include "printinfo.h"
@@ -63,8 +64,7 @@ public:
     // the settings; a maze on show is made again in them, of its size and with a new seed.
     void OnGenerateStyle(Carving carving);
     void OnGenerateBraid(int braid);
-    Carving ChosenStyle() const { return m_carving; }
-    int ChosenBraid() const { return m_nBraid; }
+    const NewMazeChoice& Choice() const { return m_choice; }
     // Maze > Statistics: the numbers of the maze on show beside the mean of 200 mazes of its
     // size for each style, with its braid.
     void OnMazeStatistics();
@@ -147,9 +147,9 @@ public:
     const MazeDisplay& Display() const { return m_display; }
     SolutionShown Shown() const override { return m_display.Shown(m_maze.m_nPathLen); }
     const MazeStyle& Style() const override { return m_style; }
-    MazeId Id() const override { return {m_nMazeRings, m_nSeed, m_shownCarving, m_nShownBraid}; }
-    int MazeRings() const { return m_nMazeRings; }
-    std::uint32_t Seed() const { return m_nSeed; }
+    MazeId Id() const override { return m_id; }
+    int MazeRings() const { return m_id.rings; }
+    std::uint32_t Seed() const { return m_id.seed; }
     // The off-screen 700 x 700 bitmap that File > Save draws on; none before OnInitialUpdate.
     const QImage* Bitmap() const { return m_pBitmap.get(); }
     QtImageDC* MemDC() const override { return m_pMemDC.get(); }
@@ -194,12 +194,9 @@ private:
     void FollowMarker();
     QRect ToWidgetRect(const QRect& deviceRect) const;
 
-    int m_nMazeRings = 4;
-    std::uint32_t m_nSeed = 0;                     // of the maze generated last
-    Carving m_shownCarving = Carving::HuntAndKill; // and its style
-    int m_nShownBraid = 0;                         // and braid
-    Carving m_carving = Carving::HuntAndKill;      // the style chosen for new mazes
-    int m_nBraid = 0;                              // the braid chosen for new mazes
+    // The maze generated last; its rings are those of the size last chosen, 4 before any.
+    MazeId m_id{.rings = 4};
+    NewMazeChoice m_choice; // how new mazes are made
     CMaze m_maze;
     MazeDisplay m_display;
     std::unique_ptr<QImage> m_pBitmap;

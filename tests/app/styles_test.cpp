@@ -163,7 +163,7 @@ TEST(WindowStyles, MazeByNumberTakesStylesAndBraids) {
     w.Trigger(ID_GENERATE_BY_NUMBER);
     EXPECT_EQ(messages, 1);
     expectShowsItsName(w, QStringLiteral("r30-77-prim-braid50"));
-    EXPECT_EQ(w.view->ChosenStyle(), Carving::HuntAndKill);
+    EXPECT_EQ(w.view->Choice().Style(), Carving::HuntAndKill);
 }
 
 // Maze > Statistics shows the numbers of the maze on show and, once worked out, the mean of
