@@ -13,7 +13,6 @@
 #include "settings.h"
 #include "statisticsdlg.h"
 #include "stepboundsdc.h"
-#include "worksheet.h"
 #include "zoompan.h"
 
 #include <QAction>
@@ -39,7 +38,8 @@ CZelView::CZelView(QWidget* parent)
     : QWidget(parent), m_layers(m_maze, m_display, m_style),
       m_pPlay(new PlayOverlay(this, m_maze, m_style, [this] { return ScreenTransform(); })),
       m_pZoom(new ZoomPan(this)), m_pFiles(new FileCommands(this, *this)),
-      m_pPointer(new PointerDistance(this)) {
+      m_pPointer(new PointerDistance(this, m_maze, m_display, m_style,
+                                     [this] { return ScreenTransform(); })) {
     setObjectName(QStringLiteral("view"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
@@ -52,6 +52,8 @@ CZelView::CZelView(QWidget* parent)
     connect(m_pPlay, &PlayOverlay::ended, this, &CZelView::displayStateChanged);
     connect(m_pPlay, &PlayOverlay::markerMoved, this, &CZelView::FollowMarker);
     connect(m_pFiles, &FileCommands::statusMessage, this, &CZelView::statusMessage);
+    connect(this, &CZelView::displayStateChanged, m_pPointer, &PointerDistance::Refresh);
+    connect(m_pZoom, &ZoomPan::changed, m_pPointer, &PointerDistance::Refresh);
     m_layers.SetWallsReadyHandler([this] { update(); });
     connect(m_pZoom, &ZoomPan::changed, this, [this](bool scaled) {
         m_layers.SetView(m_pZoom->View());
@@ -192,19 +194,17 @@ void CZelView::OnSolve() {
     emit displayStateChanged();
 }
 
-int CZelView::StepsPerTick() const {
-    // The nine sizes keep one step a tick; a longer way takes as many as show it whole in
-    // about ten seconds.
-    if (SizeOfRings(m_id.rings) != 0)
+int StepsPerTick(int cellRings, int pathLen) {
+    if (SizeOfRings(cellRings) != 0)
         return 1;
-    return std::max(1, (m_maze.m_nPathLen * kTimerPeriodMs + kWholeWayMs - 1) / kWholeWayMs);
+    return std::max(1, (pathLen * kTimerPeriodMs + kWholeWayMs - 1) / kWholeWayMs);
 }
 
 void CZelView::OnTimer() {
     const int stateBefore = m_display.m_nAnimState;
     QRect box;
     bool all = false;
-    for (int i = StepsPerTick(); i > 0; --i) {
+    for (int i = StepsPerTick(m_id.rings, m_maze.m_nPathLen); i > 0; --i) {
         const std::optional<MazeDisplay::TickStep> step = m_display.Tick(m_maze.m_nPathLen);
         if (!step)
             break;
@@ -225,30 +225,6 @@ void CZelView::OnTimer() {
 void CZelView::FollowMarker() {
     const GamePoint centre = MazeGame::CellCentre(m_maze, m_pPlay->Game().Marker());
     m_pZoom->Follow(ScreenTransform().map(QPointF(centre.x, centre.y)) * devicePixelRatioF());
-}
-
-void CZelView::OnViewZoomIn() {
-    m_pZoom->ZoomIn();
-}
-
-void CZelView::OnViewZoomOut() {
-    m_pZoom->ZoomOut();
-}
-
-void CZelView::OnViewFit() {
-    m_pZoom->Fit();
-}
-
-void CZelView::OnUpdateViewZoomIn(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_display.m_bShown && m_pZoom->CanZoomIn());
-}
-
-void CZelView::OnUpdateViewZoomOut(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_display.m_bShown && m_pZoom->CanZoomOut());
-}
-
-void CZelView::OnUpdateViewFit(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_display.m_bShown && m_pZoom->CanZoomOut());
 }
 
 void CZelView::OnPlay() {
@@ -309,10 +285,6 @@ void CZelView::OnUpdateViewColourMap(CCmdUI* pCmdUI, Palette palette) {
     pCmdUI->SetCheck(m_colourMap == palette ? 1 : 0);
     // Black ink draws every map as the grey ramp.
     pCmdUI->Enable(m_style.ink != Ink::Black);
-}
-
-QString CZelView::MazeTitleText() const {
-    return MazeTitle(Id());
 }
 
 void CZelView::WaitForTiles() {

@@ -104,7 +104,7 @@ TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
         QStringList args = {QStringLiteral("--size"),
                             QStringLiteral("4"),
                             QStringLiteral("--seed"),
-                            QString::number(w.view->Seed()),
+                            QString::number(w.view->Id().seed),
                             QStringLiteral("--ink"),
                             c.black ? QStringLiteral("black") : QStringLiteral("colour"),
                             QStringLiteral("--export"),
@@ -214,7 +214,7 @@ TEST_F(ExportCommandsTest, ColourByDistanceFillsTheViewAndTheExportAndIsRemember
         const QString expected = path(QStringLiteral("cli.png"));
         ASSERT_TRUE(
             runProgram({QStringLiteral("--size"), QStringLiteral("6"), QStringLiteral("--seed"),
-                        QString::number(w.view->Seed()), QStringLiteral("--colour"),
+                        QString::number(w.view->Id().seed), QStringLiteral("--colour"),
                         QStringLiteral("distance"), QStringLiteral("--export"), expected}));
         EXPECT_TRUE(ReadFileBytes(path(QStringLiteral("maze.png"))) == ReadFileBytes(expected));
     }

@@ -42,7 +42,7 @@ void expectShowsItsName(const StartedWindow& w, const QString& name) {
 }
 
 QString seedName(const StartedWindow& w, const char* rest) {
-    return QStringLiteral("5-%1%2").arg(w.view->Seed()).arg(QLatin1String(rest));
+    return QStringLiteral("5-%1%2").arg(w.view->Id().seed).arg(QLatin1String(rest));
 }
 
 // The command of Generate > Braid that chooses braid.
@@ -70,7 +70,7 @@ TEST(WindowStyles, StyleAndBraidMakeTheMazeAgainAndAreKept) {
         SCOPED_TRACE(CarvingName(carving));
         w.Trigger(StyleCommandId(carving));
         expectShowsItsName(w, QString::fromStdString(
-                                  FormatMazeName({RingsOfSize(5), w.view->Seed(), carving, 0})));
+                                  FormatMazeName({RingsOfSize(5), w.view->Id().seed, carving, 0})));
         EXPECT_EQ(StyleSetting(), carving);
     }
     w.Trigger(StyleCommandId(Carving::Wilson));
@@ -79,7 +79,7 @@ TEST(WindowStyles, StyleAndBraidMakeTheMazeAgainAndAreKept) {
         SCOPED_TRACE(braid);
         w.Trigger(kBraidIds.Id(k));
         expectShowsItsName(w, QString::fromStdString(FormatMazeName(
-                                  {RingsOfSize(5), w.view->Seed(), Carving::Wilson, braid})));
+                                  {RingsOfSize(5), w.view->Id().seed, Carving::Wilson, braid})));
         EXPECT_EQ(BraidSetting(), braid);
     }
     w.Trigger(braidCommandId(50));
@@ -98,7 +98,7 @@ TEST(WindowStyles, StyleAndBraidMakeTheMazeAgainAndAreKept) {
         EXPECT_EQ(w.Action(kBraidIds.Id(k))->isChecked(), kBraidCommands[k].braid == 50) << k;
     w.Trigger(StyleCommandId(Carving::HuntAndKill));
     w.Trigger(braidCommandId(0));
-    EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze 3-%1").arg(w.view->Seed()));
+    EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze 3-%1").arg(w.view->Id().seed));
 }
 
 // Generate > Style lists every carving of the table in its order, each item with its prompt;
@@ -163,7 +163,9 @@ TEST(WindowStyles, MazeByNumberTakesStylesAndBraids) {
     w.Trigger(ID_GENERATE_BY_NUMBER);
     EXPECT_EQ(messages, 1);
     expectShowsItsName(w, QStringLiteral("r30-77-prim-braid50"));
-    EXPECT_EQ(w.view->Choice().Style(), Carving::HuntAndKill);
+    EXPECT_EQ(StyleSetting(), Carving::HuntAndKill);
+    w.frame->Commands().UpdateCommandUI();
+    EXPECT_TRUE(w.Action(StyleCommandId(Carving::HuntAndKill))->isChecked());
 }
 
 // Maze > Statistics shows the numbers of the maze on show and, once worked out, the mean of
