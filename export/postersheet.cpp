@@ -1,8 +1,8 @@
 #include "postersheet.h"
 
 #include "picture.h"
-#include "poster.h"
 #include "posterdrawing.h"
+#include "posterplan.h"
 #include "qtdc.h"
 #include "visiblewalls.h"
 
