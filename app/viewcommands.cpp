@@ -58,9 +58,9 @@ void CZelView::BindCommands(CommandTable& table) {
             pCmdUI->Enable(m_display.m_bShown && m_pZoom->CanZoomOut());
         });
     }
-    for (std::size_t k = 0; k < kCarvings.size(); ++k) {
+    for (std::size_t k = 0; k < kCarvingStyles.size(); ++k) {
         const int id = kStyleIds.Id(k);
-        const Carving carving = kCarvings[k];
+        const Carving carving = kCarvingStyles[k].carving;
         table.BindHandler(id, [this, carving] { OnGenerateStyle(carving); });
         table.BindUpdateHandler(id, [this, carving](CCmdUI* pCmdUI) {
             pCmdUI->SetCheck(m_choice.Style() == carving ? 1 : 0);

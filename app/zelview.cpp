@@ -8,6 +8,7 @@
 #include "mazename.h"
 #include "mazenumberdlg.h"
 #include "mazesize.h"
+#include "mazetitle.h"
 #include "pointerdistance.h"
 #include "qtdc.h"
 #include "settings.h"
@@ -120,9 +121,7 @@ void CZelView::NewMaze(int mazeRings, std::optional<std::uint32_t> seed) {
 
 void CZelView::NewMaze(const MazeId& id) {
     m_id = id;
-    m_maze.SetRings(id.rings);
-    m_maze.Reset();
-    m_maze.Generate(id.seed, id.carving, id.braid);
+    MakeMaze(m_maze, id);
     m_display.NewMaze();
     m_bSizeChosen = true;
     m_pPlay->Stop();

@@ -1,11 +1,11 @@
 #include "cupsfixture.h"
+#include "mazetitle.h"
 #include "modalwatch.h"
 #include "pdfcheck.h"
 #include "posterdlg.h"
 #include "printposter.h"
 #include "printsession.h"
 #include "windowfixture.h"
-#include "worksheet.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>

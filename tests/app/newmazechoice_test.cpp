@@ -56,9 +56,10 @@ TEST(NewMazeChoice, WithoutKeptChoicesMazesAreHuntAndKillWithoutBraid) {
 // Every style and braid chosen makes the ids of new mazes and is what the next start finds.
 TEST(NewMazeChoice, ChoicesMakeTheIdsAndAreKeptForTheNextStart) {
     settingsFileHolds({});
-    for (const Carving carving : kCarvings) {
+    for (const CarvingStyle& style : kCarvingStyles) {
+        const Carving carving = style.carving;
         for (const int braid : {MIN_BRAID, 25, MAX_BRAID}) {
-            SCOPED_TRACE(testing::Message() << CarvingName(carving) << " braid " << braid);
+            SCOPED_TRACE(testing::Message() << style.word << " braid " << braid);
             NewMazeChoice choice;
             choice.ChooseStyle(carving);
             choice.ChooseBraid(braid);
