@@ -37,10 +37,7 @@ PictureOutput pictureOutput(const CommandLineOptions& options, const OutputRow& 
 WorksheetPlan worksheetPlan(const CommandLineOptions& options, std::uint32_t seed,
                             const PictureOutput& output) {
     WorksheetPlan plan;
-    plan.rings = options.Rings();
-    plan.firstSeed = seed;
-    plan.carving = options.Id(seed).carving;
-    plan.braid = options.Id(seed).braid;
+    plan.first = options.Id(seed);
     plan.count = options.count > 0 ? options.count : 1;
     plan.answers = options.answers;
     plan.output = output;
