@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -112,7 +113,7 @@ int descriptorNamed(const QByteArray& path) {
 struct WriteTarget {
     QByteArray path;     // the file to replace: the name with its symbolic links followed
     int descriptor = -1; // the process's own open descriptor that the name leads to, or -1
-    int error = 0;       // why the links cannot be followed, or 0
+    int error = 0;       // why the name cannot be followed or written, or 0
 };
 
 // Follows path's symbolic links one by one, as the shell's > does, to the file that a write
@@ -126,8 +127,10 @@ WriteTarget writeTarget(const QByteArray& path) {
             return target;
         struct stat info {};
         if (::lstat(target.path.constData(), &info) != 0) {
-            if (errno == ELOOP)
-                target.error = ELOOP;
+            // A name its folder cannot hold is refused as such, before a temporary file
+            // could stand in for it.
+            if (errno == ELOOP || errno == ENAMETOOLONG)
+                target.error = errno;
             return target;
         }
         if (!S_ISLNK(info.st_mode))
@@ -153,10 +156,28 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// The name of a new temporary file beside target, as a template for SignalSafeTemporary.
+// The longest file name that directory takes.
+qsizetype nameLimit(const QByteArray& directory) {
+    const long limit = ::pathconf(directory.constData(), _PC_NAME_MAX);
+    return limit > 0 && limit < PATH_MAX ? limit : NAME_MAX;
+}
+
+constexpr qsizetype kTemporaryAddition = 8; // the dot before the name and ".XXXXXX" after it
+
+// The name of a new temporary file beside target, as a template for SignalSafeTemporary:
+// ".NAME.XXXXXX", with NAME cut short where the whole would pass the folder's limit on a
+// name. The cut falls between UTF-8 characters, so the name stays one that a folder that
+// insists on UTF-8 takes.
 QByteArray temporaryTemplate(const QByteArray& target) {
     const qsizetype slash = target.lastIndexOf('/');
-    return target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
+    QByteArray name = target.mid(slash + 1);
+    qsizetype keep = std::max<qsizetype>(nameLimit(directoryOf(target)) - kTemporaryAddition, 0);
+    if (name.size() > keep) {
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+            --keep;
+        name.truncate(keep);
+    }
+    return target.left(slash + 1) + '.' + name + ".XXXXXX";
 }
 
 // Flushes fd to the disk, closes it and renames tempPath over target. fd is closed and

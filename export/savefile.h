@@ -38,8 +38,10 @@ private:
 // they lead to, which is written or created there. A file that may not be written (a read-only
 // one, unless the program runs as root) is refused. Targets that are not regular files (a
 // terminal, a pipe, /dev/null) are written directly, and the process's own open descriptors
-// (/dev/stdout, /dev/fd/N, /proc/self/fd/N) in place, from where they stand. On failure Open
-// and Commit return false and set error to what failed and the system's reason.
+// (/dev/stdout, /dev/fd/N, /proc/self/fd/N) in place, from where they stand. A name that is
+// too long for its folder is refused as such, and one up to the folder's limit is written:
+// the temporary file's name is shortened to fit. On failure Open and Commit return false and
+// set error to what failed and the system's reason.
 class SaveFile {
 public:
     SaveFile();

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -33,6 +34,12 @@ QList<QByteArray> hiddenNames(const QString& directory) {
 
 bool write(SaveFile& file, const QByteArray& bytes) {
     return WriteAll(file.Device(), bytes.constData(), bytes.size());
+}
+
+bool isUtf8(const QByteArray& bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
 }
 
 } // namespace
@@ -104,4 +111,49 @@ TEST(SaveFile, AFileGivenUpLeavesTheOldFileAndNoTemporary) {
         EXPECT_EQ(ReadFileBytes(path), "old\n");
         EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("keep.txt")});
     }
+}
+
+// Every name that the folder takes can be written, up to its longest: the temporary file's
+// name is cut to fit, between two characters, and is gone when the file is in place. A name
+// longer than that is refused as too long, not blamed on the folder.
+TEST(SaveFile, NamesUpToTheFoldersLimitAreWritten) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const long limit = ::pathconf(QFile::encodeName(dir.path()).constData(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 16);
+    // A name of length bytes: prefix, then as many two-byte letters as fit, then an ending that
+    // makes up the length. Prefixes of both parities put the cut inside a letter once.
+    const auto nameOf = [](qsizetype length, const QByteArray& prefix) {
+        const QByteArray ending = (length - prefix.size()) % 2 ? ".json" : ".txt";
+        QByteArray name = prefix;
+        while (name.size() + ending.size() < length)
+            name += "\xc3\xbc";
+        return name + ending;
+    };
+    const QList<QByteArray> names = {
+        QByteArray(limit - 8, 'a'), QByteArray(limit - 7, 'a'), QByteArray(limit, 'a'),
+        nameOf(limit, ""),          nameOf(limit, "a"),         nameOf(limit - 6, "a"),
+    };
+    for (const QByteArray& name : names) {
+        SCOPED_TRACE(name.size());
+        const QByteArray path = QFile::encodeName(dir.path()) + '/' + name;
+        SaveFile file;
+        QString error;
+        ASSERT_TRUE(file.Open(FilePath::FromNative(path), error)) << error.toStdString();
+        ASSERT_TRUE(write(file, "whole\n"));
+        const QList<QByteArray> temporaries = hiddenNames(dir.path());
+        ASSERT_EQ(temporaries.size(), 1);
+        EXPECT_LE(temporaries[0].size(), limit);
+        EXPECT_TRUE(isUtf8(temporaries[0])) << temporaries[0].toHex().toStdString();
+        ASSERT_TRUE(file.Commit(error)) << error.toStdString();
+        EXPECT_EQ(ReadFileBytes(QFile::decodeName(path)), "whole\n");
+        EXPECT_EQ(filesIn(dir.path()), QStringList{QFile::decodeName(name)});
+        ASSERT_TRUE(QFile::remove(QFile::decodeName(path)));
+    }
+
+    QString error;
+    const QByteArray tooLong = QFile::encodeName(dir.path()) + '/' + QByteArray(limit + 1, 'a');
+    EXPECT_FALSE(WriteFileAtomically(FilePath::FromNative(tooLong), "x", error));
+    EXPECT_EQ(error, QStringLiteral("File name too long"));
+    EXPECT_TRUE(filesIn(dir.path()).isEmpty());
 }
