@@ -68,6 +68,8 @@ TEST(FullDisk, EveryOutputIsWholeOrLeavesTheOldFile) {
         {"svg", "old.svg", {"--size", "9", "--seed", "7"}},
         {"pdf", "old.pdf", {"--size", "9", "--seed", "7"}, false, true},
         {"json", "old.json", {"--size", "9", "--seed", "7"}, true},
+        // A batch of 1.5 MB, written as it is made: the disk may fill between two writes.
+        {"json lines", "old.jsonl", {"--size", "9", "--seed", "7", "--count", "100"}, true},
         {"worksheet",
          "class.pdf",
          {"--size", "3", "--seed", "7", "--count", "4", "--answers"},
