@@ -25,13 +25,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
-
-// Readable failures: texts print as text.
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
 namespace {
 
 // Makes locale the default one, which the window takes its language from, for one test.

@@ -10,13 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <tuple>
-
-// Readable failures: texts print as text.
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
