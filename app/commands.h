@@ -62,7 +62,7 @@ constexpr int ID_VIEW_COLOUR_MAP_MAGMA = 32851;
 constexpr int ID_VIEW_COLOUR_MAP_CIVIDIS = 32852;
 constexpr int ID_VIEW_COLOUR_MAP_GREY = 32853;
 constexpr int ID_MAZE_HINT = 32821; // menu Maze > Hint
-// Generate > Style: ID_GENERATE_STYLE_FIRST + k is the k-th carving of kCarvings
+// Generate > Style: ID_GENERATE_STYLE_FIRST + k is the k-th carving of kCarvingStyles
 // (kStyleIds). Generate > Braid: ID_GENERATE_BRAID_FIRST + k is the k-th row of
 // kBraidCommands (kBraidIds).
 constexpr int ID_GENERATE_STYLE_FIRST = 32900;
@@ -93,7 +93,7 @@ struct StringEntry {
 };
 
 // The texts of Generate > Style's command for each carving: the menu item, and as in
-// kStringTable its status-bar prompt, "\n", its tooltip. Every carving of kCarvings has one
+// kStringTable its status-bar prompt, "\n", its tooltip. Every carving of kCarvingStyles has one
 // row (checked below), so a new carving cannot reach the menu without its texts.
 struct StyleCommand {
     Carving carving;
@@ -158,7 +158,7 @@ inline constexpr CommandBlock kGenerateSizeIds{ID_GENERATE_SIZE1, 9, 9, true};
 inline constexpr CommandBlock kColourMapIds{ID_VIEW_COLOUR_MAP_FIRST, 10,
                                             static_cast<int>(PALETTE_WORDS.size()), true};
 inline constexpr CommandBlock kStyleIds{ID_GENERATE_STYLE_FIRST, 40,
-                                        static_cast<int>(kCarvings.size()), false};
+                                        static_cast<int>(kCarvingStyles.size()), false};
 inline constexpr CommandBlock kBraidIds{ID_GENERATE_BRAID_FIRST, 20,
                                         static_cast<int>(std::size(kBraidCommands)), false};
 inline constexpr CommandBlock kCommandBlocks[] = {kSizeButtonIds, kGenerateSizeIds, kColourMapIds,
@@ -167,7 +167,7 @@ inline constexpr CommandBlock kCommandBlocks[] = {kSizeButtonIds, kGenerateSizeI
 // The command of Generate > Style that chooses carving.
 constexpr int StyleCommandId(Carving carving) {
     std::size_t row = 0;
-    while (row < kCarvings.size() && kCarvings[row] != carving)
+    while (row < kCarvingStyles.size() && kCarvingStyles[row].carving != carving)
         ++row;
     return kStyleIds.Id(row);
 }
@@ -270,7 +270,7 @@ inline constexpr StringEntry kStringTable[] = {
 // The text of string id, or an empty text when the table has none.
 constexpr const char* StringText(int id) {
     if (kStyleIds.HasRow(id)) {
-        const StyleCommand* command = StyleCommandOf(kCarvings[id - kStyleIds.first]);
+        const StyleCommand* command = StyleCommandOf(kCarvingStyles[id - kStyleIds.first].carving);
         return command ? command->strings : "";
     }
     if (kBraidIds.HasRow(id))
@@ -293,11 +293,11 @@ struct MenuItem {
 };
 
 // Generate > Style and Generate > Braid: radio items, one of them checked. The styles come in
-// the order of kCarvings.
+// the order of kCarvingStyles.
 inline constexpr auto kStyleMenu = [] {
-    std::array<MenuItem, kCarvings.size()> items{};
-    for (std::size_t k = 0; k < kCarvings.size(); ++k) {
-        const StyleCommand* command = StyleCommandOf(kCarvings[k]);
+    std::array<MenuItem, kCarvingStyles.size()> items{};
+    for (std::size_t k = 0; k < kCarvingStyles.size(); ++k) {
+        const StyleCommand* command = StyleCommandOf(kCarvingStyles[k].carving);
         items[k] = {kStyleIds.Id(k), command ? command->menuText : ""};
     }
     return items;
@@ -452,8 +452,8 @@ static_assert(CommandIdsApart(kCommandBlocks, kStringTable),
               "two command ids are the same, or a block has no room for its rows");
 
 constexpr bool EveryCarvingHasStyleTexts() {
-    for (const Carving carving : kCarvings) {
-        if (!StyleCommandOf(carving))
+    for (const CarvingStyle& style : kCarvingStyles) {
+        if (!StyleCommandOf(style.carving))
             return false;
     }
     return true;

@@ -1,6 +1,6 @@
 #include "makeworksheet.h"
 
-#include "mazename.h"
+#include "mazetitle.h"
 #include "messagebox.h"
 #include "quoted.h"
 #include "savedlg.h"

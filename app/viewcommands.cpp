@@ -46,9 +46,9 @@ void BindViewCommands(CZelView& view, CommandTable& table) {
                          {ID_VIEW_COLOUR_BY_DISTANCE, &CZelView::OnUpdateViewColourByDistance},
                          {ID_MAZE_STATISTICS, &CZelView::OnUpdateMazeStatistics},
                      });
-    for (std::size_t k = 0; k < kCarvings.size(); ++k) {
+    for (std::size_t k = 0; k < kCarvingStyles.size(); ++k) {
         const int id = kStyleIds.Id(k);
-        const Carving carving = kCarvings[k];
+        const Carving carving = kCarvingStyles[k].carving;
         table.BindHandler(id, [&view, carving] { view.OnGenerateStyle(carving); });
         table.BindUpdateHandler(id, [&view, carving](CCmdUI* pCmdUI) {
             pCmdUI->SetCheck(view.ChosenStyle() == carving ? 1 : 0);

@@ -8,6 +8,7 @@
 #include "mazejson.h"
 #include "mazemodel.h"
 #include "mazename.h"
+#include "mazetitle.h"
 #include "modelfile.h"
 #include "modelfineness.h"
 #include "plottersvg.h"

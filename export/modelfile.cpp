@@ -2,6 +2,8 @@
 
 #include "reproduciblepdf.h"
 
+#include "mazename.h"
+
 #include <QDateTime>
 #include <QUuid>
 #include <QtEndian>

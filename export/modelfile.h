@@ -3,7 +3,7 @@
 #include "mazemodel.h"
 #include "savefile.h"
 
-#include "mazename.h"
+#include "mazeid.h"
 #include "mazestyle.h"
 
 #include <QByteArray>

@@ -59,7 +59,7 @@ TEST(CommandIds, EveryStyleAndBraidHasItsTexts) {
             }
         }
     }
-    for (const Carving carving : kCarvings)
+    for (const auto& [carving, word, carve] : kCarvingStyles)
         EXPECT_TRUE(kStyleIds.HasRow(StyleCommandId(carving)));
     EXPECT_EQ(QString::fromUtf8(StringText(StyleCommandId(Carving::Wilson))),
               QStringLiteral("Carve so that every possible maze is equally likely\nWilson"));

@@ -3,6 +3,7 @@
 #include "mazename.h"
 #include "mazesize.h"
 #include "mazestats.h"
+#include "mazetitle.h"
 #include "modalwatch.h"
 #include "settings.h"
 #include "statisticsdlg.h"
@@ -66,8 +67,8 @@ TEST(WindowStyles, StyleAndBraidMakeTheMazeAgainAndAreKept) {
     w.Trigger(ID_SIZE1 + 4);
     expectShowsItsName(w, seedName(w, ""));
 
-    for (const Carving carving : kCarvings) {
-        SCOPED_TRACE(CarvingName(carving));
+    for (const auto& [carving, word, carve] : kCarvingStyles) {
+        SCOPED_TRACE(word);
         w.Trigger(StyleCommandId(carving));
         expectShowsItsName(w, QString::fromStdString(
                                   FormatMazeName({RingsOfSize(5), w.view->Seed(), carving, 0})));
@@ -90,7 +91,7 @@ TEST(WindowStyles, StyleAndBraidMakeTheMazeAgainAndAreKept) {
     w.Trigger(ID_SIZE1 + 2);
     EXPECT_TRUE(w.frame->StatusBar()->MazeName().endsWith(QStringLiteral("-wilson-braid50")));
     w.frame->Commands().UpdateCommandUI();
-    for (const Carving carving : kCarvings) {
+    for (const auto& [carving, word, carve] : kCarvingStyles) {
         const int id = StyleCommandId(carving);
         EXPECT_EQ(w.Action(id)->isChecked(), carving == Carving::Wilson) << id;
     }
@@ -120,11 +121,11 @@ TEST(WindowStyles, TheStyleMenuListsEveryCarvingOfTheTable) {
             braids = item->menu()->actions();
     }
     w.frame->Commands().UpdateCommandUI();
-    ASSERT_EQ(styles.size(), static_cast<qsizetype>(kCarvings.size()));
-    for (std::size_t k = 0; k < kCarvings.size(); ++k) {
-        SCOPED_TRACE(CarvingName(kCarvings[k]));
+    ASSERT_EQ(styles.size(), static_cast<qsizetype>(kCarvingStyles.size()));
+    for (std::size_t k = 0; k < kCarvingStyles.size(); ++k) {
+        SCOPED_TRACE(CarvingName(kCarvingStyles[k].carving));
         const int id = styles[static_cast<qsizetype>(k)]->data().toInt();
-        EXPECT_EQ(id, StyleCommandId(kCarvings[k]));
+        EXPECT_EQ(id, StyleCommandId(kCarvingStyles[k].carving));
         EXPECT_FALSE(styles[static_cast<qsizetype>(k)]->statusTip().isEmpty());
         EXPECT_FALSE(styles[static_cast<qsizetype>(k)]->toolTip().isEmpty());
         EXPECT_TRUE(styles[static_cast<qsizetype>(k)]->isCheckable());

@@ -34,9 +34,7 @@ namespace {
 
 std::unique_ptr<CMaze> generated(int cellRings, std::uint32_t seed) {
     auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(seed);
+    MakeMaze(*maze, MazeId{cellRings, seed});
     return maze;
 }
 
@@ -346,7 +344,7 @@ TEST(MazeModel, EveryPassageIsAsWideAsTheFinenessSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rings);
         auto maze = std::make_unique<CMaze>();
-        GenerateMaze(*maze, {c.rings, c.seed, c.carving, c.braid});
+        MakeMaze(*maze, {c.rings, c.seed, c.carving, c.braid});
         const MazeStyle style{Ink::Colour, c.line};
         ModelSize size;
         size.diameter = FinenessOf(*maze, style, size).smallestDiameter;
