@@ -68,6 +68,7 @@ OutputJob jobOf(const CommandLineOptions& options, std::uint32_t seed, const Out
     if (options.page)
         job.laser.bed = options.page->size(QPageSize::Millimeter);
     job.model = options.Model();
+    job.diameterAsked = options.diameter.has_value();
     return job;
 }
 

@@ -1,6 +1,7 @@
 #include "outputkinds.h"
 
 #include "mazetitle.h"
+#include "modelfineness.h"
 #include "plottersvg.h"
 
 #include <array>
@@ -78,8 +79,7 @@ ExportResult writeModel(const OutputJob& job, ModelFormat format) {
     MazeStyle style = job.output.style;
     style.distanceColours.reset();
     QString error;
-    const bool ok =
-        WriteModelFile(job.path, *job.maze, style, job.model, format, MazeName(job.id), error);
+    const bool ok = WriteModelFile(job.path, {*job.maze, job.id, style, job.model}, format, error);
     return written(job, ok, error);
 }
 
@@ -89,11 +89,6 @@ ExportResult writeStl(const OutputJob& job) {
 
 ExportResult writeThreeMf(const OutputJob& job) {
     return writeModel(job, ModelFormat::ThreeMf);
-}
-
-// Millimetres to the hundredth: "0.73 mm".
-QString millimetres(double mm) {
-    return QString::number(mm, 'f', 2) + QStringLiteral(" mm");
 }
 
 constexpr unsigned kPicture = TakesPens | TakesColours | TakesSolution | TakesJson;
@@ -157,24 +152,15 @@ const OutputRow& OutputRowOf(OutputKind kind) {
 QString CheckModelFineness(OutputJob& job) {
     MazeStyle style = job.output.style;
     style.distanceColours.reset();
-    const ModelFineness fineness = FinenessOf(*job.maze, style, job.model);
-    if (fineness.wall >= ModelSize::MIN_WALL && fineness.passage >= ModelSize::MIN_PASSAGE)
-        return {};
-    const QString advice = fineness.smallestDiameter <= ModelSize::MAX_DIAMETER
-                               ? QStringLiteral("give --diameter %1 or more")
-                                     .arg(QString::number(fineness.smallestDiameter))
-                               : QStringLiteral("it cannot be printed at %1 mm either")
-                                     .arg(QString::number(ModelSize::MAX_DIAMETER));
-    QString narrow;
-    if (fineness.wall < ModelSize::MIN_WALL)
-        narrow = QStringLiteral("walls ") + millimetres(fineness.wall) +
-                 QStringLiteral(" wide, less than ") + millimetres(ModelSize::MIN_WALL);
-    if (fineness.passage < ModelSize::MIN_PASSAGE)
-        narrow +=
-            (narrow.isEmpty() ? QStringLiteral("passages ") : QStringLiteral(" and passages ")) +
-            millimetres(fineness.passage) + QStringLiteral(" wide, less than ") +
-            millimetres(ModelSize::MIN_PASSAGE);
-    return QStringLiteral("--diameter %1 is too small for %2 rings: ")
-               .arg(QString::number(job.model.diameter), QString::number(job.id.rings)) +
-           narrow + QStringLiteral("; ") + advice;
+    ModelFineness fineness = FinenessOf(*job.maze, style, job.model);
+    if (!job.diameterAsked && !fineness.Prints()) {
+        job.model.diameter = DefaultModelDiameter(fineness);
+        fineness = FinenessOf(*job.maze, style, job.model);
+        if (fineness.Prints())
+            job.notes +=
+                QStringLiteral("the model is %1 mm across, the smallest that prints; --diameter "
+                               "sets another")
+                    .arg(QString::number(job.model.diameter));
+    }
+    return fineness.Prints() ? QString() : TooFineText(fineness, job.model.diameter);
 }

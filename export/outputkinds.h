@@ -68,6 +68,7 @@ struct OutputJob {
     LaserOptions laser;
     std::optional<LaserPlan> laserPlan; // made by the laser's check
     ModelSize model;
+    bool diameterAsked = false; // without, a model is made as small as prints
     ExportProgress progress;
     QStringList notes; // the checks' notes for the user, told before anything is written
 };
