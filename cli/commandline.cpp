@@ -235,10 +235,7 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
 WorksheetPlan worksheetPlan(const CommandLineOptions& options, std::uint32_t seed,
                             PictureFormat format) {
     WorksheetPlan plan;
-    plan.rings = options.Rings();
-    plan.firstSeed = seed;
-    plan.carving = options.Id(seed).carving;
-    plan.braid = options.Id(seed).braid;
+    plan.first = options.Id(seed);
     plan.count = options.count > 0 ? options.count : 1;
     plan.answers = options.answers;
     plan.output = pictureOutput(options, format);
