@@ -100,7 +100,7 @@ public:
     // Builds a new perfect maze for the current dimensions by hunt-and-kill, seeded by
     // ClockSeed().
     void Generate();
-    // Builds a new maze for the current dimensions (SetRings sets them for id.rings; MakeMaze
+    // Builds a new maze for the current dimensions (SetRings sets them for id.cellRings; MakeMaze
     // does both): carved the id's way from its seed, then braided, a wall opened at id.braid %
     // of its dead ends (0 to 100), which makes loops.
     void Generate(const MazeId& id);
