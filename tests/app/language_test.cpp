@@ -4,6 +4,7 @@
 #include "mazenumberdlg.h"
 #include "mazesize.h"
 #include "paperwords.h"
+#include "printqstring.h"
 #include "statusbar.h"
 #include "stylewords.h"
 #include "worksheetdlg.h"
@@ -24,13 +25,6 @@
 #include <QXmlStreamReader>
 
 #include <gtest/gtest.h>
-
-#include <ostream>
-
-// Readable failures: texts print as text.
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include "celldistances.h"
 #include "mazegame.h"
 #include "pointerdistance.h"
+#include "printqstring.h"
 #include "statusbar.h"
 
 #include <QMouseEvent>
@@ -10,13 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <tuple>
-
-// Readable failures: texts print as text.
-void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace {
 
