@@ -1,10 +1,12 @@
 #pragma once
 
-#include "carving.h"
-
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+// The ways to carve (carving.h); a maze needs only the name, so that the many files that see
+// a maze are spared the names and strings that come with the full list.
+enum class Carving;
 
 // One record of the solution path: the cell (pos, ring) and the sides by which the path
 // leaves it (exitDir) and entered it (entrySide), as direction codes.
