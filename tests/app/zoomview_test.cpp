@@ -32,11 +32,13 @@ void zoomIn(StartedWindow& w, int steps) {
         w.Trigger(ID_VIEW_ZOOM_IN);
 }
 
-// Waits, processing events, until done() or five seconds have passed.
+// Waits, processing events, until done() or a minute has passed. The tiles of a 1,000-ring
+// maze take seconds on a busy machine and many more under ThreadSanitizer; a wait that is met
+// returns at once.
 template <class F> bool waitFor(F done) {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < 5000)
+    while (!done() && clock.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
     return done();
 }
