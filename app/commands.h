@@ -1,9 +1,14 @@
 #pragma once
 
+#include "carving.h"
 #include "gyrelith_version.h"
+#include "stylewords.h"
 
 #include <QtGlobal>
 
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <span>
 
 // The window's numeric identifiers and texts: commands, the menu bar, the toolbar, the status
@@ -57,18 +62,11 @@ constexpr int ID_VIEW_COLOUR_MAP_MAGMA = 32851;
 constexpr int ID_VIEW_COLOUR_MAP_CIVIDIS = 32852;
 constexpr int ID_VIEW_COLOUR_MAP_GREY = 32853;
 constexpr int ID_MAZE_HINT = 32821; // menu Maze > Hint
-// Generate > Style: ID_GENERATE_STYLE_FIRST + k is the k-th carving of kCarvings.
-constexpr int ID_GENERATE_STYLE_FIRST = 32860;
-constexpr int ID_GENERATE_STYLE_HUNT_AND_KILL = 32860;
-constexpr int ID_GENERATE_STYLE_BACKTRACKER = 32861;
-constexpr int ID_GENERATE_STYLE_PRIM = 32862;
-constexpr int ID_GENERATE_STYLE_KRUSKAL = 32863;
-constexpr int ID_GENERATE_STYLE_WILSON = 32864;
-// Generate > Braid: None, 25 %, 50 %, 100 %.
-constexpr int ID_GENERATE_BRAID_NONE = 32865;
-constexpr int ID_GENERATE_BRAID_25 = 32866;
-constexpr int ID_GENERATE_BRAID_50 = 32867;
-constexpr int ID_GENERATE_BRAID_100 = 32868;
+// Generate > Style: ID_GENERATE_STYLE_FIRST + k is the k-th carving of kCarvingStyles
+// (kStyleIds). Generate > Braid: ID_GENERATE_BRAID_FIRST + k is the k-th row of
+// kBraidCommands (kBraidIds).
+constexpr int ID_GENERATE_STYLE_FIRST = 32900;
+constexpr int ID_GENERATE_BRAID_FIRST = 32940;
 constexpr int ID_MAZE_STATISTICS = 32869; // menu Maze > Statistics
 constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_PRINT_SETUP = 57606;
@@ -93,6 +91,86 @@ struct StringEntry {
     int id;
     const char* text;
 };
+
+// The texts of Generate > Style's command for each carving: the menu item, and as in
+// kStringTable its status-bar prompt, "\n", its tooltip. Every carving of kCarvingStyles has one
+// row (checked below), so a new carving cannot reach the menu without its texts.
+struct StyleCommand {
+    Carving carving;
+    const char* menuText;
+    const char* strings;
+};
+inline constexpr StyleCommand kStyleCommands[] = {
+    {Carving::HuntAndKill, QT_TRANSLATE_NOOP("Commands", "&Hunt and Kill"),
+     QT_TRANSLATE_NOOP("Commands",
+                       "Carve by random walks along the rings, as always\nHunt and kill")},
+    {Carving::Backtracker, QT_TRANSLATE_NOOP("Commands", "&Backtracker"),
+     QT_TRANSLATE_NOOP("Commands", "Carve long winding corridors with few dead ends\nBacktracker")},
+    {Carving::Prim, QT_TRANSLATE_NOOP("Commands", "&Prim"),
+     QT_TRANSLATE_NOOP("Commands", "Carve many short dead ends and a short route\nPrim")},
+    {Carving::Kruskal, QT_TRANSLATE_NOOP("Commands", "&Kruskal"),
+     QT_TRANSLATE_NOOP("Commands", "Carve by opening walls in random order\nKruskal")},
+    {Carving::Wilson, QT_TRANSLATE_NOOP("Commands", "&Wilson"),
+     QT_TRANSLATE_NOOP("Commands", "Carve so that every possible maze is equally likely\nWilson")},
+};
+
+// The row of kStyleCommands for carving; nullptr when it has none.
+constexpr const StyleCommand* StyleCommandOf(Carving carving) {
+    for (const StyleCommand& command : kStyleCommands) {
+        if (command.carving == carving)
+            return &command;
+    }
+    return nullptr;
+}
+
+// Generate > Braid's commands in the menu's order: the braid each one chooses and its texts.
+struct BraidCommand {
+    int braid;
+    const char* menuText;
+    const char* strings;
+};
+inline constexpr BraidCommand kBraidCommands[] = {
+    {0, QT_TRANSLATE_NOOP("Commands", "&None"),
+     QT_TRANSLATE_NOOP("Commands", "Make mazes without loops\nNo loops")},
+    {25, QT_TRANSLATE_NOOP("Commands", "&25 %"),
+     QT_TRANSLATE_NOOP("Commands", "Open a wall at a quarter of the dead ends\nBraid 25 %")},
+    {50, QT_TRANSLATE_NOOP("Commands", "&50 %"),
+     QT_TRANSLATE_NOOP("Commands", "Open a wall at half of the dead ends\nBraid 50 %")},
+    {100, QT_TRANSLATE_NOOP("Commands", "&100 %"),
+     QT_TRANSLATE_NOOP("Commands", "Open a wall at every dead end\nBraid 100 %")},
+};
+
+// A run of command ids that the rows of one table take in order: row k has the id first + k.
+// The run leaves room for rows to come, up to first + room - 1, and shares no id with another
+// run or with a single command (CommandIdsApart, checked at the end of this header).
+struct CommandBlock {
+    int first;
+    int room;
+    int rows;         // the rows the table has now
+    bool listedTexts; // whether kStringTable gives the rows' texts, rather than their own table
+    constexpr int Id(std::size_t row) const { return first + static_cast<int>(row); }
+    constexpr bool Holds(int id) const { return id >= first && id < first + room; }
+    constexpr bool HasRow(int id) const { return id >= first && id < first + rows; }
+};
+
+inline constexpr CommandBlock kSizeButtonIds{ID_SIZE1, 9, 9, true};
+inline constexpr CommandBlock kGenerateSizeIds{ID_GENERATE_SIZE1, 9, 9, true};
+inline constexpr CommandBlock kColourMapIds{ID_VIEW_COLOUR_MAP_FIRST, 10,
+                                            static_cast<int>(PALETTE_WORDS.size()), true};
+inline constexpr CommandBlock kStyleIds{ID_GENERATE_STYLE_FIRST, 40,
+                                        static_cast<int>(kCarvingStyles.size()), false};
+inline constexpr CommandBlock kBraidIds{ID_GENERATE_BRAID_FIRST, 20,
+                                        static_cast<int>(std::size(kBraidCommands)), false};
+inline constexpr CommandBlock kCommandBlocks[] = {kSizeButtonIds, kGenerateSizeIds, kColourMapIds,
+                                                  kStyleIds, kBraidIds};
+
+// The command of Generate > Style that chooses carving.
+constexpr int StyleCommandId(Carving carving) {
+    std::size_t row = 0;
+    while (row < kCarvingStyles.size() && kCarvingStyles[row].carving != carving)
+        ++row;
+    return kStyleIds.Id(row);
+}
 
 // The string table. For a command the text before "\n" is its status-bar prompt and the text
 // after it its tooltip. Texts marked QT_TRANSLATE_NOOP are shown through WindowText()
@@ -137,24 +215,6 @@ inline constexpr StringEntry kStringTable[] = {
                        "mouse\nPlay the maze")},
     {ID_MAZE_HINT, QT_TRANSLATE_NOOP("Commands", "Show the next few cells of the way out for a "
                                                  "moment\nHint")},
-    {ID_GENERATE_STYLE_HUNT_AND_KILL,
-     QT_TRANSLATE_NOOP("Commands",
-                       "Carve by random walks along the rings, as always\nHunt and kill")},
-    {ID_GENERATE_STYLE_BACKTRACKER,
-     QT_TRANSLATE_NOOP("Commands", "Carve long winding corridors with few dead ends\nBacktracker")},
-    {ID_GENERATE_STYLE_PRIM,
-     QT_TRANSLATE_NOOP("Commands", "Carve many short dead ends and a short route\nPrim")},
-    {ID_GENERATE_STYLE_KRUSKAL,
-     QT_TRANSLATE_NOOP("Commands", "Carve by opening walls in random order\nKruskal")},
-    {ID_GENERATE_STYLE_WILSON,
-     QT_TRANSLATE_NOOP("Commands", "Carve so that every possible maze is equally likely\nWilson")},
-    {ID_GENERATE_BRAID_NONE, QT_TRANSLATE_NOOP("Commands", "Make mazes without loops\nNo loops")},
-    {ID_GENERATE_BRAID_25,
-     QT_TRANSLATE_NOOP("Commands", "Open a wall at a quarter of the dead ends\nBraid 25 %")},
-    {ID_GENERATE_BRAID_50,
-     QT_TRANSLATE_NOOP("Commands", "Open a wall at half of the dead ends\nBraid 50 %")},
-    {ID_GENERATE_BRAID_100,
-     QT_TRANSLATE_NOOP("Commands", "Open a wall at every dead end\nBraid 100 %")},
     {ID_MAZE_STATISTICS,
      QT_TRANSLATE_NOOP("Commands", "Show the numbers of the maze beside those of each style\n"
                                    "Statistics")},
@@ -209,6 +269,12 @@ inline constexpr StringEntry kStringTable[] = {
 
 // The text of string id, or an empty text when the table has none.
 constexpr const char* StringText(int id) {
+    if (kStyleIds.HasRow(id)) {
+        const StyleCommand* command = StyleCommandOf(kCarvingStyles[id - kStyleIds.first].carving);
+        return command ? command->strings : "";
+    }
+    if (kBraidIds.HasRow(id))
+        return kBraidCommands[id - kBraidIds.first].strings;
     for (const StringEntry& entry : kStringTable) {
         if (entry.id == id)
             return entry.text;
@@ -226,22 +292,22 @@ struct MenuItem {
     std::span<const MenuItem> submenu = {}; // a submenu of that title when not empty
 };
 
-// Generate > Style and Generate > Braid: radio items, one of them checked.
-inline constexpr MenuItem kStyleMenu[] = {
-    {ID_GENERATE_STYLE_HUNT_AND_KILL, QT_TRANSLATE_NOOP("Commands", "&Hunt and Kill")},
-    {ID_GENERATE_STYLE_BACKTRACKER, QT_TRANSLATE_NOOP("Commands", "&Backtracker")},
-    {ID_GENERATE_STYLE_PRIM, QT_TRANSLATE_NOOP("Commands", "&Prim")},
-    {ID_GENERATE_STYLE_KRUSKAL, QT_TRANSLATE_NOOP("Commands", "&Kruskal")},
-    {ID_GENERATE_STYLE_WILSON, QT_TRANSLATE_NOOP("Commands", "&Wilson")},
-};
-inline constexpr MenuItem kBraidMenu[] = {
-    {ID_GENERATE_BRAID_NONE, QT_TRANSLATE_NOOP("Commands", "&None")},
-    {ID_GENERATE_BRAID_25, QT_TRANSLATE_NOOP("Commands", "&25 %")},
-    {ID_GENERATE_BRAID_50, QT_TRANSLATE_NOOP("Commands", "&50 %")},
-    {ID_GENERATE_BRAID_100, QT_TRANSLATE_NOOP("Commands", "&100 %")},
-};
-// The braid of each item of kBraidMenu.
-inline constexpr int kBraidChoices[] = {0, 25, 50, 100};
+// Generate > Style and Generate > Braid: radio items, one of them checked. The styles come in
+// the order of kCarvingStyles.
+inline constexpr auto kStyleMenu = [] {
+    std::array<MenuItem, kCarvingStyles.size()> items{};
+    for (std::size_t k = 0; k < kCarvingStyles.size(); ++k) {
+        const StyleCommand* command = StyleCommandOf(kCarvingStyles[k].carving);
+        items[k] = {kStyleIds.Id(k), command ? command->menuText : ""};
+    }
+    return items;
+}();
+inline constexpr auto kBraidMenu = [] {
+    std::array<MenuItem, std::size(kBraidCommands)> items{};
+    for (std::size_t k = 0; k < items.size(); ++k)
+        items[k] = {kBraidIds.Id(k), kBraidCommands[k].menuText};
+    return items;
+}();
 
 // View > Colour Map: radio items, the map chosen checked.
 inline constexpr MenuItem kColourMapMenu[] = {
@@ -354,3 +420,42 @@ inline constexpr int kIndicators[] = {
 };
 
 inline constexpr const char* kAppIcon = ":/icons/gyrelith.svg";
+
+// Whether every block has room for its rows, no two blocks share an id, and every id of strings
+// is given once and lies in no block unless it is one of the rows that the block lists there.
+// Every command has its prompt in kStringTable, so a single command id that falls into a block
+// breaks this as well.
+constexpr bool CommandIdsApart(std::span<const CommandBlock> blocks,
+                               std::span<const StringEntry> strings) {
+    for (std::size_t i = 0; i < blocks.size(); ++i) {
+        if (blocks[i].rows > blocks[i].room)
+            return false;
+        for (std::size_t j = i + 1; j < blocks.size(); ++j) {
+            if (blocks[i].first < blocks[j].first + blocks[j].room &&
+                blocks[j].first < blocks[i].first + blocks[i].room)
+                return false;
+        }
+    }
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (strings[j].id == strings[i].id)
+                return false;
+        }
+        for (const CommandBlock& block : blocks) {
+            if (block.Holds(strings[i].id) && !(block.listedTexts && block.HasRow(strings[i].id)))
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(CommandIdsApart(kCommandBlocks, kStringTable),
+              "two command ids are the same, or a block has no room for its rows");
+
+constexpr bool EveryCarvingHasStyleTexts() {
+    for (const CarvingStyle& style : kCarvingStyles) {
+        if (!StyleCommandOf(style.carving))
+            return false;
+    }
+    return true;
+}
+static_assert(EveryCarvingHasStyleTexts(), "a carving has no row in kStyleCommands");

@@ -3,6 +3,7 @@
 #include "export.h"
 #include "makeworksheet.h"
 #include "mazename.h"
+#include "mazetitle.h"
 #include "messagebox.h"
 #include "modelfile.h"
 #include "printposter.h"

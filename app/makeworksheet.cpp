@@ -1,6 +1,6 @@
 #include "makeworksheet.h"
 
-#include "mazename.h"
+#include "mazetitle.h"
 #include "messagebox.h"
 #include "quoted.h"
 #include "savedlg.h"
@@ -60,7 +60,7 @@ void offerToOpen(QWidget* parent, const QString& path, const WorksheetPlan& chos
         (pages == 1 ? QCoreApplication::translate("CWorksheetDlg", "1 page")
                     : QCoreApplication::translate("CWorksheetDlg", "%1 pages").arg(pages)) +
         QCoreApplication::translate("CWorksheetDlg", ", starting with maze %1.")
-            .arg(MazeName(chosen.rings, chosen.firstSeed)));
+            .arg(MazeName(chosen.Id(chosen.firstSeed))));
     QPushButton* open = done.addButton(QCoreApplication::translate("CWorksheetDlg", "&Open"),
                                        QMessageBox::AcceptRole);
     done.addButton(QCoreApplication::translate("CWorksheetDlg", "&Close"), QMessageBox::RejectRole);

@@ -46,23 +46,24 @@ void BindViewCommands(CZelView& view, CommandTable& table) {
                          {ID_VIEW_COLOUR_BY_DISTANCE, &CZelView::OnUpdateViewColourByDistance},
                          {ID_MAZE_STATISTICS, &CZelView::OnUpdateMazeStatistics},
                      });
-    for (std::size_t k = 0; k < kCarvings.size(); ++k) {
-        const int id = ID_GENERATE_STYLE_FIRST + static_cast<int>(k);
-        const Carving carving = kCarvings[k];
+    for (std::size_t k = 0; k < kCarvingStyles.size(); ++k) {
+        const int id = kStyleIds.Id(k);
+        const Carving carving = kCarvingStyles[k].carving;
         table.BindHandler(id, [&view, carving] { view.OnGenerateStyle(carving); });
         table.BindUpdateHandler(id, [&view, carving](CCmdUI* pCmdUI) {
             pCmdUI->SetCheck(view.ChosenStyle() == carving ? 1 : 0);
         });
     }
-    for (std::size_t k = 0; k < std::size(kBraidMenu); ++k) {
-        const int braid = kBraidChoices[k];
-        table.BindHandler(kBraidMenu[k].id, [&view, braid] { view.OnGenerateBraid(braid); });
-        table.BindUpdateHandler(kBraidMenu[k].id, [&view, braid](CCmdUI* pCmdUI) {
+    for (std::size_t k = 0; k < std::size(kBraidCommands); ++k) {
+        const int id = kBraidIds.Id(k);
+        const int braid = kBraidCommands[k].braid;
+        table.BindHandler(id, [&view, braid] { view.OnGenerateBraid(braid); });
+        table.BindUpdateHandler(id, [&view, braid](CCmdUI* pCmdUI) {
             pCmdUI->SetCheck(view.ChosenBraid() == braid ? 1 : 0);
         });
     }
     for (std::size_t k = 0; k < PALETTE_WORDS.size(); ++k) {
-        const int id = ID_VIEW_COLOUR_MAP_FIRST + static_cast<int>(k);
+        const int id = kColourMapIds.Id(k);
         const Palette palette = PALETTE_WORDS[k].palette;
         table.BindHandler(id, [&view, palette] { view.OnViewColourMap(palette); });
         table.BindUpdateHandler(

@@ -8,12 +8,12 @@
 #include "mazename.h"
 #include "mazenumberdlg.h"
 #include "mazesize.h"
+#include "mazetitle.h"
 #include "pointerdistance.h"
 #include "qtdc.h"
 #include "settings.h"
 #include "statisticsdlg.h"
 #include "stepboundsdc.h"
-#include "worksheet.h"
 #include "zoompan.h"
 
 #include <QAction>
@@ -123,9 +123,7 @@ void CZelView::NewMaze(const MazeId& id) {
     m_nSeed = id.seed;
     m_shownCarving = id.carving;
     m_nShownBraid = id.braid;
-    m_maze.SetRings(id.rings);
-    m_maze.Reset();
-    m_maze.Generate(id.seed, id.carving, id.braid);
+    MakeMaze(m_maze, id);
     m_display.NewMaze();
     m_bSizeChosen = true;
     m_pPlay->Stop();

@@ -23,9 +23,7 @@ namespace {
 // The size-9 maze of seed 1 with its whole path on show, as --solution exports it.
 struct SolvedMaze {
     SolvedMaze() : maze(std::make_unique<CMaze>()) {
-        maze->SetRings(RingsOfSize(9));
-        maze->Reset();
-        maze->Generate(1);
+        MakeMaze(*maze, MazeId{RingsOfSize(9), 1});
         maze->Solve();
         display.ShowWholePath(maze->m_nPathLen);
     }
@@ -115,9 +113,7 @@ static void BM_ColouredPictureFile(benchmark::State& state) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication fonts(argc, argv);
     auto maze = std::make_unique<CMaze>();
-    maze->SetRings(static_cast<int>(state.range(0)));
-    maze->Reset();
-    maze->Generate(1);
+    MakeMaze(*maze, MazeId{static_cast<int>(state.range(0)), 1});
     PictureOutput output;
     output.format = state.range(1) == 0 ? PictureFormat::Svg : PictureFormat::Pdf;
     output.paper = QPageSize(QPageSize::A4);

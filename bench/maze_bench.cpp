@@ -64,9 +64,7 @@ static void BM_GenerateAndSolve(benchmark::State& state) {
     const int rings = static_cast<int>(state.range(0));
     std::uint32_t seed = 1;
     for (auto _ : state) {
-        maze->SetRings(rings);
-        maze->Reset();
-        maze->Generate(seed++);
+        MakeMaze(*maze, MazeId{rings, seed++});
         maze->Solve();
         benchmark::DoNotOptimize(maze->m_nPathLen);
     }
@@ -84,17 +82,17 @@ BENCHMARK(BM_GenerateAndSolve)
     ->Arg(700)
     ->Unit(benchmark::kMicrosecond);
 
-// Generate alone, each way of carving (in the order of kCarvings, 0 = hunt-and-kill), per
+// Generate alone, each way of carving (in the order of kCarvingStyles, 0 = hunt-and-kill), per
 // carvable cell: 20 rings have 1,104 cells, 700 rings 1.1 million. Goal at 1.1 million cells:
 // every way within twice hunt-and-kill's time a cell, wilson within three times.
 static void BM_Carve(benchmark::State& state) {
-    const Carving carving = kCarvings[static_cast<std::size_t>(state.range(0))];
+    const Carving carving = kCarvingStyles[static_cast<std::size_t>(state.range(0))].carving;
     const int rings = static_cast<int>(state.range(1));
     auto maze = std::make_unique<CMaze>();
     maze->SetRings(rings);
     std::uint32_t seed = 1;
     for (auto _ : state) {
-        maze->Generate(seed++, carving);
+        maze->Generate({rings, seed++, carving});
         benchmark::DoNotOptimize(maze->m_nStartPos);
     }
     state.SetLabel(CarvingName(carving));
@@ -112,7 +110,7 @@ static void BM_BraidAndMeasure(benchmark::State& state) {
     maze->SetRings(rings);
     std::uint32_t seed = 1;
     for (auto _ : state) {
-        maze->Generate(seed++, Carving::Wilson, 100);
+        maze->Generate({rings, seed++, Carving::Wilson, 100});
         benchmark::DoNotOptimize(MeasureMaze(*maze));
     }
     state.counters["per_cell"] =
@@ -124,14 +122,13 @@ BENCHMARK(BM_BraidAndMeasure)->Arg(20)->Arg(300)->Unit(benchmark::kMillisecond);
 // The most heap in use while a maze of 1,000 rings (2.3 million cells) is generated and
 // solved, each way of carving, in megabytes. Goal: within 1.5 times hunt-and-kill's figure.
 static void BM_PeakMemory(benchmark::State& state) {
-    const Carving carving = kCarvings[static_cast<std::size_t>(state.range(0))];
+    const Carving carving = kCarvingStyles[static_cast<std::size_t>(state.range(0))].carving;
     std::size_t peak = 0;
     for (auto _ : state) {
         g_peak = g_inUse.load();
         const std::size_t before = g_inUse;
         auto maze = std::make_unique<CMaze>();
-        maze->SetRings(1000);
-        maze->Generate(7, carving);
+        MakeMaze(*maze, MazeId{1000, 7, carving});
         maze->Solve();
         benchmark::DoNotOptimize(maze->m_nPathLen);
         peak = g_peak - before;

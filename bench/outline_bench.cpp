@@ -18,9 +18,7 @@ constexpr double kTolerance = 0.5;
 
 std::unique_ptr<CMaze> makeMaze(int cellRings) {
     auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(4);
+    MakeMaze(*maze, MazeId{cellRings, 4});
     return maze;
 }
 

@@ -22,9 +22,7 @@ namespace {
 
 std::unique_ptr<CMaze> makeMaze(int cellRings, std::uint32_t seed) {
     auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(seed);
+    MakeMaze(*maze, MazeId{cellRings, seed});
     return maze;
 }
 

@@ -22,9 +22,7 @@ namespace {
 
 std::unique_ptr<CMaze> makeMaze(int cellRings) {
     auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(1);
+    MakeMaze(*maze, MazeId{cellRings, 1});
     return maze;
 }
 

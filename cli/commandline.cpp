@@ -8,6 +8,7 @@
 #include "mazejson.h"
 #include "mazemodel.h"
 #include "mazename.h"
+#include "mazetitle.h"
 #include "modelfile.h"
 #include "plottersvg.h"
 #include "poster.h"
@@ -148,8 +149,8 @@ int exportModel(const CommandLineOptions& options, std::uint32_t seed, const CMa
     }
     const FilePath path = nativePath(options.target.path);
     QString error;
-    if (!WriteModelFile(path, maze, style, size, *options.target.model,
-                        MazeName(options.Rings(), seed), error)) {
+    if (!WriteModelFile(path, maze, style, size, *options.target.model, MazeName(options.Id(seed)),
+                        error)) {
         reportWriteError(path, error, err);
         return ExitFailure;
     }

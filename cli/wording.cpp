@@ -94,11 +94,11 @@ std::string PaperChoices() {
 
 std::string StyleChoices(const char* between, const char* last, bool marked) {
     std::string text;
-    for (std::size_t i = 0; i < kCarvings.size(); ++i) {
+    for (std::size_t i = 0; i < kCarvingStyles.size(); ++i) {
         if (i > 0)
-            text += i + 1 == kCarvings.size() ? last : between;
-        text += CarvingName(kCarvings[i]);
-        if (marked && kCarvings[i] == Carving::HuntAndKill)
+            text += i + 1 == kCarvingStyles.size() ? last : between;
+        text += kCarvingStyles[i].word;
+        if (marked && i == 0)
             text += " (default)";
     }
     return text;

@@ -3,8 +3,8 @@
 #include "distancelegend.h"
 #include "pagegeometry.h"
 #include "picture.h"
-#include "poster.h"
 #include "posterdrawing.h"
+#include "posterplan.h"
 #include "qtdc.h"
 
 #include <QFont>

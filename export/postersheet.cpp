@@ -1,8 +1,8 @@
 #include "postersheet.h"
 
 #include "picture.h"
-#include "poster.h"
 #include "posterdrawing.h"
+#include "posterplan.h"
 #include "qtdc.h"
 #include "visiblewalls.h"
 
@@ -57,7 +57,9 @@ void drawTrimLine(QPainter& painter, const QRectF& line, const QRectF& halo, dou
 } // namespace
 
 void PaintPosterSheet(QPainter& painter, const PosterPlan& plan, const MazePicture& picture,
-                      const MazeStyle& style, double scale, int r, int c) {
+                      const MazeStyle& style, double scale, PosterSheet sheet) {
+    const int r = sheet.row;
+    const int c = sheet.column;
     const QRectF window = plan.Window(r, c);
     const QRectF kept = plan.KeptPart(r, c);
     // The maze reaches a little past the window, into margins that are cut off or covered, so

@@ -1,8 +1,8 @@
 #include "worksheet.h"
 
 #include "maze.h"
-#include "mazename.h"
 #include "mazesize.h"
+#include "mazetitle.h"
 #include "savefile.h"
 #include "sheetlayout.h"
 
@@ -29,34 +29,6 @@ int mazesPerPage(const WorksheetPlan& plan) {
 int WorksheetPageCount(const WorksheetPlan& plan) {
     const int sheets = (plan.count + mazesPerPage(plan) - 1) / mazesPerPage(plan);
     return plan.answers ? 2 * sheets : sheets;
-}
-
-QString MazeName(const MazeId& id) {
-    return QString::fromStdString(FormatMazeName(id));
-}
-
-QString MazeName(int rings, std::uint32_t seed) {
-    return MazeName(MazeId{rings, seed});
-}
-
-QString MazeTitle(const MazeId& id) {
-    return QStringLiteral("Gyrelith maze ") + MazeName(id);
-}
-
-QString MazeTitle(int rings, std::uint32_t seed) {
-    return MazeTitle(MazeId{rings, seed});
-}
-
-void MakeMaze(CMaze& maze, const MazeId& id, bool solve) {
-    maze.SetRings(id.rings);
-    maze.Reset();
-    maze.Generate(id.seed, id.carving, id.braid);
-    if (solve)
-        maze.Solve();
-}
-
-void MakeMaze(CMaze& maze, int rings, std::uint32_t seed, bool solve) {
-    MakeMaze(maze, MazeId{rings, seed}, solve);
 }
 
 ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,

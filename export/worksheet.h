@@ -49,18 +49,6 @@ struct ExportResult {
     QString error;
 };
 
-// The maze's name (FormatMazeName): "N-S" for the nine sizes, "rR-S" for R rings of cells, with
-// the carving and the braid after them when they are not the default: "5-1234-wilson".
-QString MazeName(const MazeId& id);
-QString MazeName(int rings, std::uint32_t seed);
-// "Gyrelith maze " and the name, the caption of a maze page.
-QString MazeTitle(const MazeId& id);
-QString MazeTitle(int rings, std::uint32_t seed);
-
-// Makes the maze that id names into maze, solved when solve is true.
-void MakeMaze(CMaze& maze, const MazeId& id, bool solve);
-void MakeMaze(CMaze& maze, int rings, std::uint32_t seed, bool solve);
-
 // A PDF of maze pages with plan.perPage mazes each, captioned with their titles, then with
 // answers as many answer pages laid out alike, the solved mazes captioned "... (solution)".
 // Every page has the title as its heading, and the maze pages the name line; mazes coloured by

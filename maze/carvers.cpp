@@ -1,5 +1,6 @@
 #include "carvers.h"
 
+#include "carving.h"
 #include "maze.h"
 #include "polargrid.h"
 #include "random.h"
@@ -231,6 +232,16 @@ void carveWilson(CMaze& maze, const PolarGrid& grid, MazeRandom& random) {
     }
 }
 
+// Carves over the grid with a sequence of the way's own, so that one seed gives unrelated mazes
+// in different ways; the entrance is the sequence's next draw.
+int carveOnGrid(CMaze& maze, std::uint32_t seed, Carving carving,
+                void (*carve)(CMaze&, const PolarGrid&, MazeRandom&)) {
+    MazeRandom random(seed, static_cast<std::uint32_t>(carving));
+    const PolarGrid grid(maze);
+    carve(maze, grid, random);
+    return static_cast<int>(random.Below(static_cast<std::uint32_t>(maze.m_nUnits)));
+}
+
 // The openings of each carvable cell: its open passages, and the entrance or the exit.
 std::vector<std::uint8_t> openings(const CMaze& maze, const PolarGrid& grid) {
     std::vector<std::uint8_t> count(std::size_t(grid.Cells()), 0);
@@ -247,23 +258,26 @@ std::vector<std::uint8_t> openings(const CMaze& maze, const PolarGrid& grid) {
 
 } // namespace
 
-void CarveMaze(CMaze& maze, Carving carving, MazeRandom& random) {
-    const PolarGrid grid(maze);
-    switch (carving) {
-    case Carving::Backtracker:
-        carveBacktracker(maze, grid, random);
-        break;
-    case Carving::Prim:
-        carvePrim(maze, grid, random);
-        break;
-    case Carving::Kruskal:
-        carveKruskal(maze, grid, random);
-        break;
-    case Carving::Wilson:
-    case Carving::HuntAndKill:
-        carveWilson(maze, grid, random);
-        break;
-    }
+int CarveHuntAndKill(CMaze& maze, std::uint32_t seed) {
+    SeedRandom(seed);
+    maze.HuntAndKill();
+    return NextRandom() % maze.m_nUnits;
+}
+
+int CarveBacktracker(CMaze& maze, std::uint32_t seed) {
+    return carveOnGrid(maze, seed, Carving::Backtracker, carveBacktracker);
+}
+
+int CarvePrim(CMaze& maze, std::uint32_t seed) {
+    return carveOnGrid(maze, seed, Carving::Prim, carvePrim);
+}
+
+int CarveKruskal(CMaze& maze, std::uint32_t seed) {
+    return carveOnGrid(maze, seed, Carving::Kruskal, carveKruskal);
+}
+
+int CarveWilson(CMaze& maze, std::uint32_t seed) {
+    return carveOnGrid(maze, seed, Carving::Wilson, carveWilson);
 }
 
 void BraidMaze(CMaze& maze, int percent, MazeRandom& random) {

@@ -330,12 +330,10 @@ std::uint32_t CMaze::ClockSeed() {
 }
 
 void CMaze::Generate() {
-    Generate(ClockSeed());
+    Generate(MazeId{m_nRings - 3, ClockSeed()});
 }
 
-void CMaze::Generate(std::uint32_t seed) {
-    SeedRandom(seed);
-    InitWalls();
+void CMaze::HuntAndKill() {
     ClearUnits(0, m_nSpan[2], 2, UNVISITED);
     MarkVisited(0, 2);
     m_nCarved = 1;
@@ -347,26 +345,18 @@ void CMaze::Generate(std::uint32_t seed) {
             Walk(pos, ring);
         } while (m_nCarved < m_nCarveTarget);
     }
-
-    OpenEntranceAndExit(NextRandom() % m_nUnits);
 }
 
-void CMaze::Generate(std::uint32_t seed, Carving carving, int braid) {
-    if (carving == Carving::HuntAndKill) {
-        Generate(seed);
-    } else {
-        // Each way draws from a sequence of its own, so that one seed gives unrelated mazes.
-        MazeRandom random(seed, static_cast<std::uint32_t>(carving));
-        InitWalls();
-        CarveMaze(*this, carving, random);
-        for (int ring = 2; ring <= m_nRings - 2; ++ring)
-            ClearUnits(0, m_nUnits, ring, UNVISITED);
-        m_nCarved = m_nCarveTarget;
-        OpenEntranceAndExit(static_cast<int>(random.Below(static_cast<std::uint32_t>(m_nUnits))));
-    }
-    if (braid > 0) {
-        MazeRandom random(seed, 0x100u + static_cast<std::uint32_t>(carving));
-        BraidMaze(*this, braid, random);
+void CMaze::Generate(const MazeId& id) {
+    InitWalls();
+    const int entrance = StyleOf(id.carving).carve(*this, id.seed);
+    for (int ring = 2; ring <= m_nRings - 2; ++ring)
+        ClearUnits(0, m_nUnits, ring, UNVISITED);
+    m_nCarved = m_nCarveTarget;
+    OpenEntranceAndExit(entrance);
+    if (id.braid > 0) {
+        MazeRandom random(id.seed, 0x100u + static_cast<std::uint32_t>(id.carving));
+        BraidMaze(*this, id.braid, random);
     }
 }
 

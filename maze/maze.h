@@ -1,12 +1,10 @@
 #pragma once
 
+#include "mazeid.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-// The ways to carve (carving.h); a maze needs only the name, so that the many files that see
-// a maze are spared the names and strings that come with the full list.
-enum class Carving;
 
 // One record of the solution path: the cell (pos, ring) and the sides by which the path
 // leaves it (exitDir) and entered it (entrySide), as direction codes.
@@ -90,11 +88,10 @@ public:
     // Builds a new perfect maze for the current dimensions by hunt-and-kill, seeded by
     // ClockSeed().
     void Generate();
-    // The same, with the random generator seeded by seed.
-    void Generate(std::uint32_t seed);
-    // A new maze carved the given way from seed, then braided: a wall opened at braid % of its
-    // dead ends (0 to 100), which makes loops. Hunt-and-kill with braid 0 is Generate(seed).
-    void Generate(std::uint32_t seed, Carving carving, int braid = 0);
+    // Builds a new maze for the current dimensions (SetRings sets them for id.rings; MakeMaze
+    // does both): carved the id's way from its seed, then braided, a wall opened at id.braid %
+    // of its dead ends (0 to 100), which makes loops.
+    void Generate(const MazeId& id);
 
     // The low 32 bits of the calendar time plus s_nSeedCounter, which starts at a value from
     // the system's entropy in each process; advances the counter.
@@ -115,6 +112,9 @@ public:
     void ChooseDirection(int pos, int ring, int& dir) const;
     // Carves from a visited carvable cell, as Hunt and Carve leave it.
     void Walk(int& pos, int& ring);
+    // Carves every carvable cell of a maze just walled by InitWalls by hunt-and-kill from ring
+    // 2's first cell, drawing from the shared generator (NextRandom).
+    void HuntAndKill();
     void Advance(int& pos, int& ring) const;
     void Hunt(int& pos, int& ring) const;
 

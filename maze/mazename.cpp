@@ -1,6 +1,5 @@
 #include "mazename.h"
 
-#include "maze.h"
 #include "mazesize.h"
 
 #include <algorithm>
@@ -35,15 +34,15 @@ bool readCarving(const char*& at, const char* end, Carving& carving) {
         return false;
     const char* word = at + 1;
     const char* stop = std::find(word, end, '-');
-    for (const Carving known : kCarvings) {
-        const std::string_view name = CarvingName(known);
+    for (const CarvingStyle& known : kCarvingStyles) {
+        const std::string_view name = known.word;
         // hunt-and-kill holds dashes of its own.
         const char* nameEnd =
             end - word >= static_cast<std::ptrdiff_t>(name.size()) ? word + name.size() : stop;
         if ((nameEnd != end && *nameEnd != '-') ||
             !sameIgnoringCase(std::string_view(word, std::size_t(nameEnd - word)), name))
             continue;
-        carving = known;
+        carving = known.carving;
         at = nameEnd;
         return true;
     }
@@ -66,11 +65,6 @@ bool readBraid(const char*& at, const char* end, int& braid) {
 }
 
 } // namespace
-
-void GenerateMaze(CMaze& maze, const MazeId& id) {
-    maze.SetRings(id.rings);
-    maze.Generate(id.seed, id.carving, id.braid);
-}
 
 std::string FormatMazeName(const MazeId& id) {
     const int size = SizeOfRings(id.rings);

@@ -1,25 +1,10 @@
 #pragma once
 
-#include "carving.h"
+#include "mazeid.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
-
-// What makes a maze again: its rings of cells, its seed, the way it was carved and the share
-// of its dead ends that braiding opened.
-struct MazeId {
-    int rings = 0; // rings of cells
-    std::uint32_t seed = 0;
-    Carving carving = Carving::HuntAndKill;
-    int braid = 0; // MIN_BRAID .. MAX_BRAID
-    bool operator==(const MazeId&) const = default;
-};
-
-class CMaze;
-
-// Sets maze to the rings of id and generates it from id's seed, carving and braid.
-void GenerateMaze(CMaze& maze, const MazeId& id);
 
 // The maze's name: "N-S" for the nine sizes (N the size, S the seed), "rR-S" for any other
 // number R of rings of cells; then "-" and the carving's name unless it is hunt-and-kill, and

@@ -45,7 +45,7 @@ MeanStats MeanOfMazes(const MazeId& id, int count, const std::atomic<bool>* stop
     for (int seed = 1; seed <= count && !(stop && *stop); ++seed) {
         MazeId one = id;
         one.seed = static_cast<std::uint32_t>(seed);
-        GenerateMaze(*maze, one);
+        MakeMaze(*maze, one);
         const MazeStats stats = MeasureMaze(*maze);
         mean.cells += stats.cells;
         mean.deadEnds += stats.deadEnds;
@@ -64,13 +64,14 @@ MeanStats MeanOfMazes(const MazeId& id, int count, const std::atomic<bool>* stop
 }
 
 CStatisticsDlg::CStatisticsDlg(const CMaze& maze, const MazeId& id, QWidget* parent)
-    : QDialog(parent), m_pTable(new QTableWidget(static_cast<int>(std::size(kRows)),
-                                                 1 + static_cast<int>(kCarvings.size()), this)),
+    : QDialog(parent),
+      m_pTable(new QTableWidget(static_cast<int>(std::size(kRows)),
+                                1 + static_cast<int>(kCarvingStyles.size()), this)),
       m_pNote(new QLabel(this)) {
     setWindowTitle(tr("Statistics"));
     QStringList columns{QString::fromStdString(FormatMazeName(id))};
-    for (const Carving carving : kCarvings)
-        columns << QString::fromUtf8(CarvingName(carving));
+    for (const CarvingStyle& style : kCarvingStyles)
+        columns << QString::fromUtf8(style.word);
     m_pTable->setHorizontalHeaderLabels(columns);
     QStringList rows;
     for (const char* row : kRows)
@@ -80,7 +81,7 @@ CStatisticsDlg::CStatisticsDlg(const CMaze& maze, const MazeId& id, QWidget* par
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     const MazeStats stats = MeasureMaze(maze);
     ShowColumn(0, &stats, nullptr);
-    for (int k = 0; k < static_cast<int>(kCarvings.size()); ++k)
+    for (int k = 0; k < static_cast<int>(kCarvingStyles.size()); ++k)
         ShowColumn(1 + k, nullptr, nullptr);
     m_pNote->setWordWrap(true);
     m_pNote->setText(
@@ -102,9 +103,9 @@ CStatisticsDlg::CStatisticsDlg(const CMaze& maze, const MazeId& id, QWidget* par
     // another away from the window, each shown as it is ready.
     QPointer<CStatisticsDlg> self(this);
     m_worker = std::thread([this, self, id] {
-        for (int k = 0; k < static_cast<int>(kCarvings.size()) && !m_stop; ++k) {
+        for (int k = 0; k < static_cast<int>(kCarvingStyles.size()) && !m_stop; ++k) {
             MazeId style = id;
-            style.carving = kCarvings[static_cast<std::size_t>(k)];
+            style.carving = kCarvingStyles[static_cast<std::size_t>(k)].carving;
             const MeanStats mean = MeanOfMazes(style, STATISTICS_MAZES, &m_stop);
             if (m_stop)
                 return;

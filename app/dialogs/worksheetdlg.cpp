@@ -135,9 +135,9 @@ CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
     m_pLine = lineBox(initial.output.style.line, this);
     m_pPaper = paperBox(initial.output.paper, this);
     m_pStyle = new QComboBox(this);
-    for (const Carving carving : kCarvings) {
-        m_pStyle->addItem(QString::fromUtf8(CarvingName(carving)), static_cast<int>(carving));
-        if (carving == initial.carving)
+    for (const CarvingStyle& style : kCarvingStyles) {
+        m_pStyle->addItem(QString::fromUtf8(style.word), static_cast<int>(style.carving));
+        if (style.carving == initial.carving)
             m_pStyle->setCurrentIndex(m_pStyle->count() - 1);
     }
     m_pBraid = new QSpinBox(this);

@@ -42,7 +42,7 @@ public:
     QComboBox* m_pInk;
     QComboBox* m_pLine;
     QComboBox* m_pPaper;
-    QComboBox* m_pStyle; // the carvings, in the order of kCarvings
+    QComboBox* m_pStyle; // the carvings, in the order of kCarvingStyles
     QSpinBox* m_pBraid;  // per cent of the dead ends
 
 private:

@@ -4,7 +4,6 @@
 #include "mazenumberdlg.h"
 #include "mazesize.h"
 #include "paperwords.h"
-#include "printqstring.h"
 #include "statusbar.h"
 #include "stylewords.h"
 #include "worksheetdlg.h"

@@ -55,7 +55,7 @@ TEST(MazeByNumber, MakesTheMazeTheCommandLineMadeAndNamesIt) {
     w.Trigger(ID_GENERATE_BY_NUMBER);
 
     auto expected = std::make_unique<CMaze>();
-    MakeMaze(*expected, RingsOfSize(3), 3000000001u, false);
+    MakeMaze(*expected, MazeId{RingsOfSize(3), 3000000001u});
     EXPECT_EQ(w.view->Display().m_bShown, 1);
     EXPECT_EQ(w.view->Maze().m_nRings, expected->m_nRings);
     EXPECT_TRUE(w.view->Maze().m_cell == expected->m_cell);

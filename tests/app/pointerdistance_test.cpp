@@ -3,7 +3,6 @@
 #include "celldistances.h"
 #include "mazegame.h"
 #include "pointerdistance.h"
-#include "printqstring.h"
 #include "statusbar.h"
 
 #include <QMouseEvent>

@@ -1,6 +1,9 @@
+#include "commands.h"
 #include "maze.h"
 #include "mazename.h"
+#include "mazesize.h"
 #include "mazestats.h"
+#include "mazetitle.h"
 #include "modalwatch.h"
 #include "settings.h"
 #include "statisticsdlg.h"
@@ -14,6 +17,7 @@
 #include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSpinBox>
@@ -21,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 
 namespace {
@@ -41,6 +46,16 @@ QString seedName(const StartedWindow& w, const char* rest) {
     return QStringLiteral("5-%1%2").arg(w.view->Seed()).arg(QLatin1String(rest));
 }
 
+// The command of Generate > Braid that chooses braid.
+int braidCommandId(int braid) {
+    for (std::size_t k = 0; k < std::size(kBraidCommands); ++k) {
+        if (kBraidCommands[k].braid == braid)
+            return kBraidIds.Id(k);
+    }
+    ADD_FAILURE() << "no command chooses braid " << braid;
+    return ID_SEPARATOR;
+}
+
 } // namespace
 
 // Generate > Style and Generate > Braid make the maze on show again in the style and braid
@@ -52,25 +67,76 @@ TEST(WindowStyles, StyleAndBraidMakeTheMazeAgainAndAreKept) {
     w.Trigger(ID_SIZE1 + 4);
     expectShowsItsName(w, seedName(w, ""));
 
-    w.Trigger(ID_GENERATE_STYLE_WILSON);
-    expectShowsItsName(w, seedName(w, "-wilson"));
-    w.Trigger(ID_GENERATE_BRAID_50);
+    for (const auto& [carving, word, carve] : kCarvingStyles) {
+        SCOPED_TRACE(word);
+        w.Trigger(StyleCommandId(carving));
+        expectShowsItsName(w, QString::fromStdString(
+                                  FormatMazeName({RingsOfSize(5), w.view->Seed(), carving, 0})));
+        EXPECT_EQ(StyleSetting(), carving);
+    }
+    w.Trigger(StyleCommandId(Carving::Wilson));
+    for (std::size_t k = 0; k < std::size(kBraidCommands); ++k) {
+        const int braid = kBraidCommands[k].braid;
+        SCOPED_TRACE(braid);
+        w.Trigger(kBraidIds.Id(k));
+        expectShowsItsName(w, QString::fromStdString(FormatMazeName(
+                                  {RingsOfSize(5), w.view->Seed(), Carving::Wilson, braid})));
+        EXPECT_EQ(BraidSetting(), braid);
+    }
+    w.Trigger(braidCommandId(50));
     expectShowsItsName(w, seedName(w, "-wilson-braid50"));
     EXPECT_GT(MeasureMaze(w.view->Maze()).loops, 0);
-    EXPECT_EQ(StyleSetting(), Carving::Wilson);
-    EXPECT_EQ(BraidSetting(), 50);
 
     // A new size keeps them; the menu shows one style and one braid checked.
     w.Trigger(ID_SIZE1 + 2);
     EXPECT_TRUE(w.frame->StatusBar()->MazeName().endsWith(QStringLiteral("-wilson-braid50")));
     w.frame->Commands().UpdateCommandUI();
-    for (int id = ID_GENERATE_STYLE_HUNT_AND_KILL; id <= ID_GENERATE_STYLE_WILSON; ++id)
-        EXPECT_EQ(w.Action(id)->isChecked(), id == ID_GENERATE_STYLE_WILSON) << id;
-    for (int id = ID_GENERATE_BRAID_NONE; id <= ID_GENERATE_BRAID_100; ++id)
-        EXPECT_EQ(w.Action(id)->isChecked(), id == ID_GENERATE_BRAID_50) << id;
-    w.Trigger(ID_GENERATE_STYLE_HUNT_AND_KILL);
-    w.Trigger(ID_GENERATE_BRAID_NONE);
+    for (const auto& [carving, word, carve] : kCarvingStyles) {
+        const int id = StyleCommandId(carving);
+        EXPECT_EQ(w.Action(id)->isChecked(), carving == Carving::Wilson) << id;
+    }
+    for (std::size_t k = 0; k < std::size(kBraidCommands); ++k)
+        EXPECT_EQ(w.Action(kBraidIds.Id(k))->isChecked(), kBraidCommands[k].braid == 50) << k;
+    w.Trigger(StyleCommandId(Carving::HuntAndKill));
+    w.Trigger(braidCommandId(0));
     EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze 3-%1").arg(w.view->Seed()));
+}
+
+// Generate > Style lists every carving of the table in its order, each item with its prompt;
+// Generate > Braid lists the braids alike.
+TEST(WindowStyles, TheStyleMenuListsEveryCarvingOfTheTable) {
+    StartedWindow w;
+    QMenu* generate = nullptr;
+    for (QAction* menu : w.frame->menuBar()->actions()) {
+        if (menu->text() == QStringLiteral("&Generate"))
+            generate = menu->menu();
+    }
+    ASSERT_NE(generate, nullptr);
+    QList<QAction*> styles;
+    QList<QAction*> braids;
+    for (QAction* item : generate->actions()) {
+        if (item->text() == QStringLiteral("&Style"))
+            styles = item->menu()->actions();
+        if (item->text() == QStringLiteral("B&raid"))
+            braids = item->menu()->actions();
+    }
+    w.frame->Commands().UpdateCommandUI();
+    ASSERT_EQ(styles.size(), static_cast<qsizetype>(kCarvingStyles.size()));
+    for (std::size_t k = 0; k < kCarvingStyles.size(); ++k) {
+        SCOPED_TRACE(CarvingName(kCarvingStyles[k].carving));
+        const int id = styles[static_cast<qsizetype>(k)]->data().toInt();
+        EXPECT_EQ(id, StyleCommandId(kCarvingStyles[k].carving));
+        EXPECT_FALSE(styles[static_cast<qsizetype>(k)]->statusTip().isEmpty());
+        EXPECT_FALSE(styles[static_cast<qsizetype>(k)]->toolTip().isEmpty());
+        EXPECT_TRUE(styles[static_cast<qsizetype>(k)]->isCheckable());
+    }
+    ASSERT_EQ(braids.size(), static_cast<qsizetype>(std::size(kBraidCommands)));
+    for (qsizetype k = 0; k < braids.size(); ++k) {
+        EXPECT_EQ(braids[k]->data().toInt(), kBraidIds.Id(static_cast<std::size_t>(k)));
+        EXPECT_FALSE(braids[k]->statusTip().isEmpty()) << k;
+    }
+    EXPECT_EQ(braids[0]->text(), QStringLiteral("&None"));
+    EXPECT_EQ(braids[2]->statusTip(), QStringLiteral("Open a wall at half of the dead ends"));
 }
 
 // Maze by Number makes a named style and braid whatever is chosen, and refuses a name with an
@@ -105,8 +171,8 @@ TEST(WindowStyles, MazeByNumberTakesStylesAndBraids) {
 // 200 mazes of its size and braid for each style.
 TEST(WindowStyles, StatisticsShowTheMazeBesideTheMeanOfEachStyle) {
     StartedWindow shown;
-    shown.Trigger(ID_GENERATE_STYLE_PRIM);
-    shown.Trigger(ID_GENERATE_BRAID_25);
+    shown.Trigger(StyleCommandId(Carving::Prim));
+    shown.Trigger(braidCommandId(25));
     shown.Trigger(ID_SIZE1);
     const MazeId id = shown.view->Id();
     ASSERT_EQ(id.carving, Carving::Prim);
@@ -144,8 +210,8 @@ TEST(WindowStyles, StatisticsShowTheMazeBesideTheMeanOfEachStyle) {
     EXPECT_EQ(mean.mazes, 200);
     EXPECT_EQ(wilson[1], QLocale().toString(mean.deadEnds, 'f', 1));
     EXPECT_EQ(wilson[6], QLocale().toString(mean.loops, 'f', 1));
-    shown.Trigger(ID_GENERATE_STYLE_HUNT_AND_KILL);
-    shown.Trigger(ID_GENERATE_BRAID_NONE);
+    shown.Trigger(StyleCommandId(Carving::HuntAndKill));
+    shown.Trigger(braidCommandId(0));
 }
 
 // The Worksheet dialog takes a style and a braid, and a maze's name as the first maze number,

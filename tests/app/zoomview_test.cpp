@@ -278,9 +278,7 @@ TEST(ZoomedView, AtFitAResizedViewComesBackToTheFullDrawing) {
 TEST(ZoomedView, ANewMazeMapsOntoTheClientAreaBeforeAnyPaint) {
     WindowTestApp();
     CMaze large;
-    large.SetRings(100);
-    large.Reset();
-    large.Generate(5);
+    MakeMaze(large, MazeId{100, 5});
     const MazeDisplay display = [&] {
         MazeDisplay d;
         d.NewMaze();

@@ -153,3 +153,18 @@ TEST(CommandLineStyles, DirectoryFilesAreNamedWithTheStyle) {
     const std::string svg = readAll(dir.filePath(files.value(0)));
     EXPECT_NE(svg.find("3-5-kruskal-braid25"), std::string::npos);
 }
+
+// The files of one styled maze are titled with its whole name, style and braid included: the
+// picture and the 3D model alike.
+TEST(CommandLineStyles, PicturesAndModelsAreTitledWithTheStyle) {
+    QTemporaryDir dir;
+    for (const char* file : {"maze.svg", "maze.stl"}) {
+        const QString path = dir.filePath(QString::fromLatin1(file));
+        ASSERT_EQ(run({"--size", "5", "--seed", "77", "--style", "prim", "--braid", "50",
+                       "--export", path.toStdString()})
+                      .status,
+                  ExitOk)
+            << file;
+        EXPECT_NE(readAll(path).find("Gyrelith maze 5-77-prim-braid50"), std::string::npos) << file;
+    }
+}

@@ -38,9 +38,7 @@ bool toolsAvailable() {
 
 std::unique_ptr<CMaze> mazeOf(int cellRings, std::uint32_t seed) {
     auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(seed);
+    MakeMaze(*maze, MazeId{cellRings, seed});
     return maze;
 }
 

@@ -88,9 +88,7 @@ LaserFile readLaser(const QString& fileName, double centreX, double centreY) {
 
 int strokesOf(int rings, std::uint32_t seed) {
     CMaze maze;
-    maze.SetRings(rings);
-    maze.Reset();
-    maze.Generate(seed);
+    MakeMaze(maze, MazeId{rings, seed});
     return static_cast<int>(JoinWalls(maze).size());
 }
 

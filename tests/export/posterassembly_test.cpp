@@ -147,7 +147,7 @@ Assembly assemble(const std::vector<std::string>& args, int rings, std::uint32_t
 
     const FontsForHeadlessRun fonts;
     auto maze = std::make_unique<CMaze>();
-    MakeMaze(*maze, rings, seed, solution);
+    MakeMaze(*maze, MazeId{rings, seed}, solution);
     QString error;
     const std::optional<PosterPlan> plan =
         PlanPoster(*maze, *PaperNamed(QString::fromLatin1(posterPaper)),
@@ -275,7 +275,7 @@ TEST(PosterAssembly, InBlackInkEveryGuideStandsOnWhite) {
     ASSERT_EQ(r.status, ExitOk) << r.err;
     const FontsForHeadlessRun fonts;
     auto maze = std::make_unique<CMaze>();
-    MakeMaze(*maze, 150, 4, false);
+    MakeMaze(*maze, MazeId{150, 4});
     QString error;
     const std::optional<PosterPlan> plan = PlanPoster(*maze, *PaperNamed(QStringLiteral("a1")),
                                                       *PaperNamed(QStringLiteral("a4")), 10, error);

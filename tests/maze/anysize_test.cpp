@@ -14,9 +14,7 @@ TEST(AnySize, MazesOfAnyRingsArePerfectAndSolved) {
     for (const int rings : {1, 20, 21, 37, 38, 100, 500}) {
         const int seeds = rings >= 100 ? 3 : 25;
         for (int seed = 0; seed < seeds; ++seed) {
-            maze->SetRings(rings);
-            maze->Reset();
-            maze->Generate(static_cast<std::uint32_t>(seed) * 2654435761u + 17);
+            MakeMaze(*maze, MazeId{rings, static_cast<std::uint32_t>(seed) * 2654435761u + 17});
             maze->Solve();
             ASSERT_TRUE(IsGeneratedMaze(*maze)) << rings << " rings, seed " << seed;
             ASSERT_TRUE(IsSolvedMaze(*maze)) << rings << " rings, seed " << seed;

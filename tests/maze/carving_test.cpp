@@ -7,17 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
 
 std::unique_ptr<CMaze> carved(int cellRings, std::uint32_t seed, Carving carving, int braid = 0) {
     auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Generate(seed, carving, braid);
+    MakeMaze(*maze, MazeId{cellRings, seed, carving, braid});
     return maze;
 }
 
@@ -96,7 +97,7 @@ double largestStray(Carving carving, int cellRings, int mazes) {
     EXPECT_NEAR(total, maze->m_nCarveTarget - 1, 1e-6); // every tree has cells - 1 passages
     std::vector<int> open(edges.size(), 0);
     for (int seed = 0; seed < mazes; ++seed) {
-        maze->Generate(static_cast<std::uint32_t>(seed) * 2654435761u + 1, carving);
+        maze->Generate({cellRings, static_cast<std::uint32_t>(seed) * 2654435761u + 1, carving});
         for (std::size_t i = 0; i < edges.size(); ++i)
             open[i] += !maze->IsShut(edges[i].pos, edges[i].ring, edges[i].dir);
     }
@@ -112,7 +113,7 @@ double largestStray(Carving carving, int cellRings, int mazes) {
 } // namespace
 
 TEST(Carving, EveryWayMakesAPerfectMazeWithEntranceAndExit) {
-    for (const Carving carving : kCarvings) {
+    for (const auto& [carving, word, carve] : kCarvingStyles) {
         for (const int rings : {1, 2, 4, 12, 20, 33, 90}) {
             for (std::uint32_t seed = 0; seed < 40; ++seed) {
                 const auto maze = carved(rings, seed * 7919u + 5, carving);
@@ -123,12 +124,24 @@ TEST(Carving, EveryWayMakesAPerfectMazeWithEntranceAndExit) {
     }
 }
 
+TEST(Carving, EveryWayIsReadBackFromItsWordInAnyCase) {
+    for (const auto& [carving, word, carve] : kCarvingStyles) {
+        std::string upper = word;
+        for (char& c : upper)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(CarvingNamed(word), carving) << word;
+        EXPECT_EQ(CarvingNamed(upper), carving) << upper;
+        EXPECT_STREQ(CarvingName(carving), word);
+    }
+    for (const char* other : {"", "hunt", "prims", "wilson-", "-"})
+        EXPECT_EQ(CarvingNamed(other), std::nullopt) << other;
+}
+
 TEST(Carving, HuntAndKillIsTheMazeOfTheSeedAlone) {
     for (std::uint32_t seed = 0; seed < 50; ++seed) {
         const auto styled = carved(RingsOfSize(5), seed * 104729u, Carving::HuntAndKill);
         auto plain = std::make_unique<CMaze>();
-        plain->SetRings(RingsOfSize(5));
-        plain->Generate(seed * 104729u);
+        MakeMaze(*plain, MazeId{RingsOfSize(5), seed * 104729u});
         ASSERT_EQ(styled->m_cell, plain->m_cell);
         ASSERT_EQ(styled->m_nStartPos, plain->m_nStartPos);
     }
@@ -198,7 +211,7 @@ TEST(Carving, WilsonMakesEveryPerfectMazeOfTheGridEquallyLikely) {
 // more walls open than dead ends were chosen, and at 100 % none is left. Every cell stays
 // reachable and the solution is a shortest route.
 TEST(Braid, OpensTheChosenShareOfDeadEnds) {
-    for (const Carving carving : kCarvings) {
+    for (const auto& [carving, word, carve] : kCarvingStyles) {
         for (const int braid : {0, 1, 25, 50, 99, 100}) {
             for (const int rings : {1, 4, 12, 30}) {
                 for (std::uint32_t seed = 0; seed < 6; ++seed) {
@@ -244,7 +257,7 @@ TEST(Braid, PrefersAWallIntoAnotherDeadEnd) {
 // The numbers agree with a count made cell by cell and a breadth-first search from every cell,
 // on perfect mazes and on mazes with loops.
 TEST(MazeStats, CountsWhatTheMazeHas) {
-    for (const Carving carving : kCarvings) {
+    for (const auto& [carving, word, carve] : kCarvingStyles) {
         for (const int braid : {0, 30, 100}) {
             for (const int rings : {1, 2, 5, 9}) {
                 for (std::uint32_t seed = 0; seed < 4; ++seed) {

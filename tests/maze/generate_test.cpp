@@ -13,9 +13,7 @@ namespace {
 
 std::unique_ptr<CMaze> generated(int size, std::uint32_t seed) {
     auto maze = std::make_unique<CMaze>();
-    maze->SetRings(RingsOfSize(size));
-    maze->Reset();
-    maze->Generate(seed);
+    MakeMaze(*maze, MazeId{RingsOfSize(size), seed});
     return maze;
 }
 
@@ -151,9 +149,7 @@ TEST(Generate, EqualsTheCellByCellHuntForLargeMazes) {
     auto maze = std::make_unique<CMaze>();
     for (const int rings : {38, 60, 110}) {
         for (std::uint32_t seed = 0; seed < 3; ++seed) {
-            maze->SetRings(rings);
-            maze->Reset();
-            maze->Generate(seed);
+            MakeMaze(*maze, MazeId{rings, seed});
             reference->SetRings(rings);
             generateStepByStep(*reference, seed);
             ASSERT_EQ(maze->m_cell, reference->m_cell) << rings << " rings, seed " << seed;

@@ -157,8 +157,7 @@ TEST(Carve, PassageAcrossUnitZeroClearsTheSameBitsFromBothSides) {
 
 TEST(Reset, LeavesOnlyTheOuterWallWithItsExit) {
     auto maze = std::make_unique<CMaze>();
-    maze->SetRings(RingsOfSize(MAX_SIZE));
-    maze->Generate(5);
+    MakeMaze(*maze, MazeId{RingsOfSize(MAX_SIZE), 5});
     maze->Reset();
     EXPECT_EQ(maze->m_nCarveTarget, 1104);
     for (int ring = 0; ring < 23; ++ring) {

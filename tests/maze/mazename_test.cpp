@@ -82,10 +82,9 @@ TEST(MazeName, RefusesUnknownCarvingsAndBraids) {
 TEST(MazeName, ANameMakesItsMaze) {
     const MazeId id{30, 77, Carving::Prim, 50};
     CMaze named;
-    GenerateMaze(named, *ParseMazeName(FormatMazeName(id)));
+    MakeMaze(named, *ParseMazeName(FormatMazeName(id)));
     CMaze direct;
-    direct.SetRings(30);
-    direct.Generate(77, Carving::Prim, 50);
+    MakeMaze(direct, id);
     EXPECT_EQ(named.m_nRings, 33);
     EXPECT_EQ(named.m_cell, direct.m_cell);
     EXPECT_EQ(named.m_nStartPos, direct.m_nStartPos);

@@ -59,9 +59,7 @@ TEST(Solve, PathRunsFromTheStartCellToTheClosingStepBeyondTheExit) {
     auto maze = std::make_unique<CMaze>();
     for (int size = 1; size <= 9; ++size) {
         for (std::uint32_t seed = 0; seed < 300; ++seed) {
-            maze->SetRings(RingsOfSize(size));
-            maze->Reset();
-            maze->Generate(seed * 40503u + 7);
+            MakeMaze(*maze, MazeId{RingsOfSize(size), seed * 40503u + 7});
             maze->Solve();
             ASSERT_TRUE(IsSolvedMaze(*maze)) << "size " << size << " seed " << seed;
         }
@@ -73,8 +71,7 @@ TEST(Solve, OnAPerfectMazeThePathIsTheDepthFirstSearchsRecordForRecord) {
     auto maze = std::make_unique<CMaze>();
     for (const int rings : {1, 2, 4, 12, 20, 33, 120}) {
         for (std::uint32_t seed = 0; seed < 60; ++seed) {
-            maze->SetRings(rings);
-            maze->Generate(seed * 2246822519u + 3);
+            MakeMaze(*maze, MazeId{rings, seed * 2246822519u + 3});
             maze->Solve();
             const std::vector<PathStep> expected = depthFirstRoute(*maze);
             ASSERT_EQ(maze->m_nPathLen, static_cast<int>(expected.size()))
@@ -89,8 +86,7 @@ TEST(Solve, OnAPerfectMazeThePathIsTheDepthFirstSearchsRecordForRecord) {
 
 TEST(Solve, SolvingTwiceGivesIdenticalRecords) {
     auto maze = std::make_unique<CMaze>();
-    maze->SetRings(RingsOfSize(MAX_SIZE));
-    maze->Generate(99);
+    MakeMaze(*maze, MazeId{RingsOfSize(MAX_SIZE), 99});
     maze->Solve();
     const auto first = std::make_unique<CMaze>(*maze);
     maze->Solve();
@@ -106,8 +102,7 @@ TEST(Solve, InwardMovesNameTheHalfTheyCameFrom) {
     bool sawFirstHalf = false;
     bool sawSecondHalf = false;
     for (std::uint32_t seed = 0; seed < 200 && !(sawFirstHalf && sawSecondHalf); ++seed) {
-        maze->SetRings(RingsOfSize(MAX_SIZE));
-        maze->Generate(seed);
+        MakeMaze(*maze, MazeId{RingsOfSize(MAX_SIZE), seed});
         maze->Solve();
         for (int k = 0; k + 2 < maze->m_nPathLen; ++k) {
             const PathStep& from = maze->m_path[k];
@@ -138,8 +133,7 @@ TEST(Solve, OnAnEmptyGridThePathIsAShortestRoute) {
 // The passage into the exit cell closed on both sides: the start cell is cut off from the exit.
 TEST(Solve, WithoutARouteOutThePathIsTheStartCellAndTheClosingStep) {
     auto maze = std::make_unique<CMaze>();
-    maze->SetRings(RingsOfSize(4));
-    maze->Generate(5);
+    MakeMaze(*maze, MazeId{RingsOfSize(4), 5});
     maze->Solve();
     const int len = maze->m_nPathLen;
     const PathStep before = maze->m_path[len - 3];

@@ -19,9 +19,7 @@ constexpr int C = MazeDisplay::ANIM_COMPLETE;
 
 std::unique_ptr<CMaze> GeneratedMaze() {
     auto maze = std::make_unique<CMaze>();
-    maze->SetRings(6);
-    maze->Reset();
-    maze->Generate(5);
+    MakeMaze(*maze, MazeId{6, 5});
     return maze;
 }
 

@@ -4,6 +4,7 @@
 #include "recordingdc.h"
 
 #include "maze.h"
+#include "mazesize.h"
 
 #include <gtest/gtest.h>
 
@@ -23,9 +24,8 @@ std::unique_ptr<CMaze> ResetMaze(int rings) {
 }
 
 std::unique_ptr<CMaze> SolvedMaze(int size, std::uint32_t seed) {
-    auto maze = ResetMaze(2 * size + 5);
-    maze->Generate(seed);
-    maze->Solve();
+    auto maze = std::make_unique<CMaze>();
+    MakeMaze(*maze, MazeId{RingsOfSize(size), seed}, true);
     return maze;
 }
 

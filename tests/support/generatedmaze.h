@@ -9,9 +9,7 @@
 // heap: a CMaze of the largest size is too big for a thread's stack.
 inline std::unique_ptr<CMaze> GeneratedMaze(int cellRings, std::uint32_t seed) {
     auto maze = std::make_unique<CMaze>();
-    maze->SetRings(cellRings);
-    maze->Reset();
-    maze->Generate(seed);
+    MakeMaze(*maze, MazeId{cellRings, seed});
     return maze;
 }
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "carving.h"
+
+#include <cstdint>
+
+// What makes a maze again: its rings of cells, its seed, the way it was carved and the share
+// of its dead ends that braiding opened.
+struct MazeId {
+    int rings = 0; // rings of cells
+    std::uint32_t seed = 0;
+    Carving carving = Carving::HuntAndKill;
+    int braid = 0; // MIN_BRAID .. MAX_BRAID
+    bool operator==(const MazeId&) const = default;
+};
+
+class CMaze;
+
+// Makes the maze that id names into maze: sets its rings, empties it and generates it from
+// id; searches its solution too when solve is true.
+void MakeMaze(CMaze& maze, const MazeId& id, bool solve = false);
