@@ -168,9 +168,7 @@ void FileCommands::ExportModel(const QString& path, ModelFormat format) {
 void FileCommands::OnFileWorksheet() {
     if (!m_pWorksheet) {
         m_pWorksheet = std::make_unique<WorksheetPlan>();
-        m_pWorksheet->rings = m_shown.Id().rings;
-        m_pWorksheet->carving = m_shown.Id().carving;
-        m_pWorksheet->braid = m_shown.Id().braid;
+        m_pWorksheet->first = m_shown.Id();
         m_pWorksheet->count = 10;
         m_pWorksheet->answers = true;
         m_pWorksheet->output.paper = LocalePaperSize();

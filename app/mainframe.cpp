@@ -8,7 +8,6 @@
 #include "pointerdistance.h"
 #include "settings.h"
 #include "statusbar.h"
-#include "viewcommands.h"
 #include "zelview.h"
 
 #include <QApplication>
@@ -88,7 +87,7 @@ int CMainFrame::OnCreate() {
 
     // The view first, then the frame, then the application: a command goes to the first of
     // them that handles it.
-    BindViewCommands(*m_pView, *m_pCommands);
+    m_pView->BindCommands(*m_pCommands);
     BindCommands(*m_pCommands);
     return 0;
 }

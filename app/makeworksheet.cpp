@@ -60,7 +60,7 @@ void offerToOpen(QWidget* parent, const QString& path, const WorksheetPlan& chos
         (pages == 1 ? QCoreApplication::translate("CWorksheetDlg", "1 page")
                     : QCoreApplication::translate("CWorksheetDlg", "%1 pages").arg(pages)) +
         QCoreApplication::translate("CWorksheetDlg", ", starting with maze %1.")
-            .arg(MazeName(chosen.Id(chosen.firstSeed))));
+            .arg(MazeName(chosen.first)));
     QPushButton* open = done.addButton(QCoreApplication::translate("CWorksheetDlg", "&Open"),
                                        QMessageBox::AcceptRole);
     done.addButton(QCoreApplication::translate("CWorksheetDlg", "&Close"), QMessageBox::RejectRole);
@@ -82,7 +82,7 @@ QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
     plan = dialog.Plan();
     WorksheetPlan chosen = plan;
     if (!dialog.FirstNumber())
-        chosen.firstSeed = EntropySeed(chosen.count);
+        chosen.first.seed = EntropySeed(chosen.count);
 
     const QString path = askFileName(parent);
     if (path.isEmpty())

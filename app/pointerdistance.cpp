@@ -1,13 +1,18 @@
 #include "pointerdistance.h"
 
+#include "mazedisplay.h"
 #include "mazegame.h"
-#include "zelview.h"
-#include "zoompan.h"
+#include "mazestyle.h"
 
-PointerDistance::PointerDistance(CZelView* view) : QObject(view), m_pView(view) {
+#include <QWidget>
+
+#include <utility>
+
+PointerDistance::PointerDistance(QWidget* view, const CMaze& maze, const MazeDisplay& display,
+                                 const MazeStyle& style, ScreenTransform screenTransform)
+    : QObject(view), m_maze(maze), m_display(display), m_style(style),
+      m_screenTransform(std::move(screenTransform)) {
     view->setMouseTracking(true);
-    connect(view, &CZelView::displayStateChanged, this, &PointerDistance::Refresh);
-    connect(&view->Zoom(), &ZoomPan::changed, this, &PointerDistance::Refresh);
 }
 
 void PointerDistance::MovedTo(QPointF at) {
@@ -29,17 +34,16 @@ void PointerDistance::Refresh() {
 }
 
 QString PointerDistance::TextAt(QPointF at) {
-    if (!m_pView->Display().m_bShown || !m_pView->Style().distanceColours)
+    if (!m_display.m_bShown || !m_style.distanceColours)
         return {};
-    const CMaze& maze = m_pView->Maze();
-    const QPointF logical = m_pView->ScreenTransform().inverted().map(at);
+    const QPointF logical = m_screenTransform().inverted().map(at);
     const std::optional<GameCell> cell =
-        MazeGame::CellAt(maze, GamePoint{logical.x(), logical.y()});
+        MazeGame::CellAt(m_maze, GamePoint{logical.x(), logical.y()});
     // The game's exit cell beyond the gap lies outside the carvable rings.
-    if (!cell || cell->ring > maze.m_nRings - 2)
+    if (!cell || cell->ring > m_maze.m_nRings - 2)
         return {};
     if (!m_distances)
-        m_distances.emplace(maze);
+        m_distances.emplace(m_maze);
     const int distance = m_distances->At(cell->pos, cell->ring);
     if (distance < 0)
         return {};

@@ -5,10 +5,15 @@
 #include <QObject>
 #include <QPointF>
 #include <QString>
+#include <QTransform>
 
+#include <functional>
 #include <optional>
 
-class CZelView;
+class CMaze;
+class MazeDisplay;
+class QWidget;
+struct MazeStyle;
 
 // The distance of the cell under the pointer while the view colours the cells by distance, as
 // the status bar's text: "Distance from the start: 17 cells (farthest: 412)". The distances are
@@ -17,8 +22,13 @@ class CZelView;
 class PointerDistance : public QObject {
     Q_OBJECT
 public:
-    // Tracks the pointer over view, and looks again whenever its display state or zoom changes.
-    explicit PointerDistance(CZelView* view);
+    // The mapping from logical units to the view's widget coordinates.
+    using ScreenTransform = std::function<QTransform()>;
+
+    // The distances of maze as display shows it in style, under the pointer over view; all
+    // four outlive it. The view calls Refresh when its display state or its mapping changes.
+    PointerDistance(QWidget* view, const CMaze& maze, const MazeDisplay& display,
+                    const MazeStyle& style, ScreenTransform screenTransform);
 
     // The pointer moved to at, in the view's widget coordinates.
     void MovedTo(QPointF at);
@@ -38,7 +48,10 @@ signals:
 private:
     QString TextAt(QPointF at);
 
-    CZelView* m_pView;
+    const CMaze& m_maze;
+    const MazeDisplay& m_display;
+    const MazeStyle& m_style;
+    ScreenTransform m_screenTransform;
     std::optional<QPointF> m_at; // where the pointer is, while it is over the view
     std::optional<CellDistances> m_distances;
     QString m_text;

@@ -5,7 +5,6 @@
 #include "helpcommands.h"
 #include "mainframe.h"
 #include "messagebox.h"
-#include "printsession.h"
 #include "quoted.h"
 #include "settings.h"
 #include "translations.h"
@@ -61,7 +60,6 @@ void CZelApp::OnFileNew() {
         return;
     frame->Commands().Bind(this, {
                                      {ID_APP_ABOUT, &CZelApp::OnAppAbout},
-                                     {ID_FILE_PRINT_SETUP, &CZelApp::OnFilePrintSetup},
                                  });
     frame->View()->OnInitialUpdate();
     frame->Commands().UpdateCommandUI();
@@ -70,11 +68,6 @@ void CZelApp::OnFileNew() {
 
 void CZelApp::OnAppAbout() {
     ShowAboutBox(m_pMainFrame.get());
-}
-
-void CZelApp::OnFilePrintSetup() {
-    if (m_pMainFrame)
-        m_pMainFrame->View()->Files().OnFilePrintSetup();
 }
 
 int CZelApp::Run(int& argc, char** argv, const QString& fileName) {

@@ -22,13 +22,11 @@ public:
     bool InitInstance(const QString& fileName = QString());
 
     void OnAppAbout();
-    void OnFilePrintSetup();
     // Creates the document and the main frame with its view; not bound to a command, since
     // replacing the frame from one of its own commands would destroy it mid-command.
     void OnFileNew();
 
     CMainFrame* MainFrame() const { return m_pMainFrame.get(); }
-    CZelDoc* Document() const { return m_pDocument.get(); }
 
     // Runs the window until it closes; returns the program's exit status.
     static int Run(int& argc, char** argv, const QString& fileName);

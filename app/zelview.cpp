@@ -39,7 +39,8 @@ CZelView::CZelView(QWidget* parent)
     : QWidget(parent), m_layers(m_maze, m_display, m_style),
       m_pPlay(new PlayOverlay(this, m_maze, m_style, [this] { return ScreenTransform(); })),
       m_pZoom(new ZoomPan(this)), m_pFiles(new FileCommands(this, *this)),
-      m_pPointer(new PointerDistance(this)) {
+      m_pPointer(new PointerDistance(this, m_maze, m_display, m_style,
+                                     [this] { return ScreenTransform(); })) {
     setObjectName(QStringLiteral("view"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::ClickFocus);
@@ -48,12 +49,12 @@ CZelView::CZelView(QWidget* parent)
     m_style.ink = InkSetting();
     m_style.distanceColours = CellColoursSetting();
     m_colourMap = m_style.distanceColours.value_or(ColourMapSetting());
-    m_carving = StyleSetting();
-    m_nBraid = BraidSetting();
     connect(m_pPlay, &PlayOverlay::statusChanged, this, &CZelView::gameStatusChanged);
     connect(m_pPlay, &PlayOverlay::ended, this, &CZelView::displayStateChanged);
     connect(m_pPlay, &PlayOverlay::markerMoved, this, &CZelView::FollowMarker);
     connect(m_pFiles, &FileCommands::statusMessage, this, &CZelView::statusMessage);
+    connect(this, &CZelView::displayStateChanged, m_pPointer, &PointerDistance::Refresh);
+    connect(m_pZoom, &ZoomPan::changed, m_pPointer, &PointerDistance::Refresh);
     m_layers.SetWallsReadyHandler([this] { update(); });
     connect(m_pZoom, &ZoomPan::changed, this, [this](bool scaled) {
         m_layers.SetView(m_pZoom->View());
@@ -115,14 +116,11 @@ void CZelView::DrawMaze(CDC* pDC, int x0, int y0) {
 }
 
 void CZelView::NewMaze(int mazeRings, std::optional<std::uint32_t> seed) {
-    NewMaze(MazeId{mazeRings, seed ? *seed : CMaze::ClockSeed(), m_carving, m_nBraid});
+    NewMaze(m_choice.Id(mazeRings, seed ? *seed : CMaze::ClockSeed()));
 }
 
 void CZelView::NewMaze(const MazeId& id) {
-    m_nMazeRings = id.rings;
-    m_nSeed = id.seed;
-    m_shownCarving = id.carving;
-    m_nShownBraid = id.braid;
+    m_id = id;
     MakeMaze(m_maze, id);
     m_display.NewMaze();
     m_bSizeChosen = true;
@@ -157,17 +155,15 @@ void CZelView::OnGenerateByNumber() {
 }
 
 void CZelView::OnGenerateStyle(Carving carving) {
-    m_carving = carving;
-    SetStyleSetting(carving);
+    m_choice.ChooseStyle(carving);
     if (m_display.m_bShown)
-        NewMaze(m_nMazeRings);
+        NewMaze(m_id.rings);
 }
 
 void CZelView::OnGenerateBraid(int braid) {
-    m_nBraid = braid;
-    SetBraidSetting(braid);
+    m_choice.ChooseBraid(braid);
     if (m_display.m_bShown)
-        NewMaze(m_nMazeRings);
+        NewMaze(m_id.rings);
 }
 
 void CZelView::OnMazeStatistics() {
@@ -176,7 +172,7 @@ void CZelView::OnMazeStatistics() {
 }
 
 void CZelView::OnGenerateCustom() {
-    if (const std::optional<int> rings = AskCustomRings(window(), m_nMazeRings))
+    if (const std::optional<int> rings = AskCustomRings(window(), m_id.rings))
         NewMaze(*rings);
 }
 
@@ -197,19 +193,17 @@ void CZelView::OnSolve() {
     emit displayStateChanged();
 }
 
-int CZelView::StepsPerTick() const {
-    // The nine sizes keep one step a tick; a longer way takes as many as show it whole in
-    // about ten seconds.
-    if (SizeOfRings(m_nMazeRings) != 0)
+int StepsPerTick(int cellRings, int pathLen) {
+    if (SizeOfRings(cellRings) != 0)
         return 1;
-    return std::max(1, (m_maze.m_nPathLen * kTimerPeriodMs + kWholeWayMs - 1) / kWholeWayMs);
+    return std::max(1, (pathLen * kTimerPeriodMs + kWholeWayMs - 1) / kWholeWayMs);
 }
 
 void CZelView::OnTimer() {
     const int stateBefore = m_display.m_nAnimState;
     QRect box;
     bool all = false;
-    for (int i = StepsPerTick(); i > 0; --i) {
+    for (int i = StepsPerTick(m_id.rings, m_maze.m_nPathLen); i > 0; --i) {
         const std::optional<MazeDisplay::TickStep> step = m_display.Tick(m_maze.m_nPathLen);
         if (!step)
             break;
@@ -232,33 +226,9 @@ void CZelView::FollowMarker() {
     m_pZoom->Follow(ScreenTransform().map(QPointF(centre.x, centre.y)) * devicePixelRatioF());
 }
 
-void CZelView::OnViewZoomIn() {
-    m_pZoom->ZoomIn();
-}
-
-void CZelView::OnViewZoomOut() {
-    m_pZoom->ZoomOut();
-}
-
-void CZelView::OnViewFit() {
-    m_pZoom->Fit();
-}
-
-void CZelView::OnUpdateViewZoomIn(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_display.m_bShown && m_pZoom->CanZoomIn());
-}
-
-void CZelView::OnUpdateViewZoomOut(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_display.m_bShown && m_pZoom->CanZoomOut());
-}
-
-void CZelView::OnUpdateViewFit(CCmdUI* pCmdUI) {
-    pCmdUI->Enable(m_display.m_bShown && m_pZoom->CanZoomOut());
-}
-
 void CZelView::OnPlay() {
     if (!m_display.m_bShown)
-        NewMaze(m_bSizeChosen ? m_nMazeRings : RingsOfSize(kPlaySize));
+        NewMaze(m_bSizeChosen ? m_id.rings : RingsOfSize(kPlaySize));
     if (m_display.m_nAnimState != MazeDisplay::ANIM_HIDDEN) {
         // With the way out on show there would be nothing left to find.
         m_display.HidePath();
@@ -314,10 +284,6 @@ void CZelView::OnUpdateViewColourMap(CCmdUI* pCmdUI, Palette palette) {
     pCmdUI->SetCheck(m_colourMap == palette ? 1 : 0);
     // Black ink draws every map as the grey ramp.
     pCmdUI->Enable(m_style.ink != Ink::Black);
-}
-
-QString CZelView::MazeTitleText() const {
-    return MazeTitle(Id());
 }
 
 void CZelView::WaitForTiles() {

@@ -6,6 +6,7 @@
 #include "mazedisplay.h"
 #include "mazesize.h"
 #include "mazestyle.h"
+#include "newmazechoice.h"
 #include "pathlayers.h"
 #include "playoverlay.h"
 #include "printinfo.h"
@@ -20,6 +21,7 @@
 #include <vector>
 
 class CDC;
+class CommandTable;
 class FileCommands;
 class PointerDistance;
 class QtImageDC;
@@ -40,6 +42,10 @@ public:
     explicit CZelView(QWidget* parent = nullptr);
     ~CZelView() override;
 
+    // Binds the view's commands in table: its own handlers, and the File and zoom commands that
+    // go straight to FileCommands and ZoomPan. The view outlives the table's use of them.
+    void BindCommands(CommandTable& table);
+
     // Starts the 15 ms timer and creates the 700 x 700 off-screen bitmap and its surface.
     void OnInitialUpdate();
 
@@ -54,104 +60,28 @@ public:
     // The whole picture as the display state selects it, centre at (x0, y0).
     void DrawMaze(CDC* pDC, int x0, int y0);
 
-    // Sets the maze to mazeRings carvable rings, generates it in the style and braid chosen
-    // and schedules a repaint. The seed is the clock's (CMaze::ClockSeed) unless given.
+    // Sets the maze to mazeRings carvable rings, generates it as Generate > Style and Braid
+    // chose and schedules a repaint. The seed is the clock's (CMaze::ClockSeed) unless given.
     void NewMaze(int mazeRings, std::optional<std::uint32_t> seed = std::nullopt);
     // The same for the maze that id names, whatever style and braid are chosen.
     void NewMaze(const MazeId& id);
-    // Generate > Style and Generate > Braid: the style and braid of every new maze, kept in
-    // the settings; a maze on show is made again in them, of its size and with a new seed.
-    void OnGenerateStyle(Carving carving);
-    void OnGenerateBraid(int braid);
-    Carving ChosenStyle() const { return m_carving; }
-    int ChosenBraid() const { return m_nBraid; }
-    // Maze > Statistics: the numbers of the maze on show beside the mean of 200 mazes of its
-    // size for each style, with its braid.
-    void OnMazeStatistics();
-    void OnUpdateMazeStatistics(CCmdUI* pCmdUI) { pCmdUI->Enable(m_display.m_bShown != 0); }
-    // Generate > Maze by Number: asks for a maze's name ("5-1234", "r30-77") and makes it.
-    void OnGenerateByNumber();
-    // Generate > Custom Size: asks for the rings of cells and makes that maze.
-    void OnGenerateCustom();
-    // "Maze N-S" for the maze on show (FormatMazeName), or empty when none is.
-    QString MazeName() const;
-
-    // The toolbar's digits and Generate > size 1 .. size 9: a new maze of that size.
-    void OnGenerateSize(int size) { NewMaze(RingsOfSize(size)); }
-    void OnMazeClear();
+    // The toolbar's striped button and Maze > Solve: shows, hides or erases the way out.
     void OnSolve();
-    void OnUpdateSolveButton(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_display.SolveButtonState()); }
-    void OnUpdateSolveMenu(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_display.SolveMenuChecked()); }
-    // One animation tick: draws or erases StepsPerTick() path steps at most.
+    // One animation tick: draws or erases StepsPerTick path steps at most.
     void OnTimer();
-
     // Maze > Play: a new game on the maze shown; with none shown, first a new maze of the
     // size last chosen, size 5 when none was. Hides the solution and takes the keyboard focus.
     void OnPlay();
-    void OnUpdatePlay(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_pPlay->IsPlaying() ? 1 : 0); }
-    // Maze > Hint: the next cells of the way out for a moment; only while a game is in play.
-    void OnMazeHint() { m_pPlay->Hint(); }
-    void OnUpdateMazeHint(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pPlay->IsPlaying()); }
-    // View > Zoom In, Zoom Out (around the middle of the view) and Fit.
-    void OnViewZoomIn();
-    void OnViewZoomOut();
-    void OnViewFit();
-    void OnUpdateViewZoomIn(CCmdUI* pCmdUI);
-    void OnUpdateViewZoomOut(CCmdUI* pCmdUI);
-    void OnUpdateViewFit(CCmdUI* pCmdUI);
-    ZoomPan& Zoom() { return *m_pZoom; }
-    const ZoomPan& Zoom() const { return *m_pZoom; }
-    // Path steps a tick of the animation draws or erases: one for the nine sizes, more for a
-    // way too long to show in about ten seconds at one a tick.
-    int StepsPerTick() const;
-    PlayOverlay& Play() { return *m_pPlay; }
-    const PlayOverlay& Play() const { return *m_pPlay; }
-    // The screen mapping of OnPrepareDC from logical units to widget coordinates.
-    QTransform ScreenTransform() const;
 
-    // The File menu's commands: Save, Export, Worksheet, Print, Print Preview, Print Poster.
-    void OnFileSave() { m_pFiles->OnFileSave(); }
-    void OnFileExport() { m_pFiles->OnFileExport(); }
-    void OnFileWorksheet() { m_pFiles->OnFileWorksheet(); }
-    void OnFilePrint() { m_pFiles->OnFilePrint(); }
-    void OnFilePrintPreview() { m_pFiles->OnFilePrintPreview(); }
-    void OnFilePrintPoster() { m_pFiles->OnFilePrintPoster(); }
-    FileCommands& Files() { return *m_pFiles; }
-    // View > Black and White: black ink on the screen, in print, in Save and in every export;
-    // remembered in the settings.
-    void OnViewBlackAndWhite();
-    void OnUpdateViewBlackAndWhite(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_style.ink == Ink::Black); }
-    // View > Colour by Distance: the cells filled by their distance from the start in the map
-    // of View > Colour Map, on the screen, in print, in Save and in every export; remembered in
-    // the settings. Choosing a map turns the colours on; in black ink they take the grey ramp.
-    void OnViewColourByDistance();
-    void OnUpdateViewColourByDistance(CCmdUI* pCmdUI) {
-        pCmdUI->SetCheck(m_style.distanceColours.has_value());
-    }
-    void OnViewColourMap(Palette palette);
-    void OnUpdateViewColourMap(CCmdUI* pCmdUI, Palette palette);
-    // The distance of the cell under the pointer, for the status bar.
-    PointerDistance& Pointer() { return *m_pPointer; }
-    // "Gyrelith maze N-S" (or "rR-S" for other rings), the title of the maze on show in exported
-    // files.
-    QString MazeTitleText() const;
-    // The client area's size in device pixels, which the screen mapping fills.
-    QSize DeviceClientSize() const;
-    // The colour the background is painted in and the path is erased to.
-    // White under black ink, so that the black walls show whatever the desktop's colours.
-    QColor WindowColor() const;
-    int TimerId() const { return m_nTimerId; }
-    const PathLayers& Layers() const { return m_layers; }
+    // "Maze N-S" for the maze on show (FormatMazeName), or empty when none is.
+    QString MazeName() const;
     // The maze on show and how it shows, for the File commands and the tests that read them.
     const CMaze& Maze() const override { return m_maze; }
     const MazeDisplay& Display() const { return m_display; }
     SolutionShown Shown() const override { return m_display.Shown(m_maze.m_nPathLen); }
     const MazeStyle& Style() const override { return m_style; }
-    MazeId Id() const override { return {m_nMazeRings, m_nSeed, m_shownCarving, m_nShownBraid}; }
-    int MazeRings() const { return m_nMazeRings; }
-    std::uint32_t Seed() const { return m_nSeed; }
-    // The off-screen 700 x 700 bitmap that File > Save draws on; none before OnInitialUpdate.
-    const QImage* Bitmap() const { return m_pBitmap.get(); }
+    // The maze generated last; its rings are those of the size last chosen.
+    MazeId Id() const override { return m_id; }
     QtImageDC* MemDC() const override { return m_pMemDC.get(); }
     // OnDraw in the print mapping of OnPrepareDC for info's page, with the legend of the
     // colours when the cells are coloured by distance.
@@ -162,6 +92,19 @@ public:
     // Waits until the walls that a paint shows meanwhile from the picture before are drawn,
     // so that the next paint shows the exact picture: for tests and figures.
     void WaitForTiles();
+
+    // The view's parts: the zoom, the game, the File commands, the distance under the pointer
+    // for the status bar, and the layers that paint the maze.
+    ZoomPan& Zoom() { return *m_pZoom; }
+    PlayOverlay& Play() { return *m_pPlay; }
+    FileCommands& Files() { return *m_pFiles; }
+    PointerDistance& Pointer() { return *m_pPointer; }
+    const PathLayers& Layers() const { return m_layers; }
+    // The screen mapping of OnPrepareDC from logical units to widget coordinates.
+    QTransform ScreenTransform() const;
+    // The colour the background is painted in and the path is erased to.
+    // White under black ink, so that the black walls show whatever the desktop's colours.
+    QColor WindowColor() const;
 
 signals:
     // The display state changed in a way that the command-update handlers read.
@@ -186,6 +129,43 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // Generate > size 1 .. size 9 and the toolbar's digits: a new maze of that size.
+    void OnGenerateSize(int size) { NewMaze(RingsOfSize(size)); }
+    // Generate > Maze by Number: asks for a maze's name ("5-1234", "r30-77") and makes it.
+    void OnGenerateByNumber();
+    // Generate > Custom Size: asks for the rings of cells and makes that maze.
+    void OnGenerateCustom();
+    // Generate > Style and Generate > Braid: the style and braid of every new maze, kept in
+    // the settings; a maze on show is made again in them, of its size and with a new seed.
+    void OnGenerateStyle(Carving carving);
+    void OnGenerateBraid(int braid);
+    void OnMazeClear();
+    void OnUpdateSolveButton(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_display.SolveButtonState()); }
+    void OnUpdateSolveMenu(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_display.SolveMenuChecked()); }
+    void OnUpdatePlay(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_pPlay->IsPlaying() ? 1 : 0); }
+    // Maze > Hint: the next cells of the way out for a moment; only while a game is in play.
+    void OnMazeHint() { m_pPlay->Hint(); }
+    void OnUpdateMazeHint(CCmdUI* pCmdUI) { pCmdUI->Enable(m_pPlay->IsPlaying()); }
+    // Maze > Statistics: the numbers of the maze on show beside the mean of 200 mazes of its
+    // size for each style, with its braid.
+    void OnMazeStatistics();
+    void OnUpdateMazeStatistics(CCmdUI* pCmdUI) { pCmdUI->Enable(m_display.m_bShown != 0); }
+    // View > Black and White: black ink on the screen, in print, in Save and in every export;
+    // remembered in the settings.
+    void OnViewBlackAndWhite();
+    void OnUpdateViewBlackAndWhite(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_style.ink == Ink::Black); }
+    // View > Colour by Distance: the cells filled by their distance from the start in the map
+    // of View > Colour Map, on the screen, in print, in Save and in every export; remembered in
+    // the settings. Choosing a map turns the colours on; in black ink they take the grey ramp.
+    void OnViewColourByDistance();
+    void OnUpdateViewColourByDistance(CCmdUI* pCmdUI) {
+        pCmdUI->SetCheck(m_style.distanceColours.has_value());
+    }
+    void OnViewColourMap(Palette palette);
+    void OnUpdateViewColourMap(CCmdUI* pCmdUI, Palette palette);
+
+    // The client area's size in device pixels, which the screen mapping fills.
+    QSize DeviceClientSize() const;
     void InvalidateLayers();
     // Hands the zoom the client area's size in device pixels when the mapping has another:
     // the pixel ratio changed, or the widget was never shown and so had no resize event.
@@ -194,12 +174,9 @@ private:
     void FollowMarker();
     QRect ToWidgetRect(const QRect& deviceRect) const;
 
-    int m_nMazeRings = 4;
-    std::uint32_t m_nSeed = 0;                     // of the maze generated last
-    Carving m_shownCarving = Carving::HuntAndKill; // and its style
-    int m_nShownBraid = 0;                         // and braid
-    Carving m_carving = Carving::HuntAndKill;      // the style chosen for new mazes
-    int m_nBraid = 0;                              // the braid chosen for new mazes
+    // The maze generated last; its rings are those of the size last chosen, 4 before any.
+    MazeId m_id{.rings = 4};
+    NewMazeChoice m_choice; // how new mazes are made
     CMaze m_maze;
     MazeDisplay m_display;
     std::unique_ptr<QImage> m_pBitmap;
@@ -215,3 +192,8 @@ private:
     Palette m_colourMap = Palette::Viridis; // the map of the colours, also while they are off
     bool m_bSizeChosen = false;
 };
+
+// Path steps a tick of the animation draws or erases on a maze of cellRings rings of cells
+// whose way out has pathLen steps: one for the nine sizes, more for a way too long to show in
+// about ten seconds at one a tick.
+int StepsPerTick(int cellRings, int pathLen);

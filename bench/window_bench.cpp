@@ -156,7 +156,7 @@ BENCHMARK(BM_FullRepaintAfterResize)
     ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 
-int KeyTo(const CZelView& view, GameCell cell) {
+int KeyTo(CZelView& view, GameCell cell) {
     using Key = MazeGame::Key;
     for (const auto& [key, qtKey] :
          {std::pair{Key::Up, Qt::Key_Up}, std::pair{Key::Down, Qt::Key_Down},

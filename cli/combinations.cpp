@@ -95,6 +95,8 @@ const std::vector<Rule>& rules() {
          "--laser draws one SVG file for a laser cutter; it does not go with --poster"},
         {[](Options o) { return o.margin && !o.laser; },
          "--margin is for laser cutting: give --laser with it"},
+        {[](Options o) { return o.narrowest && !o.laser; },
+         "--narrowest is for laser cutting: give --laser with it"},
         {[](Options o) { return model(o) && o.IsWorksheet(); },
          "a 3D model holds one maze: give --export FILE.stl or FILE.3mf without --count or "
          "--answers"},
@@ -102,9 +104,11 @@ const std::vector<Rule>& rules() {
          "--poster prints a PDF of sheets, not a 3D model"},
         {[](Options o) { return model(o) && o.solution; },
          "--solution is drawn in pictures, not in a 3D model"},
-        {[](Options o) { return (o.diameter || o.base || o.wallHeight) && !model(o); },
-         "--diameter, --base and --wall-height shape a 3D model: give --export FILE.stl or "
-         "FILE.3mf"},
+        {[](Options o) { return (o.base || o.wallHeight) && !model(o); },
+         "--base and --wall-height shape a 3D model: give --export FILE.stl or FILE.3mf"},
+        {[](Options o) { return o.diameter && !model(o) && !o.laser; },
+         "--diameter sizes a 3D model or a laser's piece: give --export FILE.stl or FILE.3mf, "
+         "or --laser"},
         {[](Options o) { return o.poster && (!exports(o) || o.IsWorksheet() || o.plotter); },
          "--poster prints one maze: give --export FILE.pdf without --count, --answers or "
          "--plotter"},

@@ -89,10 +89,11 @@ bool writeOutput(const std::string& path, const QByteArray& bytes, std::ostream&
 
 // How the pictures are written in format: the paper of PDF pages and of the plotter drawing
 // (the locale is read only when it is needed), the pixels of BMP and PNG pictures, and the pens.
+// A laser file takes its bed from the laser's plan.
 PictureOutput pictureOutput(const CommandLineOptions& options, PictureFormat format) {
     PictureOutput output;
     output.format = format;
-    if (format == PictureFormat::Pdf || options.plotter || options.laser)
+    if (format == PictureFormat::Pdf || options.plotter)
         output.paper = options.page ? *options.page : LocalePaperSize();
     output.pixels = options.Pixels();
     output.style = options.Style();
@@ -114,6 +115,23 @@ std::optional<PosterPlan> planPoster(const CommandLineOptions& options, const CM
 }
 
 void reportRefusal(const Refusal& refusal, std::ostream& err);
+
+// The layout of the laser file that --laser asks for, or nothing with the refusal said on err.
+std::optional<LaserPlan> planLaser(const CommandLineOptions& options, const CMaze& maze,
+                                   std::ostream& err) {
+    LaserOptions laser;
+    laser.cut = *options.laser;
+    laser.margin = options.margin.value_or(laser.margin);
+    laser.narrowest = options.narrowest.value_or(laser.narrowest);
+    laser.diameter = options.diameter;
+    if (options.page)
+        laser.bed = options.page->size(QPageSize::Millimeter);
+    QString error;
+    auto plan = PlanLaser(maze, pictureOutput(options, PictureFormat::Svg).style, laser, error);
+    if (!plan)
+        reportRefusal({error.toStdString(), ExitUsage}, err);
+    return plan;
+}
 
 // Millimetres to the hundredth: "0.73 mm".
 std::string millimetres(double mm) {
@@ -157,9 +175,11 @@ int exportModel(const CommandLineOptions& options, std::uint32_t seed, const CMa
     return ExitOk;
 }
 
-// Writes the picture of one maze to --export; poster is the plan when --poster is given.
+// Writes the picture of one maze to --export; poster and laser are the plans when --poster or
+// --laser is given.
 int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze& maze,
-              const std::optional<PosterPlan>& poster, std::ostream& err) {
+              const std::optional<PosterPlan>& poster, const std::optional<LaserPlan>& laser,
+              std::ostream& err) {
     if (options.colour == CellColouring::Distance &&
         (options.target.model || options.plotter || options.laser))
         err << "gyrelith: "
@@ -189,14 +209,13 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
         }
         return ExitOk;
     }
-    if (options.laser) {
-        LaserOptions laser;
-        laser.cut = *options.laser;
-        laser.margin = options.margin.value_or(laser.margin);
-        if (!WriteFileAtomically(path, LaserSvgBytes(picture, output, laser), error)) {
+    if (laser) {
+        if (!WriteFileAtomically(path, LaserSvgBytes(picture, *laser), error)) {
             reportWriteError(path, error, err);
             return ExitFailure;
         }
+        for (const QString& note : laser->notes)
+            err << "gyrelith: " << note.toStdString() << '\n';
         return ExitOk;
     }
     if (options.plotter) {
@@ -216,10 +235,7 @@ int exportOne(const CommandLineOptions& options, std::uint32_t seed, const CMaze
 WorksheetPlan worksheetPlan(const CommandLineOptions& options, std::uint32_t seed,
                             PictureFormat format) {
     WorksheetPlan plan;
-    plan.rings = options.Rings();
-    plan.firstSeed = seed;
-    plan.carving = options.Id(seed).carving;
-    plan.braid = options.Id(seed).braid;
+    plan.first = options.Id(seed);
     plan.count = options.count > 0 ? options.count : 1;
     plan.answers = options.answers;
     plan.output = pictureOutput(options, format);
@@ -340,12 +356,18 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
     auto maze = std::make_unique<CMaze>();
     MakeMaze(*maze, options->Id(seed), !options->jsonPath.empty() || options->solution);
-    // The poster's plan is the last thing that can refuse the command line, and it needs the
-    // maze; it is made before anything is written, so that a refused command writes nothing.
+    // The poster's and the laser file's plans can refuse the command line, and they need the
+    // maze; they are made before anything is written, so that a refused command writes nothing.
     std::optional<PosterPlan> poster;
     if (options->poster) {
         poster = planPoster(*options, *maze, err);
         if (!poster)
+            return ExitUsage;
+    }
+    std::optional<LaserPlan> laser;
+    if (options->laser) {
+        laser = planLaser(*options, *maze, err);
+        if (!laser)
             return ExitUsage;
     }
     if (!options->jsonPath.empty() &&
@@ -353,6 +375,6 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
                      QByteArray::fromStdString(MazeToJson(*maze, options->Id(seed))), out, err))
         return ExitFailure;
     if (!options->target.path.empty())
-        return exportOne(*options, seed, *maze, poster, err);
+        return exportOne(*options, seed, *maze, poster, laser, err);
     return ExitOk;
 }

@@ -107,6 +107,10 @@ Option fileName(const char* name, std::string& (*member)(CommandLineOptions&),
             }};
 }
 
+// --diameter sizes a model and a laser's piece alike.
+static_assert(LaserOptions::MIN_DIAMETER == ModelSize::MIN_DIAMETER &&
+              LaserOptions::MAX_DIAMETER == ModelSize::MAX_DIAMETER);
+
 const std::vector<Option>& optionTable() {
     static const std::vector<Option> table = {
         flag("--help", &CommandLineOptions::help),
@@ -190,6 +194,8 @@ const std::vector<Option>& optionTable() {
          {"score", "outline"}},
         millimetres("--margin", "margin", LaserOptions::MIN_MARGIN, LaserOptions::MAX_MARGIN,
                     &CommandLineOptions::margin),
+        millimetres("--narrowest", "narrowest", LaserOptions::MIN_NARROWEST,
+                    LaserOptions::MAX_NARROWEST, &CommandLineOptions::narrowest),
         millimetres("--diameter", "diameter", ModelSize::MIN_DIAMETER, ModelSize::MAX_DIAMETER,
                     &CommandLineOptions::diameter),
         millimetres("--base", "base", ModelSize::MIN_BASE, ModelSize::MAX_BASE,

@@ -49,7 +49,7 @@ struct CommandLineOptions {
     std::string jsonPath;
     ExportTarget target; // --export
     bool solution = false;
-    std::optional<QPageSize> page; // the paper of PDF pages and plotter drawings (--page)
+    std::optional<QPageSize> page; // the paper of PDF pages and plotter drawings, the laser's bed
     int count = 0;                 // 0 when not given
     std::string countText;         // --count as given
     bool answers = false;
@@ -69,7 +69,8 @@ struct CommandLineOptions {
     std::optional<int> braid;         // the share of dead ends opened (--braid)
     std::optional<LaserCut> laser;    // an SVG file for laser cutters (--laser [score|outline])
     std::optional<double> margin;     // millimetres from the maze to the laser's cut circle
-    std::optional<double> diameter;   // of a printed model, millimetres (--diameter)
+    std::optional<double> narrowest;  // the narrowest wall or passage of a laser file, mm
+    std::optional<double> diameter;   // of a printed model or a laser's piece, mm (--diameter)
     std::optional<double> base;       // of a printed model's disc, millimetres (--base)
     std::optional<double> wallHeight; // of a printed model's walls, millimetres (--wall-height)
 

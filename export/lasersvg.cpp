@@ -1,21 +1,12 @@
 #include "lasersvg.h"
 
 #include "mazedrawing.h"
-#include "pagegeometry.h"
 #include "penpaths.h"
 #include "strokeorder.h"
-#include "walloutline.h"
 
 #include "maze.h"
 
-#include <QSizeF>
-
-#include <algorithm>
-
 namespace {
-
-// Arcs and round joins of outlines within a hundredth of a millimetre.
-constexpr double kOutlineTolerance = 0.01;
 
 QByteArray layer(const char* id, const char* label, const char* colour) {
     return QByteArray("<g id=\"") + id + "\" inkscape:groupmode=\"layer\" inkscape:label=\"" +
@@ -23,55 +14,31 @@ QByteArray layer(const char* id, const char* label, const char* colour) {
            SvgNumber(LASER_HAIRLINE) + "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
 }
 
-QByteArray ringData(const std::vector<OutlinePoint>& ring, const PenPlacement& place) {
+// A closed path through a ring of points on the page.
+QByteArray ringPath(const std::vector<OutlinePoint>& ring) {
     QByteArray d;
     for (std::size_t i = 0; i < ring.size(); ++i)
-        d += (i == 0 ? "M" : " L") + SvgPoint(place.X(ring[i].x), place.Y(ring[i].y));
-    return d + " Z";
+        d += (i == 0 ? "M" : " L") + SvgPoint(ring[i].x, ring[i].y);
+    return "<path d=\"" + d + " Z\"/>\n";
 }
 
 } // namespace
 
-QByteArray LaserSvgBytes(const MazePicture& picture, const PictureOutput& output,
-                         const LaserOptions& options) {
+QByteArray LaserSvgBytes(const MazePicture& picture, const LaserPlan& plan) {
     const CMaze& maze = picture.maze;
-    const SolutionShown& shown = picture.shown;
-    const QSizeF page = output.paper.size(QPageSize::Millimeter);
-    PenPlacement place = PenPlacementOn(maze, page);
-    const StrokeGeometry geometry = GeometryOf(maze);
-    const double wallWidth = output.style.WallWidth() * PenScale(maze);
-    // The exit's posts reach half a ring beyond the outer wall, and the walls' edges half
-    // their width beyond their centre lines.
-    const double outermost =
-        (maze.m_nRings - 1) * geometry.ringWidth + geometry.ringWidth / 2 + wallWidth / 2;
-    // The cut circle inside the printable area, a quarter inch in from the edges.
-    const double room = std::min(page.width(), page.height()) / 2 -
-                        PageGeometry::Millimetres(PageGeometry::MARGIN) - options.margin;
-    if (outermost * place.scale > room)
-        place.scale = std::max(0.001, room) / outermost;
-
-    QByteArray svg = SvgPageOpening(page, picture.title,
+    const PenPlacement& place = plan.place;
+    QByteArray svg = SvgPageOpening(plan.page, picture.title,
                                     "A round maze drawn by Gyrelith for a laser cutter, in "
                                     "millimetres: red cuts, blue scores, black engraves");
-    if (!shown.maze)
+    if (!picture.shown.maze)
         return svg + "</svg>\n";
 
-    svg += layer("cut", "Cut", "#FF0000");
-    if (options.cut == LaserCut::Outline) {
-        const double tolerance = kOutlineTolerance / place.scale;
-        for (const OutlinePolygon& polygon :
-             WallOutline(maze, {wallWidth, tolerance, OutlineJoin::Round})) {
-            svg += "<path d=\"" + ringData(polygon.outer, place) + "\"/>\n";
-            for (const auto& hole : polygon.holes)
-                svg += "<path d=\"" + ringData(hole, place) + "\"/>\n";
-        }
-    } else {
-        svg += "<circle cx=\"" + SvgNumber(place.centreX) + "\" cy=\"" + SvgNumber(place.centreY) +
-               "\" r=\"" + SvgNumber(outermost * place.scale + options.margin) + "\"/>\n";
-    }
-    svg += "</g>\n";
+    const QByteArray solution = SolutionPathData(maze, picture.shown, place);
+    if (!solution.isEmpty())
+        svg += layer("engrave", "Engrave", "#000000") + "<path d=\"" + solution + "\"/>\n</g>\n";
 
-    if (options.cut == LaserCut::Score) {
+    if (plan.cut == LaserCut::Score) {
+        const StrokeGeometry geometry = GeometryOf(maze);
         std::vector<WallStroke> strokes = JoinWalls(maze);
         // The head starts from the bed's top-left corner.
         OrderStrokes(strokes, geometry, -place.centreX / place.scale, place.centreY / place.scale);
@@ -81,8 +48,16 @@ QByteArray LaserSvgBytes(const MazePicture& picture, const PictureOutput& output
         svg += "</g>\n";
     }
 
-    const QByteArray solution = SolutionPathData(maze, shown, place);
-    if (!solution.isEmpty())
-        svg += layer("engrave", "Engrave", "#000000") + "<path d=\"" + solution + "\"/>\n</g>\n";
-    return svg + "</svg>\n";
+    svg += layer("cut", "Cut", "#FF0000");
+    if (plan.cut == LaserCut::Outline) {
+        for (const OutlinePolygon& polygon : plan.outline) {
+            for (const auto& hole : polygon.holes)
+                svg += ringPath(hole);
+            svg += ringPath(polygon.outer);
+        }
+    } else {
+        svg += "<circle cx=\"" + SvgNumber(place.centreX) + "\" cy=\"" + SvgNumber(place.centreY) +
+               "\" r=\"" + SvgNumber(plan.cutRadius) + "\"/>\n";
+    }
+    return svg + "</g>\n</svg>\n";
 }

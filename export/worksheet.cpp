@@ -45,7 +45,7 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
         const QString documentTitle = plan.title.isEmpty()
                                           ? QStringLiteral("Gyrelith worksheet: %1 mazes of %2")
                                                 .arg(plan.count)
-                                                .arg(SizeText(plan.rings))
+                                                .arg(SizeText(plan.first.rings))
                                           : plan.title;
         PrintedPages document(&file, documentTitle, plan.output);
         const SheetLayout layout =
@@ -58,7 +58,7 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
             for (int first = 0; first < plan.count; first += perPage) {
                 document.AddSheetPage(layout, plan.title, plan.nameLine && !solution);
                 for (int i = first; i < plan.count && i < first + perPage; ++i) {
-                    const std::uint32_t seed = plan.firstSeed + static_cast<std::uint32_t>(i);
+                    const std::uint32_t seed = plan.first.seed + static_cast<std::uint32_t>(i);
                     MakeMaze(*maze, plan.Id(seed), solution);
                     QString caption = MazeTitle(plan.Id(seed));
                     if (solution)
@@ -92,7 +92,7 @@ ExportResult WriteMazeFiles(const FilePath& directory, const WorksheetPlan& plan
     const int total = plan.answers ? 2 * plan.count : plan.count;
     int done = 0;
     for (int i = 0; i < plan.count; ++i) {
-        const std::uint32_t seed = plan.firstSeed + static_cast<std::uint32_t>(i);
+        const std::uint32_t seed = plan.first.seed + static_cast<std::uint32_t>(i);
         MakeMaze(*maze, plan.Id(seed), plan.answers);
         for (const bool solution : {false, true}) {
             if (solution && !plan.answers)

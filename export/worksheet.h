@@ -13,13 +13,11 @@
 // The most mazes one worksheet or directory export makes: the largest WorksheetPlan::count.
 constexpr int MAX_WORKSHEET_MAZES = 500;
 
-// Several mazes of one size with consecutive seeds: firstSeed, firstSeed + 1, ... (wrapping
+// Several mazes made alike with consecutive seeds, first.seed, first.seed + 1, ... (wrapping
 // at 2^32), optionally followed by their solutions; and how they are drawn and laid out.
 struct WorksheetPlan {
-    int rings = RingsOfSize(1); // rings of cells of every maze
-    std::uint32_t firstSeed = 0;
-    Carving carving = Carving::HuntAndKill; // how every maze is carved
-    int braid = 0;                          // and braided
+    // The first maze; every other one is made as it is, from the seeds after its own.
+    MazeId first{.rings = RingsOfSize(1)};
     int count = 1;
     bool answers = false;
     // How every picture is written: the paper of the PDF pages, the format and pixels of the
@@ -30,7 +28,11 @@ struct WorksheetPlan {
     bool nameLine = true; // SheetLayout::NAME_LINE at the top of the maze pages
 
     // The maze of the plan with that seed.
-    MazeId Id(std::uint32_t seed) const { return {rings, seed, carving, braid}; }
+    MazeId Id(std::uint32_t seed) const {
+        MazeId id = first;
+        id.seed = seed;
+        return id;
+    }
 };
 
 // The pages of the worksheet: its maze pages, and as many answer pages with answers.

@@ -48,6 +48,35 @@ std::vector<OutlinePoint> ringOf(GEOSContextHandle_t geos, const GEOSGeometry* r
     return points;
 }
 
+// The polygons of a polygon or a collection of them; nothing for a null geometry.
+std::vector<OutlinePolygon> polygonsOf(GEOSContextHandle_t geos, const GEOSGeometry* region) {
+    std::vector<OutlinePolygon> polygons;
+    if (!region)
+        return polygons;
+    const int count = GEOSGetNumGeometries_r(geos, region);
+    for (int i = 0; i < count; ++i) {
+        const GEOSGeometry* polygon = GEOSGetGeometryN_r(geos, region, i);
+        if (GEOSGeomTypeId_r(geos, polygon) != GEOS_POLYGON || GEOSisEmpty_r(geos, polygon))
+            continue;
+        OutlinePolygon piece;
+        piece.outer = ringOf(geos, GEOSGetExteriorRing_r(geos, polygon), true);
+        const int holes = GEOSGetNumInteriorRings_r(geos, polygon);
+        for (int h = 0; h < holes; ++h)
+            piece.holes.push_back(ringOf(geos, GEOSGetInteriorRingN_r(geos, polygon, h), false));
+        polygons.push_back(std::move(piece));
+    }
+    return polygons;
+}
+
+// A closed GEOS ring through the points, which do not repeat the first.
+GEOSGeometry* linearRing(GEOSContextHandle_t geos, const std::vector<OutlinePoint>& points) {
+    const auto size = static_cast<unsigned>(points.size());
+    GEOSCoordSequence* sequence = GEOSCoordSeq_create_r(geos, size + 1, 2);
+    for (unsigned i = 0; i <= size; ++i)
+        GEOSCoordSeq_setXY_r(geos, sequence, i, points[i % size].x, points[i % size].y);
+    return GEOSGeom_createLinearRing_r(geos, sequence);
+}
+
 } // namespace
 
 std::vector<std::vector<OutlinePoint>> WallCentreLines(const CMaze& maze, double tolerance) {
@@ -106,23 +135,38 @@ std::vector<OutlinePolygon> WallOutline(const CMaze& maze, const OutlineOptions&
     GEOSBufferParams_destroy_r(geos, params);
     GEOSGeom_destroy_r(geos, walls);
 
-    std::vector<OutlinePolygon> polygons;
-    if (!region)
-        return polygons;
-    const int count = GEOSGetNumGeometries_r(geos, region);
-    for (int i = 0; i < count; ++i) {
-        const GEOSGeometry* polygon = GEOSGetGeometryN_r(geos, region, i);
-        if (GEOSGeomTypeId_r(geos, polygon) != GEOS_POLYGON)
-            continue;
-        OutlinePolygon piece;
-        piece.outer = ringOf(geos, GEOSGetExteriorRing_r(geos, polygon), true);
-        const int holes = GEOSGetNumInteriorRings_r(geos, polygon);
-        for (int h = 0; h < holes; ++h)
-            piece.holes.push_back(ringOf(geos, GEOSGetInteriorRingN_r(geos, polygon, h), false));
-        polygons.push_back(std::move(piece));
-    }
-    GEOSGeom_destroy_r(geos, region);
+    std::vector<OutlinePolygon> polygons = polygonsOf(geos, region);
+    if (region)
+        GEOSGeom_destroy_r(geos, region);
     return polygons;
+}
+
+std::vector<OutlinePolygon> SnappedToGrid(const std::vector<OutlinePolygon>& polygons,
+                                          double grid) {
+    const GeosContext geos;
+    std::vector<GEOSGeometry*> pieces;
+    for (const OutlinePolygon& polygon : polygons) {
+        if (polygon.outer.size() < 3)
+            continue;
+        std::vector<GEOSGeometry*> holes;
+        for (const auto& hole : polygon.holes) {
+            if (hole.size() >= 3)
+                holes.push_back(linearRing(geos, hole));
+        }
+        pieces.push_back(GEOSGeom_createPolygon_r(geos, linearRing(geos, polygon.outer),
+                                                  holes.data(),
+                                                  static_cast<unsigned>(holes.size())));
+    }
+    GEOSGeometry* region = GEOSGeom_createCollection_r(geos, GEOS_MULTIPOLYGON, pieces.data(),
+                                                       static_cast<unsigned>(pieces.size()));
+    // Snap rounding: the result is valid at the grid's precision, which rounding the points
+    // one by one would not be.
+    GEOSGeometry* snapped = GEOSGeom_setPrecision_r(geos, region, grid, 0);
+    GEOSGeom_destroy_r(geos, region);
+    std::vector<OutlinePolygon> result = polygonsOf(geos, snapped);
+    if (snapped)
+        GEOSGeom_destroy_r(geos, snapped);
+    return result;
 }
 
 double TwiceArea(const std::vector<OutlinePoint>& ring) {

@@ -37,5 +37,11 @@ std::vector<OutlinePolygon> WallOutline(const CMaze& maze, const OutlineOptions&
 // that stray at most tolerance from their circles; a closed circle ends where it starts.
 std::vector<std::vector<OutlinePoint>> WallCentreLines(const CMaze& maze, double tolerance);
 
+// The polygons with every point moved to a multiple of grid on both axes, made valid again at
+// that precision: no ring crosses itself or another, spikes and slivers that rounding would
+// fold over are gone, and pieces that rounding joins are one. Outer boundaries are
+// counter-clockwise and holes clockwise, as WallOutline gives them.
+std::vector<OutlinePolygon> SnappedToGrid(const std::vector<OutlinePolygon>& polygons, double grid);
+
 // Twice the signed area of a ring, positive when counter-clockwise.
 double TwiceArea(const std::vector<OutlinePoint>& ring);

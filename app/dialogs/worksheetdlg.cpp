@@ -105,11 +105,11 @@ CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
     setObjectName(QStringLiteral("worksheetDialog"));
     setWindowTitle(QCoreApplication::translate("CWorksheetDlg", "Worksheet"));
 
-    m_pSize = sizeBox(initial.rings, this);
+    m_pSize = sizeBox(initial.first.rings, this);
     m_pRings = new QSpinBox(this);
     m_pRings->setRange(MIN_CELL_RINGS, MAX_CELL_RINGS);
     m_pRings->setSuffix(QCoreApplication::translate("CWorksheetDlg", " rings"));
-    m_pRings->setValue(qBound(MIN_CELL_RINGS, initial.rings, MAX_CELL_RINGS));
+    m_pRings->setValue(qBound(MIN_CELL_RINGS, initial.first.rings, MAX_CELL_RINGS));
     m_pRings->setEnabled(m_pSize->currentData().toInt() == 0);
     connect(m_pSize, &QComboBox::currentIndexChanged, this,
             [this] { m_pRings->setEnabled(m_pSize->currentData().toInt() == 0); });
@@ -137,14 +137,14 @@ CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
     m_pStyle = new QComboBox(this);
     for (const CarvingStyle& style : kCarvingStyles) {
         m_pStyle->addItem(QString::fromUtf8(style.word), static_cast<int>(style.carving));
-        if (style.carving == initial.carving)
+        if (style.carving == initial.first.carving)
             m_pStyle->setCurrentIndex(m_pStyle->count() - 1);
     }
     m_pBraid = new QSpinBox(this);
     m_pBraid->setRange(MIN_BRAID, MAX_BRAID);
     m_pBraid->setSingleStep(25);
     m_pBraid->setSuffix(QStringLiteral(" %"));
-    m_pBraid->setValue(qBound(MIN_BRAID, initial.braid, MAX_BRAID));
+    m_pBraid->setValue(qBound(MIN_BRAID, initial.first.braid, MAX_BRAID));
 
     QFormLayout* form = Form();
     QDialogButtonBox* buttons = Buttons();
@@ -205,9 +205,9 @@ std::optional<std::uint32_t> CWorksheetDlg::FirstNumber() const {
 WorksheetPlan CWorksheetDlg::Plan() const {
     WorksheetPlan plan = m_initial;
     const int size = m_pSize->currentData().toInt();
-    plan.rings = size != 0 ? RingsOfSize(size) : m_pRings->value();
+    plan.first.rings = size != 0 ? RingsOfSize(size) : m_pRings->value();
     plan.count = m_pCount->value();
-    plan.firstSeed = FirstNumber().value_or(m_initial.firstSeed);
+    plan.first.seed = FirstNumber().value_or(m_initial.first.seed);
     plan.answers = m_pAnswers->isChecked();
     plan.perPage = m_pPerPage->currentData().toInt();
     plan.title = m_pTitle->text().trimmed();
@@ -216,12 +216,9 @@ WorksheetPlan CWorksheetDlg::Plan() const {
     plan.output.style.line = static_cast<LineWeight>(m_pLine->currentData().toInt());
     plan.output.paper =
         QPageSize(static_cast<QPageSize::PageSizeId>(m_pPaper->currentData().toInt()));
-    plan.carving = static_cast<Carving>(m_pStyle->currentData().toInt());
-    plan.braid = m_pBraid->value();
-    if (const std::optional<MazeId> name = FirstName()) {
-        plan.rings = name->rings;
-        plan.carving = name->carving;
-        plan.braid = name->braid;
-    }
+    plan.first.carving = static_cast<Carving>(m_pStyle->currentData().toInt());
+    plan.first.braid = m_pBraid->value();
+    if (const std::optional<MazeId> name = FirstName())
+        plan.first = *name;
     return plan;
 }

@@ -20,11 +20,11 @@ class QSpinBox;
 class CWorksheetDlg : public QDialog {
     Q_OBJECT
 public:
-    // Shows the choices of initial; its firstSeed is not shown, the number starts empty.
+    // Shows the choices of initial; its first seed is not shown, the number starts empty.
     explicit CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent = nullptr);
 
-    // The choices made; firstSeed is the number typed, or is left as it was in initial when
-    // the number is empty.
+    // The choices made; the first seed is the number typed, or is left as it was in initial
+    // when the number is empty.
     WorksheetPlan Plan() const;
     // The first maze's number, or nothing when the box is empty. A maze's name there
     // ("5-1234-wilson") gives its number, and its size, style and braid to every maze.

@@ -126,7 +126,7 @@ TEST_F(ColourMapTest, EachMapColoursTheViewAndTheExportAsTheCommandLineDoes) {
         const QString expected = path(name + QStringLiteral("-cli.png"));
         const ChildResult cli =
             RunProgram({QStringLiteral("--size"), QStringLiteral("6"), QStringLiteral("--seed"),
-                        QString::number(w.view->Seed()), QStringLiteral("--colour"),
+                        QString::number(w.view->Id().seed), QStringLiteral("--colour"),
                         QStringLiteral("distance"), QStringLiteral("--palette"), name,
                         QStringLiteral("--export"), expected});
         ASSERT_TRUE(cli.Succeeded()) << cli.err.toStdString();

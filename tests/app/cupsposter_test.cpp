@@ -1,4 +1,5 @@
 #include "cupsfixture.h"
+#include "mazetitle.h"
 #include "modalwatch.h"
 #include "pdfcheck.h"
 #include "posterdlg.h"
@@ -35,7 +36,7 @@ TEST_F(CupsPoster, PosterPrintedThroughCupsHasTheMapAndEverySheet) {
     w.Trigger(ID_FILE_PRINT_POSTER);
     ASSERT_EQ(chosen, QLatin1String(QUEUE));
     // cups-pdf names the file after the job, which is the maze's title.
-    job = w.view->MazeTitleText().replace(QLatin1Char(' '), QLatin1Char('_'));
+    job = MazeTitle(w.view->Id()).replace(QLatin1Char(' '), QLatin1Char('_'));
 
     const QString printed = WaitForPdf(job);
     ASSERT_FALSE(printed.isEmpty())

@@ -72,16 +72,17 @@ TEST(CustomSize, SixtyRingsSolveDrawAndEraseWithNoTrace) {
     StartedWindow w(600, 520);
     const RingsAnswer answer(60);
     w.Trigger(ID_GENERATE_CUSTOM);
-    ASSERT_EQ(w.view->MazeRings(), 60);
+    ASSERT_EQ(w.view->Id().rings, 60);
     EXPECT_EQ(w.view->Maze().m_nRings, 63);
     EXPECT_EQ(w.view->Maze().m_nUnits, 256);
-    EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze r60-%1").arg(w.view->Seed()));
+    EXPECT_EQ(w.frame->StatusBar()->MazeName(),
+              QStringLiteral("Maze r60-%1").arg(w.view->Id().seed));
 
     const QImage unsolved = Rendered(w.view);
     EXPECT_EQ(unsolved, FreshPaint(w.view));
     w.Trigger(ID_SOLVE);
     // The seed is random, so the way may be long enough to take two steps a tick.
-    const int steps = w.view->StepsPerTick();
+    const int steps = StepsPerTick(w.view->Id().rings, w.view->Maze().m_nPathLen);
     EXPECT_EQ(w.TickUntilRest(), (w.view->Maze().m_nPathLen + steps - 1) / steps);
     const QImage solved = Rendered(w.view);
     EXPECT_NE(solved, unsolved);
@@ -109,12 +110,12 @@ TEST(CustomSize, AsksFromTheMazeShownAndCancelChangesNothing) {
     EXPECT_TRUE(items.contains(QStringLiteral("&Custom Size...")));
 
     w.Trigger(ID_SIZE1 + 4);
-    const std::uint32_t seed = w.view->Seed();
+    const std::uint32_t seed = w.view->Id().seed;
     RingsAnswer cancel(std::nullopt);
     w.Trigger(ID_GENERATE_CUSTOM);
     EXPECT_EQ(cancel.asked, 12);
-    EXPECT_EQ(w.view->MazeRings(), 12);
-    EXPECT_EQ(w.view->Seed(), seed);
+    EXPECT_EQ(w.view->Id().rings, 12);
+    EXPECT_EQ(w.view->Id().seed, seed);
 }
 
 // The layers follow the window down again, and a huge size is not granted.
@@ -222,8 +223,8 @@ TEST(CustomSize, ShowsWhatWasTypedAndRefusesWhatItCannotMake) {
     for (const TypedRings& c : kTypedRings) {
         SCOPED_TRACE(c.typed);
         const QString typed = QString::fromLatin1(c.typed);
-        const int ringsBefore = w.view->MazeRings();
-        const std::uint32_t seedBefore = w.view->Seed();
+        const int ringsBefore = w.view->Id().rings;
+        const std::uint32_t seedBefore = w.view->Id().seed;
         QString shown;
         bool okEnabled = false;
         bool stayedOpen = false;
@@ -251,13 +252,13 @@ TEST(CustomSize, ShowsWhatWasTypedAndRefusesWhatItCannotMake) {
         if (c.rings != 0) {
             EXPECT_TRUE(okEnabled);
             EXPECT_FALSE(stayedOpen);
-            EXPECT_EQ(w.view->MazeRings(), c.rings);
+            EXPECT_EQ(w.view->Id().rings, c.rings);
             continue;
         }
         EXPECT_FALSE(okEnabled);
         EXPECT_TRUE(stayedOpen);
-        EXPECT_EQ(w.view->MazeRings(), ringsBefore);
-        EXPECT_EQ(w.view->Seed(), seedBefore);
+        EXPECT_EQ(w.view->Id().rings, ringsBefore);
+        EXPECT_EQ(w.view->Id().seed, seedBefore);
         const QString reason = labels.isEmpty() ? QString() : labels.last();
         EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << reason.toStdString();
         if (!typed.isEmpty()) {

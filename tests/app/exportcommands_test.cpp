@@ -104,7 +104,7 @@ TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
         QStringList args = {QStringLiteral("--size"),
                             QStringLiteral("4"),
                             QStringLiteral("--seed"),
-                            QString::number(w.view->Seed()),
+                            QString::number(w.view->Id().seed),
                             QStringLiteral("--ink"),
                             c.black ? QStringLiteral("black") : QStringLiteral("colour"),
                             QStringLiteral("--export"),
@@ -214,7 +214,7 @@ TEST_F(ExportCommandsTest, ColourByDistanceFillsTheViewAndTheExportAndIsRemember
         const QString expected = path(QStringLiteral("cli.png"));
         ASSERT_TRUE(
             runProgram({QStringLiteral("--size"), QStringLiteral("6"), QStringLiteral("--seed"),
-                        QString::number(w.view->Seed()), QStringLiteral("--colour"),
+                        QString::number(w.view->Id().seed), QStringLiteral("--colour"),
                         QStringLiteral("distance"), QStringLiteral("--export"), expected}));
         EXPECT_TRUE(ReadFileBytes(path(QStringLiteral("maze.png"))) == ReadFileBytes(expected));
     }
@@ -234,7 +234,8 @@ TEST_F(ExportCommandsTest, ColourByDistanceFillsTheViewAndTheExportAndIsRemember
 }
 
 // File > Worksheet: the dialog's choices make the worksheet that --count makes with the same
-// options, and the desktop is asked to open it.
+// options, and the desktop is asked to open it; the message names the first maze whole, with
+// its style and braid.
 TEST_F(ExportCommandsTest, WorksheetDialogMakesTheCommandLineWorksheetAndOffersToOpenIt) {
     StartedWindow w;
     w.Trigger(ID_SIZE1 + 1);
@@ -253,6 +254,8 @@ TEST_F(ExportCommandsTest, WorksheetDialogMakesTheCommandLineWorksheetAndOffersT
             dialog->m_pInk->setCurrentIndex(dialog->m_pInk->findData(int(Ink::Black)));
             dialog->m_pLine->setCurrentIndex(dialog->m_pLine->findData(int(LineWeight::Thick)));
             dialog->m_pPaper->setCurrentIndex(dialog->m_pPaper->findData(int(QPageSize::Letter)));
+            dialog->m_pStyle->setCurrentIndex(dialog->m_pStyle->findData(int(Carving::Prim)));
+            dialog->m_pBraid->setValue(25);
             dialog->accept();
         } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
             files->setDirectory(m_dir.path());
@@ -274,14 +277,16 @@ TEST_F(ExportCommandsTest, WorksheetDialogMakesTheCommandLineWorksheetAndOffersT
     w.Trigger(ID_FILE_WORKSHEET);
     EXPECT_TRUE(progressShown);
     EXPECT_TRUE(done.contains(Quoted(QDir::toNativeSeparators(pdf)))) << done.toStdString();
-    EXPECT_TRUE(done.contains(QStringLiteral("4 pages, starting with maze 2-300")))
+    EXPECT_TRUE(done.contains(QStringLiteral("4 pages, starting with maze 2-300-prim-braid25.")))
         << done.toStdString();
     EXPECT_EQ(opened.urls, QList<QUrl>{QUrl::fromLocalFile(pdf)});
 
     const QString expected = path(QStringLiteral("cli.pdf"));
-    ASSERT_TRUE(runProgram({"--size", "2", "--seed", "300", "--count", "5", "--answers",
-                            "--per-page", "4", "--title", "Year 2 mazes", "--ink", "black",
-                            "--line", "thick", "--page", "letter", "--export", expected}));
+    const QStringList options{"--size",    "2",          "--seed", "300",     "--count",     "5",
+                              "--answers", "--per-page", "4",      "--title", "Year 2 mazes"};
+    ASSERT_TRUE(runProgram(options + QStringList{"--ink", "black", "--line", "thick", "--page",
+                                                 "letter", "--style", "prim", "--braid", "25",
+                                                 "--export", expected}));
     if (!PdfCheck::ToolsAvailable())
         GTEST_SKIP() << "pdfinfo and pdftoppm (poppler-utils) are needed to read the pages";
     const std::optional<PdfCheck::Info> info = PdfCheck::ReadInfo(pdf);

@@ -50,7 +50,7 @@ int QtKey(Key key) {
 }
 
 // The arrow key that moves the game's marker to cell.
-int KeyTo(const CZelView* view, GameCell cell) {
+int KeyTo(CZelView* view, GameCell cell) {
     for (const Key key : {Key::Up, Key::Down, Key::Left, Key::Right}) {
         if (view->Play().Game().KeyTarget(view->Maze(), key) == cell)
             return QtKey(key);
@@ -165,7 +165,7 @@ TEST(Play, MakesAMazeOfTheLastSizeChosenOrSizeFiveAndTakesTheFocus) {
         w.Trigger(ID_MAZE_PLAY);
         SCOPED_TRACE(c.size);
         EXPECT_EQ(w.view->Display().m_bShown, 1);
-        EXPECT_EQ(w.view->MazeRings(), RingsOfSize(c.size));
+        EXPECT_EQ(w.view->Id().rings, RingsOfSize(c.size));
         EXPECT_TRUE(w.view->Play().Game().IsPlaying());
         EXPECT_EQ(w.view->Play().Game().Marker(),
                   (GameCell{w.view->Maze().m_nStartPos, w.view->Maze().m_nStartRing}));
@@ -428,7 +428,7 @@ TEST(Play, BlackAndWhiteKeepsTheGameAndDrawsTheTrailInThePathsDarkerGrey) {
     // nowhere shows its exact shade.
     w.view->NewMaze(RingsOfSize(5), 3);
     w.Trigger(ID_MAZE_PLAY);
-    ASSERT_EQ(w.view->Seed(), 3u);
+    ASSERT_EQ(w.view->Id().seed, 3u);
     const std::vector<GameCell> path = SolutionCells(w.view);
     Press(w.view, KeyTo(w.view, path[1]));
     Press(w.view, KeyTo(w.view, path[2]));
@@ -565,7 +565,7 @@ TEST(Play, TrailAndMarkerStandOutFromTheViewsBackground) {
         // pixel rows: there its antialiased line stands out by less than its colour does.
         w.view->NewMaze(RingsOfSize(5), 1);
         w.Trigger(ID_MAZE_PLAY);
-        ASSERT_EQ(w.view->Seed(), 1u) << c.name;
+        ASSERT_EQ(w.view->Id().seed, 1u) << c.name;
         const std::vector<GameCell> path = SolutionCells(w.view);
         for (int k = 1; k <= 3; ++k)
             Press(w.view, KeyTo(w.view, path[k]));

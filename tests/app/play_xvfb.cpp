@@ -212,10 +212,9 @@ int main(int argc, char* argv[]) {
 
     Player player{frame, frame->View(), QString::fromLocal8Bit(argv[1])};
     const bool keys = player.PlayWithKeys();
-    const bool size5 = player.view->MazeRings() == RingsOfSize(5);
+    const bool size5 = player.view->Id().rings == RingsOfSize(5);
     const bool mouse = keys && player.PlayWithMouse();
     if (!size5)
-        std::fprintf(stderr, "Play made a maze of %d rings, not size 5\n",
-                     player.view->MazeRings());
+        std::fprintf(stderr, "Play made a maze of %d rings, not size 5\n", player.view->Id().rings);
     return keys && mouse && size5 ? 0 : 1;
 }

@@ -60,8 +60,7 @@ TEST(PrintPoster, PrintsTheMapAndTheSheetsToAPdfFileThroughThePrintDialog) {
     EXPECT_EQ(info->pages, 5);
     const QString words =
         QString::fromUtf8(RunChild(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).out);
-    const QString name =
-        QString::fromStdString(FormatMazeName({w.view->MazeRings(), w.view->Seed()}));
+    const QString name = QString::fromStdString(FormatMazeName(w.view->Id()));
     EXPECT_TRUE(words.contains(name + QStringLiteral(" · poster 297 x 420 mm on 4 sheets")))
         << words.toStdString();
     EXPECT_TRUE(words.contains(name + QStringLiteral(" · B2 (row 2 of 2, column 2 of 2)")))

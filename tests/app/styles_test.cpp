@@ -43,7 +43,7 @@ void expectShowsItsName(const StartedWindow& w, const QString& name) {
 }
 
 QString seedName(const StartedWindow& w, const char* rest) {
-    return QStringLiteral("5-%1%2").arg(w.view->Seed()).arg(QLatin1String(rest));
+    return QStringLiteral("5-%1%2").arg(w.view->Id().seed).arg(QLatin1String(rest));
 }
 
 // The command of Generate > Braid that chooses braid.
@@ -71,7 +71,7 @@ TEST(WindowStyles, StyleAndBraidMakeTheMazeAgainAndAreKept) {
         SCOPED_TRACE(word);
         w.Trigger(StyleCommandId(carving));
         expectShowsItsName(w, QString::fromStdString(
-                                  FormatMazeName({RingsOfSize(5), w.view->Seed(), carving, 0})));
+                                  FormatMazeName({RingsOfSize(5), w.view->Id().seed, carving, 0})));
         EXPECT_EQ(StyleSetting(), carving);
     }
     w.Trigger(StyleCommandId(Carving::Wilson));
@@ -80,7 +80,7 @@ TEST(WindowStyles, StyleAndBraidMakeTheMazeAgainAndAreKept) {
         SCOPED_TRACE(braid);
         w.Trigger(kBraidIds.Id(k));
         expectShowsItsName(w, QString::fromStdString(FormatMazeName(
-                                  {RingsOfSize(5), w.view->Seed(), Carving::Wilson, braid})));
+                                  {RingsOfSize(5), w.view->Id().seed, Carving::Wilson, braid})));
         EXPECT_EQ(BraidSetting(), braid);
     }
     w.Trigger(braidCommandId(50));
@@ -99,7 +99,7 @@ TEST(WindowStyles, StyleAndBraidMakeTheMazeAgainAndAreKept) {
         EXPECT_EQ(w.Action(kBraidIds.Id(k))->isChecked(), kBraidCommands[k].braid == 50) << k;
     w.Trigger(StyleCommandId(Carving::HuntAndKill));
     w.Trigger(braidCommandId(0));
-    EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze 3-%1").arg(w.view->Seed()));
+    EXPECT_EQ(w.frame->StatusBar()->MazeName(), QStringLiteral("Maze 3-%1").arg(w.view->Id().seed));
 }
 
 // Generate > Style lists every carving of the table in its order, each item with its prompt;
@@ -164,7 +164,9 @@ TEST(WindowStyles, MazeByNumberTakesStylesAndBraids) {
     w.Trigger(ID_GENERATE_BY_NUMBER);
     EXPECT_EQ(messages, 1);
     expectShowsItsName(w, QStringLiteral("r30-77-prim-braid50"));
-    EXPECT_EQ(w.view->ChosenStyle(), Carving::HuntAndKill);
+    EXPECT_EQ(StyleSetting(), Carving::HuntAndKill);
+    w.frame->Commands().UpdateCommandUI();
+    EXPECT_TRUE(w.Action(StyleCommandId(Carving::HuntAndKill))->isChecked());
 }
 
 // Maze > Statistics shows the numbers of the maze on show and, once worked out, the mean of
@@ -219,22 +221,22 @@ TEST(WindowStyles, StatisticsShowTheMazeBesideTheMeanOfEachStyle) {
 TEST(WindowStyles, WorksheetDialogTakesStylesAndNames) {
     WindowTestApp();
     WorksheetPlan initial;
-    initial.carving = Carving::Kruskal;
-    initial.braid = 25;
+    initial.first.carving = Carving::Kruskal;
+    initial.first.braid = 25;
     CWorksheetDlg dialog(initial);
-    EXPECT_EQ(dialog.Plan().carving, Carving::Kruskal);
-    EXPECT_EQ(dialog.Plan().braid, 25);
+    EXPECT_EQ(dialog.Plan().first.carving, Carving::Kruskal);
+    EXPECT_EQ(dialog.Plan().first.braid, 25);
     dialog.m_pStyle->setCurrentIndex(static_cast<int>(Carving::Wilson));
     dialog.m_pBraid->setValue(100);
     dialog.m_pFirstNumber->setText(QStringLiteral("42"));
     WorksheetPlan plan = dialog.Plan();
-    EXPECT_EQ(plan.Id(plan.firstSeed), (MazeId{initial.rings, 42, Carving::Wilson, 100}));
+    EXPECT_EQ(plan.first, (MazeId{initial.first.rings, 42, Carving::Wilson, 100}));
 
     dialog.m_pFirstNumber->setText(QStringLiteral("r30-77-prim-braid50"));
     EXPECT_TRUE(dialog.m_pFirstNumber->hasAcceptableInput());
     plan = dialog.Plan();
-    EXPECT_EQ(plan.Id(plan.firstSeed), (MazeId{30, 77, Carving::Prim, 50}));
-    EXPECT_EQ(MazeName(plan.Id(plan.firstSeed + 1)), QStringLiteral("r30-78-prim-braid50"));
+    EXPECT_EQ(plan.first, (MazeId{30, 77, Carving::Prim, 50}));
+    EXPECT_EQ(MazeName(plan.Id(plan.first.seed + 1)), QStringLiteral("r30-78-prim-braid50"));
     dialog.m_pFirstNumber->setText(QStringLiteral("5-1-nope"));
     EXPECT_EQ(dialog.FirstNumber(), std::nullopt);
 }

@@ -1,3 +1,4 @@
+#include "qtdc.h"
 #include "windowfixture.h"
 
 #include "gyrelith_version.h"
@@ -28,10 +29,11 @@ TEST(Window, StartsEmptyWithTitleAndIndeterminateSolve) {
     StartedWindow w;
     ASSERT_TRUE(w.started);
     EXPECT_EQ(w.frame->windowTitle(), "Gyrelith " GYRELITH_VERSION);
-    EXPECT_NE(w.view->TimerId(), 0);
-    ASSERT_NE(w.view->Bitmap(), nullptr);
-    EXPECT_EQ(w.view->Bitmap()->size(), QSize(700, 700));
-    EXPECT_NE(w.view->MemDC(), nullptr);
+    ASSERT_EQ(w.stoppedTimers.size(), 1);
+    EXPECT_EQ(w.stoppedTimers[0].interval, 15);
+    EXPECT_EQ(w.stoppedTimers[0].timerType, Qt::PreciseTimer);
+    ASSERT_NE(w.view->MemDC(), nullptr);
+    EXPECT_EQ(QSize(w.view->MemDC()->Width(), w.view->MemDC()->Height()), QSize(700, 700));
 
     EXPECT_EQ(w.view->Display().m_bShown, 0);
     EXPECT_EQ(w.view->Maze().m_nRings, 7);
@@ -58,7 +60,7 @@ TEST(Window, EverySizeCommandShowsANewMazeOfItsSize) {
             const CMaze before = w.view->Maze();
             w.Trigger(id);
             SCOPED_TRACE(id);
-            EXPECT_EQ(w.view->MazeRings(), 2 * size + 2);
+            EXPECT_EQ(w.view->Id().rings, 2 * size + 2);
             EXPECT_EQ(w.view->Maze().m_nRings, 2 * size + 5);
             EXPECT_EQ(w.view->Display().m_bShown, 1);
             EXPECT_EQ(w.view->Display().m_bSolved, 0);

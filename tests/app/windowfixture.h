@@ -7,6 +7,7 @@
 #include "zelapp.h"
 #include "zelview.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -40,6 +41,11 @@ inline QApplication& WindowTestApp() {
     return *app;
 }
 
+// The timers that view runs itself: the animation's 15 ms timer once it is started.
+inline QList<QAbstractEventDispatcher::TimerInfo> ViewTimers(CZelView* view) {
+    return QAbstractEventDispatcher::instance()->registeredTimers(view);
+}
+
 // A started application whose view's timer is stopped, so that the test drives every tick.
 struct StartedWindow {
     StartedWindow(int width = 480, int height = 360) {
@@ -48,7 +54,9 @@ struct StartedWindow {
         started = app->InitInstance();
         frame = app->MainFrame();
         view = frame->View();
-        view->killTimer(view->TimerId());
+        stoppedTimers = ViewTimers(view);
+        for (const QAbstractEventDispatcher::TimerInfo& timer : stoppedTimers)
+            view->killTimer(timer.timerId);
         view->resize(width, height);
     }
 
@@ -67,6 +75,7 @@ struct StartedWindow {
 
     std::unique_ptr<CZelApp> app;
     bool started = false;
+    QList<QAbstractEventDispatcher::TimerInfo> stoppedTimers; // the view's, stopped at start
     CMainFrame* frame = nullptr;
     CZelView* view = nullptr;
 };

@@ -45,7 +45,7 @@ template <class F> bool waitFor(F done) {
 
 // The view's picture drawn whole, its two layers on one large picture that holds the view's
 // part with a margin of 150 pixels all round, and that part cut out of it.
-QImage cutFromWholeDrawing(const CZelView* view) {
+QImage cutFromWholeDrawing(CZelView* view) {
     const Viewport& viewport = view->Zoom().View();
     const int margin = 150;
     const QSize size(viewport.ClientWidth() + 2 * margin, viewport.ClientHeight() + 2 * margin);
@@ -104,9 +104,15 @@ QImage paintedOnceArrived(CZelView* view) {
     return image;
 }
 
+// The client area in device pixels, which the view's screen mapping fills.
+QSize clientSize(CZelView* view) {
+    const Viewport& mapping = view->Zoom().View();
+    return QSize(mapping.ClientWidth(), mapping.ClientHeight());
+}
+
 // The maze drawn at once onto a picture of the client area by the view's screen mapping.
-QImage drawnAtOnce(const CZelView* view) {
-    QImage image(view->DeviceClientSize(), QImage::Format_RGB32);
+QImage drawnAtOnce(CZelView* view) {
+    QImage image(clientSize(view), QImage::Format_RGB32);
     image.fill(view->WindowColor());
     QPainter painter(&image);
     QtDC dc(&painter);
@@ -117,8 +123,8 @@ QImage drawnAtOnce(const CZelView* view) {
 
 // The path layer drawn afresh: steps 0 .. lastStep, by the view's screen mapping, on a
 // transparent picture of the client area.
-QImage freshPath(const CZelView* view, int lastStep) {
-    QImage path(view->DeviceClientSize(), QImage::Format_ARGB32_Premultiplied);
+QImage freshPath(CZelView* view, int lastStep) {
+    QImage path(clientSize(view), QImage::Format_ARGB32_Premultiplied);
     path.fill(Qt::transparent);
     QPainter painter(&path);
     QtDC dc(&painter);

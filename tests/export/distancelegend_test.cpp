@@ -185,8 +185,8 @@ TEST_F(DistanceLegend, EveryWorksheetMazeHasItsOwnLegendUnderItsCaption) {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
         WorksheetPlan plan;
-        plan.rings = c.rings;
-        plan.firstSeed = 40;
+        plan.first.rings = c.rings;
+        plan.first.seed = 40;
         plan.count = c.perPage;
         plan.perPage = c.perPage;
         plan.answers = true;
@@ -212,7 +212,7 @@ TEST_F(DistanceLegend, EveryWorksheetMazeHasItsOwnLegendUnderItsCaption) {
             for (int i = 0; i < c.perPage; ++i) {
                 SCOPED_TRACE(i);
                 CMaze maze;
-                MakeMaze(maze, plan.Id(plan.firstSeed + std::uint32_t(i)), false);
+                MakeMaze(maze, plan.Id(plan.first.seed + std::uint32_t(i)), false);
                 EXPECT_TRUE(text.contains(farthestText(CellDistances(maze).Farthest())))
                     << text.toStdString();
                 const QRectF box = layout.cells[std::size_t(i)].legend;

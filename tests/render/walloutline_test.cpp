@@ -112,3 +112,73 @@ TEST(WallOutline, KeepsArcsWithinTheToleranceAndIsAsWideAsAsked) {
         EXPECT_LT(area, 1.02 * length * width);
     }
 }
+
+namespace {
+
+double cross(OutlinePoint o, OutlinePoint a, OutlinePoint b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+bool onSegment(OutlinePoint a, OutlinePoint b, OutlinePoint p) {
+    return cross(a, b, p) == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
+           std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
+}
+
+// Whether segments ab and cd have a point in common.
+bool meet(OutlinePoint a, OutlinePoint b, OutlinePoint c, OutlinePoint d) {
+    const double d1 = cross(c, d, a), d2 = cross(c, d, b);
+    const double d3 = cross(a, b, c), d4 = cross(a, b, d);
+    if (((d1 > 0 && d2 < 0) || (d1 < 0 && d2 > 0)) && ((d3 > 0 && d4 < 0) || (d3 < 0 && d4 > 0)))
+        return true;
+    return onSegment(c, d, a) || onSegment(c, d, b) || onSegment(a, b, c) || onSegment(a, b, d);
+}
+
+// A ring that neither crosses nor touches itself: its edges meet only at the corners they
+// share, and neighbouring edges do not fold back over each other.
+bool isSimple(const std::vector<OutlinePoint>& ring) {
+    const std::size_t n = ring.size();
+    if (n < 3)
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const OutlinePoint a = ring[i], b = ring[(i + 1) % n], c = ring[(i + 2) % n];
+        if ((a.x == b.x && a.y == b.y) || onSegment(a, b, c) || onSegment(b, c, a))
+            return false;
+        for (std::size_t j = i + 2; j < n; ++j) {
+            if (i == 0 && j == n - 1)
+                continue;
+            if (meet(a, b, ring[j], ring[(j + 1) % n]))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// A slot narrower than the grid collapses when its points are rounded one by one, and the ring
+// folds over itself; snapped as a whole the slot closes and every ring stays simple.
+TEST(WallOutline, SnappedToAGridEveryRingStaysSimple) {
+    constexpr double kGrid = 0.001;
+    const OutlinePolygon slotted{
+        {{0, 0}, {10, 0}, {10, 10}, {5.0004, 10}, {5.0004, 5}, {5.0001, 5}, {5.0001, 10}, {0, 10}},
+        {{{2, 2}, {2, 3}, {3, 3}, {3, 2}}}};
+    ASSERT_TRUE(isSimple(slotted.outer));
+    std::vector<OutlinePoint> rounded = slotted.outer;
+    for (OutlinePoint& p : rounded)
+        p = {std::round(p.x / kGrid) * kGrid, std::round(p.y / kGrid) * kGrid};
+    ASSERT_FALSE(isSimple(rounded));
+
+    const std::vector<OutlinePolygon> snapped = SnappedToGrid({slotted}, kGrid);
+    ASSERT_EQ(snapped.size(), 1u);
+    ASSERT_EQ(snapped[0].holes.size(), 1u);
+    EXPECT_GT(TwiceArea(snapped[0].outer), 0);
+    EXPECT_LT(TwiceArea(snapped[0].holes[0]), 0);
+    EXPECT_NEAR(TwiceArea(snapped[0].outer) / 2, 100, 1e-3);
+    for (const auto* ring : {&snapped[0].outer, &snapped[0].holes[0]}) {
+        EXPECT_TRUE(isSimple(*ring));
+        for (const OutlinePoint& p : *ring) {
+            EXPECT_NEAR(p.x / kGrid, std::round(p.x / kGrid), 1e-6);
+            EXPECT_NEAR(p.y / kGrid, std::round(p.y / kGrid), 1e-6);
+        }
+    }
+}

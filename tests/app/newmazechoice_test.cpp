@@ -1,0 +1,79 @@
+#include "newmazechoice.h"
+
+#include "settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A scratch configuration folder for the whole run, set before anything reads settings.
+QString configFolder() {
+    static QTemporaryDir* folder = [] {
+        auto* made = new QTemporaryDir;
+        qputenv("XDG_CONFIG_HOME", made->path().toUtf8());
+        qputenv("HOME", made->path().toUtf8());
+        static int argc = 1;
+        static char name[] = "newmazechoice-test";
+        static char* argv[] = {name, nullptr};
+        new QCoreApplication(argc, argv);
+        return made;
+    }();
+    return folder->path();
+}
+
+// Makes the settings file hold text and nothing else.
+void settingsFileHolds(const QByteArray& text) {
+    ASSERT_TRUE(QDir().mkpath(configFolder() + QStringLiteral("/Quillfern")));
+    QFile file(configFolder() + QStringLiteral("/Quillfern/Zel213.conf"));
+    ProgramSettings().sync();
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(text);
+    file.close();
+    ProgramSettings().sync();
+}
+
+} // namespace
+
+// With nothing kept, and with values that name no style or braid, new mazes are carved by hunt
+// and kill without braid.
+TEST(NewMazeChoice, WithoutKeptChoicesMazesAreHuntAndKillWithoutBraid) {
+    for (const QByteArray& text : {QByteArray(), QByteArray("[Settings]\nStyle=nope\nBraid=101\n"),
+                                   QByteArray("[Settings]\nStyle=\nBraid=-1\n")}) {
+        SCOPED_TRACE(text.toStdString());
+        settingsFileHolds(text);
+        const NewMazeChoice choice;
+        EXPECT_EQ(choice.Style(), Carving::HuntAndKill);
+        EXPECT_EQ(choice.Braid(), 0);
+        EXPECT_EQ(choice.Id(30, 77), (MazeId{30, 77, Carving::HuntAndKill, 0}));
+    }
+}
+
+// Every style and braid chosen makes the ids of new mazes and is what the next start finds.
+TEST(NewMazeChoice, ChoicesMakeTheIdsAndAreKeptForTheNextStart) {
+    settingsFileHolds({});
+    for (const CarvingStyle& style : kCarvingStyles) {
+        const Carving carving = style.carving;
+        for (const int braid : {MIN_BRAID, 25, MAX_BRAID}) {
+            SCOPED_TRACE(testing::Message() << style.word << " braid " << braid);
+            NewMazeChoice choice;
+            choice.ChooseStyle(carving);
+            choice.ChooseBraid(braid);
+            EXPECT_EQ(choice.Id(12, 5), (MazeId{12, 5, carving, braid}));
+            const NewMazeChoice next;
+            EXPECT_EQ(next.Style(), carving);
+            EXPECT_EQ(next.Braid(), braid);
+        }
+    }
+    // Written as the settings name them, which earlier starts read too.
+    ProgramSettings().sync();
+    QFile file(configFolder() + QStringLiteral("/Quillfern/Zel213.conf"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("Style=wilson")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Braid=100")) << text.toStdString();
+}
