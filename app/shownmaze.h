@@ -18,7 +18,7 @@ public:
     // the path as far as its animation has got.
     virtual SolutionShown Shown() const = 0;
     virtual const MazeStyle& Style() const = 0;
-    // The rings of cells and the seed of the maze generated last, which name it.
+    // What makes the maze generated last again: its rings of cells, seed, style and braid.
     virtual MazeId Id() const = 0;
     // The off-screen 700 x 700 surface that File > Save draws on; none before it is made.
     virtual QtImageDC* MemDC() const = 0;

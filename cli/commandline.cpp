@@ -20,6 +20,8 @@
 #include "wording.h"
 #include "worksheet.h"
 
+#include <QIODevice>
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -280,25 +282,45 @@ int exportToDirectory(const CommandLineOptions& options, std::uint32_t seed, std
                   err);
 }
 
-// Writes --count mazes from seed on as JSON Lines, one maze a line, to --json. A file is
-// written whole or not at all; standard output takes the lines as they are made.
+// Writes --count mazes from seed on as JSON Lines, one maze a line, to --json, as they are
+// made, so that memory holds one maze and about a megabyte of lines however many there are.
+// A file is written whole or not at all: the lines go into its temporary file, which takes
+// the file's place only when the last line is in; standard output takes them as they come.
 int writeJsonLines(const CommandLineOptions& options, std::uint32_t seed, std::ostream& out,
                    std::ostream& err) {
+    constexpr std::size_t kPiece = 1u << 20;
+    const bool toStandardOutput = options.jsonPath == "-";
+    const FilePath path = nativePath(options.jsonPath);
+    SaveFile file;
+    QString error;
+    if (!toStandardOutput && !file.Open(path, error)) {
+        reportWriteError(path, error, err);
+        return ExitFailure;
+    }
+    const auto writePiece = [&](const std::string& lines) {
+        if (toStandardOutput)
+            return writeStandardOutput(out, lines, err);
+        if (WriteAll(file.Device(), lines.data(), static_cast<qint64>(lines.size())))
+            return true;
+        reportWriteError(path, file.Device().errorString(), err);
+        return false;
+    };
     auto maze = std::make_unique<CMaze>();
     std::string lines;
     for (int k = 0; k < options.count; ++k) {
         const MazeId id = options.Id(seed + static_cast<std::uint32_t>(k));
         MakeMaze(*maze, id, true);
         lines += MazeToJsonLine(*maze, id);
-        if (options.jsonPath == "-" && (lines.size() >= (1u << 20) || k + 1 == options.count)) {
-            if (!writeStandardOutput(out, lines, err))
+        if (lines.size() >= kPiece || k + 1 == options.count) {
+            if (!writePiece(lines))
                 return ExitFailure;
             lines.clear();
         }
     }
-    if (options.jsonPath != "-" &&
-        !writeOutput(options.jsonPath, QByteArray::fromStdString(lines), out, err))
+    if (!toStandardOutput && !file.Commit(error)) {
+        reportWriteError(path, error, err);
         return ExitFailure;
+    }
     return ExitOk;
 }
 

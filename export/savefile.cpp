@@ -10,10 +10,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -111,7 +113,7 @@ int descriptorNamed(const QByteArray& path) {
 struct WriteTarget {
     QByteArray path;     // the file to replace: the name with its symbolic links followed
     int descriptor = -1; // the process's own open descriptor that the name leads to, or -1
-    int error = 0;       // why the links cannot be followed, or 0
+    int error = 0;       // why the name cannot be followed or written, or 0
 };
 
 // Follows path's symbolic links one by one, as the shell's > does, to the file that a write
@@ -125,8 +127,10 @@ WriteTarget writeTarget(const QByteArray& path) {
             return target;
         struct stat info {};
         if (::lstat(target.path.constData(), &info) != 0) {
-            if (errno == ELOOP)
-                target.error = ELOOP;
+            // A name its folder cannot hold is refused as such, before a temporary file
+            // could stand in for it.
+            if (errno == ELOOP || errno == ENAMETOOLONG)
+                target.error = errno;
             return target;
         }
         if (!S_ISLNK(info.st_mode))
@@ -152,10 +156,28 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// The name of a new temporary file beside target, as a template for SignalSafeTemporary.
+// The longest file name that directory takes.
+qsizetype nameLimit(const QByteArray& directory) {
+    const long limit = ::pathconf(directory.constData(), _PC_NAME_MAX);
+    return limit > 0 && limit < PATH_MAX ? limit : NAME_MAX;
+}
+
+constexpr qsizetype kTemporaryAddition = 8; // the dot before the name and ".XXXXXX" after it
+
+// The name of a new temporary file beside target, as a template for SignalSafeTemporary:
+// ".NAME.XXXXXX", with NAME cut short where the whole would pass the folder's limit on a
+// name. The cut falls between UTF-8 characters, so the name stays one that a folder that
+// insists on UTF-8 takes.
 QByteArray temporaryTemplate(const QByteArray& target) {
     const qsizetype slash = target.lastIndexOf('/');
-    return target.left(slash + 1) + '.' + target.mid(slash + 1) + ".XXXXXX";
+    QByteArray name = target.mid(slash + 1);
+    qsizetype keep = std::max<qsizetype>(nameLimit(directoryOf(target)) - kTemporaryAddition, 0);
+    if (name.size() > keep) {
+        while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+            --keep;
+        name.truncate(keep);
+    }
+    return target.left(slash + 1) + '.' + name + ".XXXXXX";
 }
 
 // Flushes fd to the disk, closes it and renames tempPath over target. fd is closed and
@@ -182,40 +204,12 @@ bool commitTemporary(int fd, const QByteArray& tempPath, const QByteArray& targe
     return true;
 }
 
-// Writes through fd, from where it stands, and leaves it open.
-bool writeThrough(int fd, const std::function<bool(QIODevice&)>& write, QString& error) {
-    DescriptorDevice device(fd);
-    if (write(device) && device.FirstError() == 0)
-        return true;
-    error = device.FirstError() ? device.errorString()
-                                : QStringLiteral("the content could not be made");
-    return false;
-}
-
-bool writeDirectly(const QByteArray& path, const std::function<bool(QIODevice&)>& write,
-                   QString& error) {
-    const int fd = ::open(path.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-    if (fd < 0) {
-        error = systemReason(errno);
-        return false;
-    }
-    const bool written = writeThrough(fd, write, error);
-    const int closeError = ::close(fd) != 0 ? errno : 0;
-    if (written && closeError != 0) {
-        error = systemReason(closeError);
-        return false;
-    }
-    return written;
-}
-
-// Writes to one of the process's own descriptors in place, as to standard output.
-bool writeToDescriptor(int fd, const std::function<bool(QIODevice&)>& write, QString& error) {
-    if (::fcntl(fd, F_GETFL) < 0) {
-        error = systemReason(errno);
-        return false;
-    }
-    return writeThrough(fd, write, error);
-}
+// How an open SaveFile reaches its target.
+enum class Route {
+    Temporary, // a temporary file beside the target, renamed over it by Commit
+    Directly,  // the target itself, opened for writing: not a regular file
+    InPlace,   // one of the process's own descriptors, written from where it stands, left open
+};
 
 } // namespace
 
@@ -249,14 +243,24 @@ bool WriteAll(QIODevice& device, const char* data, qint64 count) {
     return true;
 }
 
-bool WriteFileAtomically(const FilePath& path, const QByteArray& bytes, QString& error) {
-    return WriteFileAtomically(
-        path, [&bytes](QIODevice& file) { return WriteAll(file, bytes.constData(), bytes.size()); },
-        error);
+struct SaveFile::State {
+    Route route = Route::Temporary;
+    int fd = -1;
+    QByteArray target;   // the file that the temporary file replaces
+    QByteArray tempPath; // the temporary file's name, filled in when it is made
+    // Looks after the temporary file's name until it is renamed or removed.
+    std::unique_ptr<SignalSafeTemporary> temporary;
+    std::unique_ptr<DescriptorDevice> device;
+};
+
+SaveFile::SaveFile() = default;
+
+SaveFile::~SaveFile() {
+    Discard();
 }
 
-bool WriteFileAtomically(const FilePath& path, const std::function<bool(QIODevice&)>& write,
-                         QString& error) {
+bool SaveFile::Open(const FilePath& path, QString& error) {
+    Discard();
     if (path.IsEmpty()) {
         error = systemReason(ENOENT);
         return false;
@@ -266,49 +270,125 @@ bool WriteFileAtomically(const FilePath& path, const std::function<bool(QIODevic
         error = systemReason(resolved.error);
         return false;
     }
-    if (resolved.descriptor >= 0)
-        return writeToDescriptor(resolved.descriptor, write, error);
-    const QByteArray& target = resolved.path;
-    struct stat info {};
-    const bool exists = ::stat(target.constData(), &info) == 0;
-    if (exists) {
-        if (S_ISDIR(info.st_mode)) {
+    auto state = std::make_unique<State>();
+    if (resolved.descriptor >= 0) {
+        if (::fcntl(resolved.descriptor, F_GETFL) < 0) {
+            error = systemReason(errno);
+            return false;
+        }
+        state->route = Route::InPlace;
+        state->fd = resolved.descriptor;
+    } else {
+        const QByteArray& target = resolved.path;
+        struct stat info {};
+        const bool exists = ::stat(target.constData(), &info) == 0;
+        if (exists && S_ISDIR(info.st_mode)) {
             error = systemReason(EISDIR);
             return false;
         }
-        if (!S_ISREG(info.st_mode))
-            return writeDirectly(target, write, error);
         // A file its owner has made read-only is not replaced, as cp and the shell refuse to
         // write it; root may. A read-only disk is told by the temporary file instead.
-        if (::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 &&
+        if (exists && S_ISREG(info.st_mode) &&
+            ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0 &&
             (errno == EACCES || errno == EPERM)) {
             error = systemReason(errno);
             return false;
         }
+        if (exists && !S_ISREG(info.st_mode)) {
+            state->route = Route::Directly;
+            state->fd = ::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            if (state->fd < 0) {
+                error = systemReason(errno);
+                return false;
+            }
+        } else {
+            state->target = target;
+            state->tempPath = temporaryTemplate(target);
+            state->temporary = std::make_unique<SignalSafeTemporary>(state->tempPath);
+            state->fd = state->temporary->Descriptor();
+            if (state->fd < 0) {
+                error =
+                    inDirectory(directoryOf(target)) + QStringLiteral(": ") + systemReason(errno);
+                return false;
+            }
+            ::fchmod(state->fd, exists ? (info.st_mode & 07777) : newFileMode());
+        }
     }
+    state->device = std::make_unique<DescriptorDevice>(state->fd);
+    m_state = std::move(state);
+    return true;
+}
 
-    QByteArray tempPath = temporaryTemplate(target);
-    const SignalSafeTemporary temporary(tempPath);
-    const int fd = temporary.Descriptor();
-    if (fd < 0) {
-        error = inDirectory(directoryOf(target)) + QStringLiteral(": ") + systemReason(errno);
+QIODevice& SaveFile::Device() {
+    if (m_state)
+        return *m_state->device;
+    // Not open: every write fails, and says so.
+    static DescriptorDevice closed(-1);
+    return closed;
+}
+
+bool SaveFile::Failed() const {
+    return m_state && m_state->device->FirstError() != 0;
+}
+
+bool SaveFile::Commit(QString& error) {
+    if (!m_state) {
+        error = systemReason(EBADF);
         return false;
     }
-    ::fchmod(fd, exists ? (info.st_mode & 07777) : newFileMode());
-    bool written = false;
-    int deviceError = 0;
-    QString deviceReason;
-    {
-        DescriptorDevice device(fd);
-        written = write(device);
-        deviceError = device.FirstError();
-        deviceReason = device.errorString();
-    }
-    if (!written || deviceError != 0) {
-        ::close(fd);
-        ::unlink(tempPath.constData());
-        error = deviceError ? deviceReason : QStringLiteral("the content could not be made");
+    if (Failed()) {
+        error = m_state->device->errorString();
+        Discard();
         return false;
     }
-    return commitTemporary(fd, tempPath, target, error);
+    State& state = *m_state;
+    state.device.reset();
+    bool committed = true;
+    switch (state.route) {
+    case Route::Temporary:
+        committed = commitTemporary(state.fd, state.tempPath, state.target, error);
+        break;
+    case Route::Directly:
+        if (::close(state.fd) != 0) {
+            error = systemReason(errno);
+            committed = false;
+        }
+        break;
+    case Route::InPlace:
+        break;
+    }
+    m_state.reset();
+    return committed;
+}
+
+void SaveFile::Discard() {
+    if (!m_state)
+        return;
+    State& state = *m_state;
+    state.device.reset();
+    if (state.route != Route::InPlace)
+        ::close(state.fd);
+    if (state.route == Route::Temporary)
+        ::unlink(state.tempPath.constData());
+    // Only now, with the name gone, may a signal no longer remove it.
+    m_state.reset();
+}
+
+bool WriteFileAtomically(const FilePath& path, const QByteArray& bytes, QString& error) {
+    return WriteFileAtomically(
+        path, [&bytes](QIODevice& file) { return WriteAll(file, bytes.constData(), bytes.size()); },
+        error);
+}
+
+bool WriteFileAtomically(const FilePath& path, const std::function<bool(QIODevice&)>& write,
+                         QString& error) {
+    SaveFile file;
+    if (!file.Open(path, error))
+        return false;
+    if (!write(file.Device()) || file.Failed()) {
+        error = file.Failed() ? file.Device().errorString()
+                              : QStringLiteral("the content could not be made");
+        return false;
+    }
+    return file.Commit(error);
 }

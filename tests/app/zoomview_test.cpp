@@ -32,9 +32,9 @@ void zoomIn(StartedWindow& w, int steps) {
         w.Trigger(ID_VIEW_ZOOM_IN);
 }
 
-// Waits, processing events, until done() or a minute has passed. The tiles of a 1,000-ring
-// maze take seconds on a busy machine and many more under ThreadSanitizer; a wait that is met
-// returns at once.
+// Waits, processing events, until done() or a minute has passed. The bound only keeps a view
+// that never finishes from hanging the test: a 1,000-ring maze's tiles take seconds on a busy
+// machine with two cores.
 template <class F> bool waitFor(F done) {
     QElapsedTimer clock;
     clock.start();

@@ -13,6 +13,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -67,6 +68,8 @@ TEST(FullDisk, EveryOutputIsWholeOrLeavesTheOldFile) {
         {"svg", "old.svg", {"--size", "9", "--seed", "7"}},
         {"pdf", "old.pdf", {"--size", "9", "--seed", "7"}, false, true},
         {"json", "old.json", {"--size", "9", "--seed", "7"}, true},
+        // A batch of 1.5 MB, written as it is made: the disk may fill between two writes.
+        {"json lines", "old.jsonl", {"--size", "9", "--seed", "7", "--count", "100"}, true},
         {"worksheet",
          "class.pdf",
          {"--size", "3", "--seed", "7", "--count", "4", "--answers"},
@@ -241,6 +244,56 @@ TEST(FileNames, ANameThatIsNotUtf8IsWrittenUnderExactlyThoseBytes) {
     EXPECT_EQ(names, expected);
     // Qt cannot name the Latin-1 file to remove it with the folder.
     ::unlink((directory + "/" + latin1).c_str());
+}
+
+// Every output writes a file whose name is as long as the folder takes, and refuses one a
+// byte longer as too long, naming the file, not the folder.
+TEST(FileNames, TheLongestNameTheFolderTakesIsWrittenByEveryOutput) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const long limit = ::pathconf(QFile::encodeName(scratch.path()).constData(), _PC_NAME_MAX);
+    ASSERT_GT(limit, 16);
+    const struct {
+        const char* ending;
+        std::vector<std::string> args; // the file's name is added after them
+    } outputs[] = {
+        {".bmp", {"--export"}},
+        {".png", {"--export"}},
+        {".svg", {"--export"}},
+        {".pdf", {"--export"}},
+        {".pdf", {"--count", "2", "--answers", "--export"}},
+        {".pdf", {"--poster", "a3", "--export"}},
+        {".svg", {"--plotter", "--export"}},
+        {".svg", {"--laser", "--export"}},
+        {".stl", {"--export"}},
+        {".3mf", {"--export"}},
+        {".json", {"--json"}},
+        {".jsonl", {"--count", "3", "--json"}},
+    };
+    for (const auto& output : outputs) {
+        for (const long length : {limit, limit + 1}) {
+            std::vector<std::string> args = {"--size", "2", "--seed", "1"};
+            args.insert(args.end(), output.args.begin(), output.args.end());
+            SCOPED_TRACE(output.args.front() + output.ending + " of " + std::to_string(length));
+            const std::string name =
+                std::string(static_cast<std::size_t>(length) - std::strlen(output.ending), 'n') +
+                output.ending;
+            args.push_back(QFile::encodeName(scratch.path()).toStdString() + '/' + name);
+            const RunResult result = run(args);
+            const QStringList files = QDir(scratch.path()).entryList(QDir::Files | QDir::Hidden);
+            if (length == limit) {
+                EXPECT_EQ(result.status, 0) << result.err;
+                EXPECT_EQ(files, QStringList{QString::fromStdString(name)});
+            } else {
+                EXPECT_EQ(result.status, 1);
+                EXPECT_NE(result.err.find("File name too long"), std::string::npos) << result.err;
+                EXPECT_EQ(result.err.find("folder"), std::string::npos) << result.err;
+                EXPECT_TRUE(files.isEmpty()) << files.join(' ').toStdString();
+            }
+            for (const QString& file : files)
+                QFile::remove(QDir(scratch.path()).filePath(file));
+        }
+    }
 }
 
 // A folder where no temporary file can be made is named as the reason, not the file.

@@ -438,3 +438,51 @@ TEST(WriteFile, WorksheetPagesReachTheFileAsTheyAreMade) {
         EXPECT_GT(written[page], written[page - 1]) << "page " << page + 1;
     EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("ws.pdf")});
 }
+
+// A batch of JSON Lines goes into its temporary file as the mazes are made, so a batch of a
+// million, which memory could not hold, is well under way when Ctrl+C or the end of the
+// session stops it; the old file stays and no temporary file does.
+TEST(WriteFile, InterruptedJsonLinesBatchLeavesTheOldFile) {
+    for (const int signal : {SIGINT, SIGTERM}) {
+        SCOPED_TRACE(strsignal(signal));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("mazes.jsonl"));
+        WriteFileBytes(path, "old\n");
+        int errFd = -1;
+        const pid_t child = startAndWaitForTemporary(
+            dir.path(), QStringLiteral("mazes.jsonl"),
+            {"--size", "9", "--seed", "1", "--count", "1000000", "--json", path.toStdString()},
+            errFd);
+        ASSERT_GT(child, 0) << "the program ended before its temporary file had any line";
+        ::kill(child, signal);
+        const Ended ended = waitFor(child, errFd);
+        EXPECT_TRUE(WIFSIGNALED(ended.status)) << ended.err;
+        EXPECT_EQ(WTERMSIG(ended.status), signal);
+        EXPECT_EQ(ReadFileBytes(path), "old\n");
+        EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("mazes.jsonl")});
+    }
+}
+
+// A batch that is refused writes no line: the old file stays as it was and no temporary file
+// is left beside it.
+TEST(WriteFile, RefusedJsonLinesBatchLeavesTheOldFile) {
+    const char* const refused[] = {
+        "--count 0",
+        "--count 1000001",
+        "--count 3 --style nope",
+        "--count 3 --braid 101",
+        "--count 3 --answers",
+        "--count 3 --export other.svg",
+        "--count 3 --laser",
+    };
+    for (const char* args : refused) {
+        SCOPED_TRACE(args);
+        QTemporaryDir dir;
+        WriteFileBytes(dir.filePath(QStringLiteral("mazes.jsonl")), "old\n");
+        const Ended ended = shell(dir.path(), std::string(R"("$G" --size 3 --seed 1 )") + args +
+                                                  " --json mazes.jsonl");
+        EXPECT_TRUE(ended.Exited(2)) << ended.err;
+        EXPECT_EQ(ReadFileBytes(dir.filePath(QStringLiteral("mazes.jsonl"))), "old\n");
+        EXPECT_EQ(filesIn(dir.path()), QStringList{QStringLiteral("mazes.jsonl")});
+    }
+}
