@@ -6,6 +6,7 @@
 #include "mazetitle.h"
 #include "messagebox.h"
 #include "modelfile.h"
+#include "modelfineness.h"
 #include "printposter.h"
 #include "printsession.h"
 #include "qtdc.h"
@@ -138,25 +139,18 @@ void FileCommands::ExportModel(const QString& path, ModelFormat format) {
     QWidget* parent = m_pView->window();
     const ModelSize size;
     const ModelFineness fineness = FinenessOf(m_shown.Maze(), m_shown.Style(), size);
-    if (fineness.wall < ModelSize::MIN_WALL || fineness.passage < ModelSize::MIN_PASSAGE) {
-        ShowMessage(parent, QMessageBox::Warning,
-                    tr("This maze is too fine to print %1 mm across: its walls would be %2 mm "
-                       "and its passages %3 mm wide, and printers need %4 mm and %5 mm. The "
-                       "command line can make it %6 mm across or more (--diameter).")
-                        .arg(size.diameter)
-                        .arg(fineness.wall, 0, 'f', 2)
-                        .arg(fineness.passage, 0, 'f', 2)
-                        .arg(ModelSize::MIN_WALL, 0, 'f', 1)
-                        .arg(ModelSize::MIN_PASSAGE, 0, 'f', 1)
-                        .arg(fineness.smallestDiameter));
+    if (!fineness.Prints()) {
+        QString text = TooFineText(fineness, size.diameter);
+        text[0] = text[0].toUpper();
+        ShowMessage(parent, QMessageBox::Warning, text + QLatin1Char('.'));
         return;
     }
     QString error;
     bool written = false;
     {
         const WaitCursor wait;
-        written = WriteModelFile(FilePath(path), m_shown.Maze(), m_shown.Style(), size, format,
-                                 MazeName(m_shown.Id()), error);
+        written = WriteModelFile(
+            FilePath(path), {m_shown.Maze(), m_shown.Id(), m_shown.Style(), size}, format, error);
     }
     if (!written) {
         ShowMessage(parent, QMessageBox::Warning,

@@ -10,6 +10,7 @@
 #include "mazename.h"
 #include "mazetitle.h"
 #include "modelfile.h"
+#include "modelfineness.h"
 #include "plottersvg.h"
 #include "poster.h"
 #include "progressline.h"
@@ -135,41 +136,29 @@ std::optional<LaserPlan> planLaser(const CommandLineOptions& options, const CMaz
     return plan;
 }
 
-// Millimetres to the hundredth: "0.73 mm".
-std::string millimetres(double mm) {
-    return QString::number(mm, 'f', 2).toStdString() + " mm";
-}
-
 // Writes the printable model of one maze to --export, or refuses a maze too fine to print at
-// the diameter asked.
+// the diameter asked. Without --diameter the model is made as small as prints, and no smaller
+// than the default, and err says how large.
 int exportModel(const CommandLineOptions& options, std::uint32_t seed, const CMaze& maze,
                 std::ostream& err) {
-    const ModelSize size = options.Model();
+    ModelSize size = options.Model();
     MazeStyle style = options.Style();
     style.distanceColours.reset();
-    const ModelFineness fineness = FinenessOf(maze, style, size);
-    if (fineness.wall < ModelSize::MIN_WALL || fineness.passage < ModelSize::MIN_PASSAGE) {
-        std::string advice =
-            fineness.smallestDiameter <= ModelSize::MAX_DIAMETER
-                ? "give --diameter " + NumberText(fineness.smallestDiameter) + " or more"
-                : "it cannot be printed at " + NumberText(ModelSize::MAX_DIAMETER) + " mm either";
-        std::string narrow;
-        if (fineness.wall < ModelSize::MIN_WALL)
-            narrow = "walls " + millimetres(fineness.wall) + " wide, less than " +
-                     millimetres(ModelSize::MIN_WALL);
-        if (fineness.passage < ModelSize::MIN_PASSAGE)
-            narrow += (narrow.empty() ? "passages " : " and passages ") +
-                      millimetres(fineness.passage) + " wide, less than " +
-                      millimetres(ModelSize::MIN_PASSAGE);
-        reportRefusal({"--diameter " + NumberText(size.diameter) + " is too small for " +
-                           NumberText(options.Rings()) + " rings: " + narrow + "; " + advice,
-                       ExitUsage},
-                      err);
+    ModelFineness fineness = FinenessOf(maze, style, size);
+    if (!options.diameter && !fineness.Prints()) {
+        size.diameter = DefaultModelDiameter(fineness);
+        fineness = FinenessOf(maze, style, size);
+        if (fineness.Prints())
+            err << "gyrelith: the model is " << NumberText(size.diameter)
+                << " mm across, the smallest that prints; --diameter sets another\n";
+    }
+    if (!fineness.Prints()) {
+        reportRefusal({TooFineText(fineness, size.diameter).toStdString(), ExitUsage}, err);
         return ExitUsage;
     }
     const FilePath path = nativePath(options.target.path);
     QString error;
-    if (!WriteModelFile(path, maze, style, size, *options.target.model, MazeName(options.Id(seed)),
+    if (!WriteModelFile(path, {maze, options.Id(seed), style, size}, *options.target.model,
                         error)) {
         reportWriteError(path, error, err);
         return ExitFailure;

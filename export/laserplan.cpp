@@ -208,7 +208,9 @@ private:
 
 QString ringsText(const CMaze& maze) {
     // The two centre rings and the boundary ring hold no cells.
-    return QString::number(maze.m_nRings - 3) + QStringLiteral(" rings");
+    const int rings = maze.m_nRings - 3;
+    return QString::number(rings) +
+           (rings == 1 ? QStringLiteral(" ring") : QStringLiteral(" rings"));
 }
 
 // Why the maze cannot be cut at the diameter given, and what to give instead.

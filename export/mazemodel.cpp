@@ -55,10 +55,11 @@ private:
     }
     double Half(double radius) const { return std::asin(std::min(1.0, m_wall / 2 / radius)); }
     // The band between two circles with its segments: junctions at the units of events, each
-    // a wall or not, and the stretches between them.
+    // a wall or not, and the stretches between them. Walls end square, but for the ends that
+    // frame an opening when openingsParallel: those are cut parallel to the opening's middle.
     bool AddBand(int inner, int outer, const std::vector<int>& events,
                  const std::vector<char>& junctionWall, const std::vector<char>& stretchWall,
-                 bool uniform);
+                 bool uniform, bool openingsParallel = false);
     // The index of the circle's vertex angle that stands for angle.
     std::size_t IndexOf(int circle, double angle) const;
     std::uint32_t Vertex(int circle, double angle, bool top);
@@ -88,7 +89,8 @@ private:
 
 bool ModelBuilder::AddBand(int inner, int outer, const std::vector<int>& events,
                            const std::vector<char>& junctionWall,
-                           const std::vector<char>& stretchWall, bool uniform) {
+                           const std::vector<char>& stretchWall, bool uniform,
+                           bool openingsParallel) {
     Band band{inner, outer, uniform, {}};
     const double rIn = m_radii[inner], rOut = m_radii[outer];
     const double unitAngle = kTurn / m_grid.units;
@@ -101,6 +103,23 @@ bool ModelBuilder::AddBand(int inner, int outer, const std::vector<int>& events,
             band.cuts.push_back({theta - Half(rIn), theta - Half(rOut), bool(junctionWall[k])});
         if (bool(junctionWall[k]) != bool(stretchWall[k]))
             band.cuts.push_back({theta + Half(rIn), theta + Half(rOut), bool(stretchWall[k])});
+    }
+    // An opening between square ends narrows inward, as the radii through its ends close in.
+    // Cut parallel to its middle, it is as wide on the inner circle as on the outer one.
+    const std::size_t cuts = band.cuts.size();
+    for (std::size_t k = 0; openingsParallel && cuts > 1 && k < cuts; ++k) {
+        Cut& open = band.cuts[k];
+        Cut& close = band.cuts[(k + 1) % cuts];
+        const double turn = k + 1 == cuts ? kTurn : 0;
+        const double half = (close.outer + turn - open.outer) / 2;
+        // How far the outer corners stand from the line through the centre and the middle.
+        const double offset = rOut * std::sin(half);
+        if (open.wallAfter || half <= 0 || half >= std::numbers::pi / 2 || offset >= rIn)
+            continue;
+        const double middle = open.outer + half;
+        const double inner = std::asin(offset / rIn);
+        open.inner = middle - inner;
+        close.inner = middle + inner - turn;
     }
     // Cuts must not cross or touch: the walls would be too close for this size.
     for (std::size_t k = 0; k + 1 < band.cuts.size(); ++k) {
@@ -276,7 +295,9 @@ std::optional<ModelMesh> ModelBuilder::Build() {
                                m_grid.arc[r][(u + units - 1) % units]);
             stretch.push_back(m_grid.arc[r][u]);
         }
-        if (!AddBand(inside[r], outside[r], events, junction, stretch, m_grid.arc[r][0]))
+        // The centre's wall: its entrance as wide on the centre's side as on the ring's.
+        if (!AddBand(inside[r], outside[r], events, junction, stretch, m_grid.arc[r][0],
+                     r == first))
             return std::nullopt;
         // The radial walls across ring r, or the exit's posts beyond the boundary.
         events.clear();
@@ -287,7 +308,7 @@ std::optional<ModelMesh> ModelBuilder::Build() {
         junction.assign(events.size(), 1);
         stretch.assign(events.size(), 0);
         if (!AddBand(outside[r], r < last ? inside[r + 1] : posts, events, junction, stretch,
-                     false))
+                     r == first))
             return std::nullopt;
     }
     for (std::vector<double>& angles : m_angles) {

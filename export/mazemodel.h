@@ -39,16 +39,6 @@ struct ModelMesh {
     std::vector<std::array<std::uint32_t, 3>> triangles;
 };
 
-// What the walls and passages of a model come to: their narrowest, in millimetres.
-struct ModelFineness {
-    double wall = 0;
-    double passage = 0;
-    // The smallest diameter, in whole millimetres, at which both are wide enough.
-    double smallestDiameter = 0;
-};
-
-ModelFineness FinenessOf(const CMaze& maze, const MazeStyle& style, const ModelSize& size);
-
 // The maze as one solid: a disc `base` thick with the walls standing `wallHeight` on it, walls
 // as wide against the rings as the line weight draws them, square at corners and ends, arcs
 // within tolerance millimetres of their circles; the exit a gap in the outer wall between its

@@ -1,12 +1,19 @@
 #include "modelfile.h"
 
+#include "reproduciblepdf.h"
+
+#include "mazename.h"
+
+#include <QDateTime>
 #include <QUuid>
 #include <QtEndian>
 
 #include <Model/COM/NMR_DLLInterfaces.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 std::optional<ModelFormat> ModelFormatOfFileName(const QString& fileName) {
     for (const ModelFormatWord& entry : MODEL_FORMAT_WORDS) {
@@ -23,6 +30,105 @@ void putFloat(char*& at, float value) {
     std::memcpy(&bits, &value, sizeof bits);
     qToLittleEndian(bits, at);
     at += 4;
+}
+
+// A time as a ZIP entry carries it, in the MS-DOS way: the date (years since 1980, month, day)
+// and the time of day to two seconds, each in 16 bits.
+struct DosTime {
+    std::uint16_t date;
+    std::uint16_t time;
+};
+
+// SOURCE_DATE_EPOCH's time in UTC within the years a ZIP entry can carry, or 1980-01-01 00:00.
+DosTime packageTime() {
+    const QDateTime earliest(QDate(1980, 1, 1), QTime(0, 0), Qt::UTC);
+    const QDateTime latest(QDate(2107, 12, 31), QTime(23, 59, 58), Qt::UTC);
+    QDateTime when = earliest;
+    if (const std::optional<qint64> seconds = SourceDateEpoch())
+        when = std::clamp(QDateTime::fromSecsSinceEpoch(*seconds, Qt::UTC), earliest, latest);
+    const QDate day = when.date();
+    const QTime time = when.time();
+    return {static_cast<std::uint16_t>((day.year() - 1980) << 9 | day.month() << 5 | day.day()),
+            static_cast<std::uint16_t>(time.hour() << 11 | time.minute() << 5 | time.second() / 2)};
+}
+
+// Sets the time of every entry of the ZIP package in bytes, in its central directory and in its
+// local header; the sizes and checksums do not cover these fields. False, leaving bytes as
+// they may be, when the package is not laid out as a ZIP file with its central directory at
+// the end, in the 32-bit or the 64-bit form.
+bool dateZipEntries(QByteArray& bytes, DosTime when) {
+    const auto size = static_cast<std::uint64_t>(bytes.size());
+    const auto u16 = [&bytes](std::uint64_t at) {
+        return qFromLittleEndian<std::uint16_t>(bytes.constData() + at);
+    };
+    const auto u32 = [&bytes](std::uint64_t at) {
+        return qFromLittleEndian<std::uint32_t>(bytes.constData() + at);
+    };
+    const auto u64 = [&bytes](std::uint64_t at) {
+        return qFromLittleEndian<std::uint64_t>(bytes.constData() + at);
+    };
+    // Whether count bytes from at lie within the package.
+    const auto within = [size](std::uint64_t at, std::uint64_t count) {
+        return at <= size && size - at >= count;
+    };
+    const auto stamp = [&bytes, when](std::uint64_t at) {
+        qToLittleEndian(when.time, bytes.data() + at);
+        qToLittleEndian(when.date, bytes.data() + at + 2);
+    };
+    // The end of the central directory: 22 bytes and a comment of at most 65535.
+    constexpr std::uint64_t kEnd = 22;
+    if (size < kEnd)
+        return false;
+    std::uint64_t end = size - kEnd;
+    while (u32(end) != 0x06054b50u || end + kEnd + u16(end + 20) != size) {
+        if (end == 0 || size - end > kEnd + 0xffff)
+            return false;
+        --end;
+    }
+    std::uint64_t entries = u16(end + 10);
+    std::uint64_t directory = u32(end + 16);
+    if (entries == 0xffff || directory == 0xffffffffu) {
+        // The 64-bit end record, which a locator just before the end names.
+        if (end < 20 || u32(end - 20) != 0x07064b50u)
+            return false;
+        const std::uint64_t record = u64(end - 12);
+        if (!within(record, 56) || u32(record) != 0x06064b50u)
+            return false;
+        entries = u64(record + 32);
+        directory = u64(record + 48);
+    }
+    std::uint64_t at = directory;
+    for (std::uint64_t k = 0; k < entries; ++k) {
+        if (!within(at, 46) || u32(at) != 0x02014b50u)
+            return false;
+        const std::uint64_t nameLength = u16(at + 28), extraLength = u16(at + 30),
+                            commentLength = u16(at + 32);
+        if (!within(at, 46 + nameLength + extraLength + commentLength))
+            return false;
+        const std::uint64_t next = at + 46 + nameLength + extraLength + commentLength;
+        std::uint64_t local = u32(at + 42);
+        if (local == 0xffffffffu) {
+            // In the 64-bit extra field, after the sizes that the header leaves to it.
+            std::uint64_t field = at + 46 + nameLength;
+            const std::uint64_t fieldsEnd = field + extraLength;
+            while (field + 4 <= fieldsEnd && u16(field) != 0x0001)
+                field += 4 + u16(field + 2);
+            if (field + 4 > fieldsEnd)
+                return false;
+            std::uint64_t value = field + 4;
+            value += u32(at + 24) == 0xffffffffu ? 8 : 0;
+            value += u32(at + 20) == 0xffffffffu ? 8 : 0;
+            if (value + 8 > fieldsEnd)
+                return false;
+            local = u64(value);
+        }
+        if (!within(local, 30) || u32(local) != 0x04034b50u)
+            return false;
+        stamp(at + 12);
+        stamp(local + 10);
+        at = next;
+    }
+    return true;
 }
 
 } // namespace
@@ -76,6 +182,21 @@ QByteArray ThreeMfBytes(const ModelMesh& mesh, const QString& name, QString& err
     std::vector<MODELMESHTRIANGLE> triangles(mesh.triangles.size());
     for (std::size_t i = 0; i < mesh.triangles.size(); ++i)
         triangles[i] = {{mesh.triangles[i][0], mesh.triangles[i][1], mesh.triangles[i][2]}};
+    // The item's move onto the plate, the object keeping the mesh's own coordinates.
+    MODELTRANSFORM onPlate{};
+    float lowest[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                       std::numeric_limits<float>::max()};
+    for (const ModelVertex& v : mesh.vertices) {
+        lowest[0] = std::min(lowest[0], v.x);
+        lowest[1] = std::min(lowest[1], v.y);
+        lowest[2] = std::min(lowest[2], v.z);
+    }
+    for (int k = 0; k < 3; ++k) {
+        onPlate.m_fFields[k][k] = 1;
+        // Up to the next hundredth, which the package writes exactly: nothing below zero.
+        onPlate.m_fFields[k][3] =
+            mesh.vertices.empty() ? 0 : static_cast<float>(std::ceil(-lowest[k] * 100.0) / 100);
+    }
     const QByteArray objectName = name.toUtf8();
     // A UUID made from the name, not at random, so that the same maze gives the same file.
     const auto uuidOf = [&name](const char* part) {
@@ -93,7 +214,7 @@ QByteArray ThreeMfBytes(const ModelMesh& mesh, const QString& name, QString& err
                     lib3mf_meshobject_setgeometry(
                         object, vertices.data(), static_cast<DWORD>(vertices.size()),
                         triangles.data(), static_cast<DWORD>(triangles.size())) == LIB3MF_OK &&
-                    lib3mf_model_addbuilditem(model, object, nullptr, &item) == LIB3MF_OK &&
+                    lib3mf_model_addbuilditem(model, object, &onPlate, &item) == LIB3MF_OK &&
                     lib3mf_builditem_setuuidutf8(item, itemUuid.constData()) == LIB3MF_OK &&
                     lib3mf_model_setbuilduuidutf8(model, buildUuid.constData()) == LIB3MF_OK &&
                     lib3mf_model_querywriter(model, "3mf", &writer) == LIB3MF_OK &&
@@ -101,7 +222,8 @@ QByteArray ThreeMfBytes(const ModelMesh& mesh, const QString& name, QString& err
     if (ok) {
         bytes.resize(static_cast<qsizetype>(size));
         if (lib3mf_writer_writetobuffer(writer, reinterpret_cast<BYTE*>(bytes.data()), size) !=
-            LIB3MF_OK)
+                LIB3MF_OK ||
+            !dateZipEntries(bytes, packageTime()))
             bytes.clear();
     }
     for (PLib3MFBase* base :
@@ -115,14 +237,14 @@ QByteArray ThreeMfBytes(const ModelMesh& mesh, const QString& name, QString& err
     return bytes;
 }
 
-bool WriteModelFile(const FilePath& path, const CMaze& maze, const MazeStyle& style,
-                    const ModelSize& size, ModelFormat format, const QString& name,
+bool WriteModelFile(const FilePath& path, const PrintedMaze& model, ModelFormat format,
                     QString& error) {
-    const std::optional<ModelMesh> mesh = BuildMazeModel(maze, style, size);
+    const std::optional<ModelMesh> mesh = BuildMazeModel(model.maze, model.style, model.size);
     if (!mesh) {
         error = QStringLiteral("the model's walls cross at this size");
         return false;
     }
+    const QString name = QString::fromStdString(FormatMazeName(model.id));
     const QByteArray bytes =
         format == ModelFormat::Stl ? StlBytes(*mesh, name) : ThreeMfBytes(*mesh, name, error);
     return !bytes.isEmpty() && WriteFileAtomically(path, bytes, error);

@@ -7,22 +7,53 @@
 
 #include "maze.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
 
-// The narrowest passage in logical units: across a ring between its walls, and round a ring
-// between two radial walls a cell's span apart at the ring's inner wall.
+// The gap between the square ends of two walls `wall` wide whose middles stand `angle` apart
+// round the centre, at `radius` from it: the chord between the corners that face each other.
+// The ends' sides run parallel to the radii through the middles, so the gap narrows inward.
+double gapBetweenEnds(double radius, double angle, double wall) {
+    const double half = std::asin(std::min(1.0, wall / 2 / radius));
+    return 2 * radius * std::sin(std::max(0.0, angle / 2 - half));
+}
+
+// The narrowest passage in logical units: across a ring between its walls, and round each ring
+// a cell's span wide. Walls across a ring, and the ends of the ring's inner wall where it opens
+// into the ring inside, frame that passage closest on the inner side of the inner wall, so it is
+// measured there, from the centre's ring out to the exit through the boundary. The centre's
+// entrance is the exception: the model cuts its ends parallel (BuildMazeModel), which makes it
+// as wide as the first ring's passage on the ring's floor.
 double narrowestPassage(const CMaze& maze, double ringWidth, double wall) {
-    double narrowest = ringWidth - wall;
-    for (int r = 2; r <= maze.m_nRings - 2; ++r) {
-        const double inner = r * ringWidth + wall / 2;
-        const double angle = std::numbers::pi * maze.m_nSpan[r] / maze.m_nUnits;
-        narrowest = std::min(narrowest, 2 * inner * std::sin(angle) - wall);
-    }
+    const auto spanAngle = [&maze](int r) {
+        return 2 * std::numbers::pi * maze.m_nSpan[r] / maze.m_nUnits;
+    };
+    double narrowest =
+        std::min(ringWidth - wall, gapBetweenEnds(2 * ringWidth + wall / 2, spanAngle(2), wall));
+    for (int r = 3; r <= maze.m_nRings - 1; ++r)
+        narrowest =
+            std::min(narrowest, gapBetweenEnds(r * ringWidth - wall / 2, spanAngle(r), wall));
     return narrowest;
+}
+
+// Millimetres rounded down to the hundredth; a hair is allowed for the rounding of the
+// arithmetic that gives a width exactly on a hundredth.
+double hundredthsDown(double mm) {
+    return std::floor(mm * 100 + 1e-6) / 100;
+}
+
+bool atLeast(double mm, double limit) {
+    return std::lround(mm * 100) >= std::lround(limit * 100);
+}
+
+QString millimetres(double mm) {
+    return QString::number(mm, 'f', 2);
 }
 
 } // namespace
@@ -32,13 +63,58 @@ double ModelScale(const CMaze& maze, double diameter) {
     return (diameter / 2 - ModelSize::RIM) / outermost;
 }
 
+bool ModelFineness::Prints() const {
+    return atLeast(wall, ModelSize::MIN_WALL) && atLeast(passage, ModelSize::MIN_PASSAGE);
+}
+
 ModelFineness FinenessOf(const CMaze& maze, const MazeStyle& style, const ModelSize& size) {
     const double wall = style.WallWidth() * PenScale(maze);
     const double ringWidth = RingWidth(maze);
     const double passage = narrowestPassage(maze, ringWidth, wall);
     const double scale = ModelScale(maze, size.diameter);
-    const double needed = std::max(ModelSize::MIN_WALL / wall, ModelSize::MIN_PASSAGE / passage);
     const double outermost = (maze.m_nRings - 0.5) * ringWidth;
-    return {wall * scale, passage * scale,
-            std::ceil(2 * (needed * outermost + ModelSize::RIM) - 1e-9)};
+    double smallest = std::numeric_limits<double>::infinity();
+    if (passage > 0) {
+        const double needed =
+            std::max(ModelSize::MIN_WALL / wall, ModelSize::MIN_PASSAGE / passage);
+        smallest = std::ceil(2 * (needed * outermost + ModelSize::RIM) - 1e-9);
+    }
+    return {hundredthsDown(wall * scale), hundredthsDown(std::max(0.0, passage * scale)), smallest};
+}
+
+double DefaultModelDiameter(const ModelFineness& fineness) {
+    return std::min(ModelSize::MAX_DIAMETER,
+                    std::max(ModelSize().diameter, fineness.smallestDiameter));
+}
+
+QString TooFineText(const ModelFineness& fineness, double diameter) {
+    const bool walls = !atLeast(fineness.wall, ModelSize::MIN_WALL);
+    const bool passages = !atLeast(fineness.passage, ModelSize::MIN_PASSAGE);
+    QString narrow;
+    if (walls && passages) {
+        narrow =
+            QCoreApplication::translate(
+                "ModelFineness", "walls %1 mm and passages %2 mm wide, less than %3 mm and %4 mm")
+                .arg(millimetres(fineness.wall), millimetres(fineness.passage),
+                     millimetres(ModelSize::MIN_WALL), millimetres(ModelSize::MIN_PASSAGE));
+    } else if (walls) {
+        narrow = QCoreApplication::translate("ModelFineness", "walls %1 mm wide, less than %2 mm")
+                     .arg(millimetres(fineness.wall), millimetres(ModelSize::MIN_WALL));
+    } else {
+        narrow =
+            QCoreApplication::translate("ModelFineness", "passages %1 mm wide, less than %2 mm")
+                .arg(millimetres(fineness.passage), millimetres(ModelSize::MIN_PASSAGE));
+    }
+    if (fineness.smallestDiameter <= ModelSize::MAX_DIAMETER) {
+        return QCoreApplication::translate(
+                   "ModelFineness",
+                   "this maze is too fine to print %1 mm across: %2; it prints %3 mm across or "
+                   "more (--diameter %3)")
+            .arg(QString::number(diameter), narrow, QString::number(fineness.smallestDiameter));
+    }
+    return QCoreApplication::translate(
+               "ModelFineness",
+               "this maze is too fine to print %1 mm across: %2; no model up to %3 mm across "
+               "prints it")
+        .arg(QString::number(diameter), narrow, QString::number(ModelSize::MAX_DIAMETER));
 }

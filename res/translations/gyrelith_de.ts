@@ -945,10 +945,6 @@ Grau</translation>
         <translation>3MF-Modell für den 3D-Druck (*.3mf)</translation>
     </message>
     <message>
-        <source>This maze is too fine to print %1 mm across: its walls would be %2 mm and its passages %3 mm wide, and printers need %4 mm and %5 mm. The command line can make it %6 mm across or more (--diameter).</source>
-        <translation>Dieses Labyrinth ist zu fein, um es %1 mm breit zu drucken: Seine Wände wären %2 mm und seine Gänge %3 mm breit, Drucker brauchen aber %4 mm und %5 mm. Über die Befehlszeile lässt es sich %6 mm breit oder breiter machen (--diameter).</translation>
-    </message>
-    <message>
         <source>The model could not be exported to %1.
 
 %2</source>
@@ -1093,6 +1089,29 @@ Nur Adressen, die mit http:// oder https:// beginnen, werden geöffnet.</transla
     <message>
         <source>%1 is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
         <translation>%1 ist keine Labyrinthnummer. Geben Sie die Größe, einen Bindestrich und den Startwert an, etwa 5-1234, oder r und die Zahl der Zellringe (1 bis %2), einen Bindestrich und den Startwert, etwa r30-77.</translation>
+    </message>
+</context>
+<context>
+    <name>ModelFineness</name>
+    <message>
+        <source>walls %1 mm and passages %2 mm wide, less than %3 mm and %4 mm</source>
+        <translation>Wände %1 mm und Gänge %2 mm breit, weniger als %3 mm und %4 mm</translation>
+    </message>
+    <message>
+        <source>walls %1 mm wide, less than %2 mm</source>
+        <translation>Wände %1 mm breit, weniger als %2 mm</translation>
+    </message>
+    <message>
+        <source>passages %1 mm wide, less than %2 mm</source>
+        <translation>Gänge %1 mm breit, weniger als %2 mm</translation>
+    </message>
+    <message>
+        <source>this maze is too fine to print %1 mm across: %2; it prints %3 mm across or more (--diameter %3)</source>
+        <translation>dieses Labyrinth ist zu fein, um es %1 mm breit zu drucken: %2; ab %3 mm Breite lässt es sich drucken (--diameter %3)</translation>
+    </message>
+    <message>
+        <source>this maze is too fine to print %1 mm across: %2; no model up to %3 mm across prints it</source>
+        <translation>dieses Labyrinth ist zu fein, um es %1 mm breit zu drucken: %2; kein Modell bis %3 mm Breite lässt sich drucken</translation>
     </message>
 </context>
 <context>

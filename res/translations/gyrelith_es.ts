@@ -945,10 +945,6 @@ Gris</translation>
         <translation>Modelo 3MF para impresión 3D (*.3mf)</translation>
     </message>
     <message>
-        <source>This maze is too fine to print %1 mm across: its walls would be %2 mm and its passages %3 mm wide, and printers need %4 mm and %5 mm. The command line can make it %6 mm across or more (--diameter).</source>
-        <translation>Este laberinto es demasiado fino para imprimirlo con %1 mm de ancho: sus paredes tendrían %2 mm y sus pasillos %3 mm de ancho, y las impresoras necesitan %4 mm y %5 mm. La línea de comandos puede hacerlo de %6 mm de ancho o más (--diameter).</translation>
-    </message>
-    <message>
         <source>The model could not be exported to %1.
 
 %2</source>
@@ -1093,6 +1089,29 @@ Solo se abren las direcciones que empiezan por http:// o https://.</translation>
     <message>
         <source>%1 is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
         <translation>%1 no es un número de laberinto. Indique el tamaño, un guion y la semilla, por ejemplo 5-1234, o r y los anillos de celdas (1 a %2), un guion y la semilla, por ejemplo r30-77.</translation>
+    </message>
+</context>
+<context>
+    <name>ModelFineness</name>
+    <message>
+        <source>walls %1 mm and passages %2 mm wide, less than %3 mm and %4 mm</source>
+        <translation>paredes de %1 mm y pasillos de %2 mm de ancho, menos de %3 mm y %4 mm</translation>
+    </message>
+    <message>
+        <source>walls %1 mm wide, less than %2 mm</source>
+        <translation>paredes de %1 mm de ancho, menos de %2 mm</translation>
+    </message>
+    <message>
+        <source>passages %1 mm wide, less than %2 mm</source>
+        <translation>pasillos de %1 mm de ancho, menos de %2 mm</translation>
+    </message>
+    <message>
+        <source>this maze is too fine to print %1 mm across: %2; it prints %3 mm across or more (--diameter %3)</source>
+        <translation>este laberinto es demasiado fino para imprimirlo con %1 mm de ancho: %2; se imprime con %3 mm de ancho o más (--diameter %3)</translation>
+    </message>
+    <message>
+        <source>this maze is too fine to print %1 mm across: %2; no model up to %3 mm across prints it</source>
+        <translation>este laberinto es demasiado fino para imprimirlo con %1 mm de ancho: %2; ningún modelo de hasta %3 mm de ancho lo imprime</translation>
     </message>
 </context>
 <context>

@@ -945,10 +945,6 @@ Gris</translation>
         <translation>Modèle 3MF pour impression 3D (*.3mf)</translation>
     </message>
     <message>
-        <source>This maze is too fine to print %1 mm across: its walls would be %2 mm and its passages %3 mm wide, and printers need %4 mm and %5 mm. The command line can make it %6 mm across or more (--diameter).</source>
-        <translation>Ce labyrinthe est trop fin pour être imprimé sur %1 mm de large : ses murs feraient %2 mm et ses passages %3 mm de large, alors que les imprimantes demandent %4 mm et %5 mm. La ligne de commande peut le faire sur %6 mm de large ou plus (--diameter).</translation>
-    </message>
-    <message>
         <source>The model could not be exported to %1.
 
 %2</source>
@@ -1093,6 +1089,29 @@ Seules les adresses commençant par http:// ou https:// sont ouvertes.</translat
     <message>
         <source>%1 is not a maze number. Give the size, a dash and the seed, such as 5-1234, or r and the rings of cells (1 to %2), a dash and the seed, such as r30-77.</source>
         <translation>%1 n&apos;est pas un numéro de labyrinthe. Indiquez la taille, un tiret et la graine, par exemple 5-1234, ou r et le nombre d&apos;anneaux de cellules (1 à %2), un tiret et la graine, par exemple r30-77.</translation>
+    </message>
+</context>
+<context>
+    <name>ModelFineness</name>
+    <message>
+        <source>walls %1 mm and passages %2 mm wide, less than %3 mm and %4 mm</source>
+        <translation>murs de %1 mm et passages de %2 mm de large, moins de %3 mm et %4 mm</translation>
+    </message>
+    <message>
+        <source>walls %1 mm wide, less than %2 mm</source>
+        <translation>murs de %1 mm de large, moins de %2 mm</translation>
+    </message>
+    <message>
+        <source>passages %1 mm wide, less than %2 mm</source>
+        <translation>passages de %1 mm de large, moins de %2 mm</translation>
+    </message>
+    <message>
+        <source>this maze is too fine to print %1 mm across: %2; it prints %3 mm across or more (--diameter %3)</source>
+        <translation>ce labyrinthe est trop fin pour être imprimé sur %1 mm de large : %2 ; il s&apos;imprime sur %3 mm de large ou plus (--diameter %3)</translation>
+    </message>
+    <message>
+        <source>this maze is too fine to print %1 mm across: %2; no model up to %3 mm across prints it</source>
+        <translation>ce labyrinthe est trop fin pour être imprimé sur %1 mm de large : %2 ; aucun modèle jusqu&apos;à %3 mm de large ne l&apos;imprime</translation>
     </message>
 </context>
 <context>

@@ -380,6 +380,7 @@ TEST(LaserSvg, RefusesWhatDoesNotFitOrIsTooFineAndNamesWhatWorks) {
          "the bed of 50x50mm is too small for 30 rings: walls 0.14 mm and passages 0.14 mm "
          "wide, less than 0.50 mm"},
         {{"--rings", "100", "--laser", "outline", "--page", "50x50mm"}, "too small for 100 rings"},
+        {{"--rings", "1", "--laser", "outline", "--page", "50x50mm"}, "too small for 1 ring:"},
         {{"--rings", "30", "--laser", "--page", "a4", "--narrowest", "3"}, "less than 3.00 mm"},
         {{"--rings", "200", "--laser", "--diameter", "100"},
          "--diameter 100 is too small for 200 rings: passages"},

@@ -17,6 +17,7 @@ models=(
     "s1 --size 1 --seed 4"
     "s9 --size 9 --seed 2 --line thick --diameter 190 --base 3 --wall-height 8"
     "r30 --rings 30 --seed 4 --diameter 175"
+    "r30default --rings 30 --seed 77 --style prim --braid 50"
 )
 for model in "${models[@]}"; do
     read -r name args <<<"$model"
@@ -27,6 +28,11 @@ for model in "${models[@]}"; do
             fail "the slicer could not read $name.$format"
         grep -q '^manifold = yes$' <<<"$info" || fail "$name.$format is not manifold: $info"
         grep -Eq '^number_of_parts = +1$' <<<"$info" || fail "$name.$format is not one part"
+        # A 3MF package places its model on the plate, in the positive octant.
+        if [ "$format" = 3mf ]; then
+            awk -F' = ' '/^min_[xyz] = / { if ($2 + 0 < 0) bad = 1 } END { exit bad }' \
+                <<<"$info" || fail "$name.3mf lies off the plate: $info"
+        fi
     done
     report=$(timeout 60 admesh -e -d "$work/$name.stl") || fail "admesh on $name.stl"
     for line in "Number of parts       :     1" "Degenerate facets     :     0" \
