@@ -157,13 +157,13 @@ void CZelView::OnGenerateByNumber() {
 void CZelView::OnGenerateStyle(Carving carving) {
     m_choice.ChooseStyle(carving);
     if (m_display.m_bShown)
-        NewMaze(m_id.rings);
+        NewMaze(m_id.cellRings);
 }
 
 void CZelView::OnGenerateBraid(int braid) {
     m_choice.ChooseBraid(braid);
     if (m_display.m_bShown)
-        NewMaze(m_id.rings);
+        NewMaze(m_id.cellRings);
 }
 
 void CZelView::OnMazeStatistics() {
@@ -172,7 +172,7 @@ void CZelView::OnMazeStatistics() {
 }
 
 void CZelView::OnGenerateCustom() {
-    if (const std::optional<int> rings = AskCustomRings(window(), m_id.rings))
+    if (const std::optional<int> rings = AskCustomRings(window(), m_id.cellRings))
         NewMaze(*rings);
 }
 
@@ -203,7 +203,7 @@ void CZelView::OnTimer() {
     const int stateBefore = m_display.m_nAnimState;
     QRect box;
     bool all = false;
-    for (int i = StepsPerTick(m_id.rings, m_maze.m_nPathLen); i > 0; --i) {
+    for (int i = StepsPerTick(m_id.cellRings, m_maze.m_nPathLen); i > 0; --i) {
         const std::optional<MazeDisplay::TickStep> step = m_display.Tick(m_maze.m_nPathLen);
         if (!step)
             break;
@@ -228,7 +228,7 @@ void CZelView::FollowMarker() {
 
 void CZelView::OnPlay() {
     if (!m_display.m_bShown)
-        NewMaze(m_bSizeChosen ? m_id.rings : RingsOfSize(kPlaySize));
+        NewMaze(m_bSizeChosen ? m_id.cellRings : RingsOfSize(kPlaySize));
     if (m_display.m_nAnimState != MazeDisplay::ANIM_HIDDEN) {
         // With the way out on show there would be nothing left to find.
         m_display.HidePath();

@@ -175,7 +175,7 @@ private:
     QRect ToWidgetRect(const QRect& deviceRect) const;
 
     // The maze generated last; its rings are those of the size last chosen, 4 before any.
-    MazeId m_id{.rings = 4};
+    MazeId m_id{.cellRings = 4};
     NewMazeChoice m_choice; // how new mazes are made
     CMaze m_maze;
     MazeDisplay m_display;

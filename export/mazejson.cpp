@@ -22,7 +22,7 @@ std::string toJson(const CMaze& maze, const MazeId& id, bool compact, bool descr
     const auto key = [&](const char* name) { return std::string("\"") + name + "\"" + colon; };
 
     std::ostringstream json;
-    const int size = SizeOfRings(id.rings);
+    const int size = SizeOfRings(id.cellRings);
     json << (compact ? "{" : "{\n  ") << key("size") << (size ? std::to_string(size) : "null")
          << next << key("seed") << id.seed;
     if (describe) {

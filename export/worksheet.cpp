@@ -45,7 +45,7 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
         const QString documentTitle = plan.title.isEmpty()
                                           ? QStringLiteral("Gyrelith worksheet: %1 mazes of %2")
                                                 .arg(plan.count)
-                                                .arg(SizeText(plan.first.rings))
+                                                .arg(SizeText(plan.first.cellRings))
                                           : plan.title;
         PrintedPages document(&file, documentTitle, plan.output);
         const SheetLayout layout =

@@ -17,7 +17,7 @@ constexpr int MAX_WORKSHEET_MAZES = 500;
 // at 2^32), optionally followed by their solutions; and how they are drawn and laid out.
 struct WorksheetPlan {
     // The first maze; every other one is made as it is, from the seeds after its own.
-    MazeId first{.rings = RingsOfSize(1)};
+    MazeId first{.cellRings = RingsOfSize(1)};
     int count = 1;
     bool answers = false;
     // How every picture is written: the paper of the PDF pages, the format and pixels of the

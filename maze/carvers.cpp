@@ -252,7 +252,7 @@ std::vector<std::uint8_t> openings(const CMaze& maze, const PolarGrid& grid) {
             count[cell] = static_cast<std::uint8_t>(grid.Passages(maze, cell, ring, links));
     }
     ++count[grid.CellAt(maze.m_nStartPos, maze.m_nStartRing)];
-    ++count[grid.CellAt(0, grid.LastRing())];
+    ++count[grid.CellAt(maze.m_nExitPos, maze.m_nExitRing)];
     return count;
 }
 

@@ -33,8 +33,8 @@ void CellWords::Resize(int rings, int units) {
 }
 
 CMaze::CMaze()
-    : m_nUnits(128), m_nRings(7), m_nPathLen(0), m_nStartPos(0), m_nStartRing(2), m_nCarved(0),
-      m_nCarveTarget(0) {
+    : m_nUnits(128), m_nRings(7), m_nPathLen(0), m_nStartPos(0), m_nStartRing(2), m_nExitPos(0),
+      m_nExitRing(5), m_nCarved(0), m_nCarveTarget(0) {
     Reset();
 }
 
@@ -89,8 +89,21 @@ void CMaze::Step(int& pos, int& ring, int dir) const {
     }
 }
 
+bool CMaze::HasNeighbour(int ring, int dir) const {
+    switch (dir) {
+    case DIR_IN:
+        return ring > 2;
+    case DIR_OUT_CW:
+        return ring < m_nRings - 2 && OuterNeighbours(ring) == 2;
+    case DIR_OUT_CCW:
+        return ring < m_nRings - 2;
+    default:
+        return true;
+    }
+}
+
 int CMaze::IsOpenNeighbor(int pos, int ring, int dir) const {
-    if (dir == DIR_OUT_CW && m_nSpan[ring] == m_nSpan[ring + 1])
+    if (dir == DIR_OUT_CW && OuterNeighbours(ring) == 1)
         return 0;
     int p = pos;
     int r = ring;
@@ -139,13 +152,10 @@ bool CMaze::IsFrontier(int pos, int ring) const {
 void CMaze::InitFrontier() {
     std::fill(m_frontier.begin(), m_frontier.end(), 0);
     std::fill(m_frontierWords.begin(), m_frontierWords.end(), 0);
-    const int lastCarvable = m_nRings - 2;
-    for (int ring = 2; ring <= lastCarvable; ++ring) {
-        int neighbours = 2;
-        if (ring > 2)
-            ++neighbours;
-        if (ring < lastCarvable)
-            neighbours += m_nSpan[ring] == m_nSpan[ring + 1] ? 1 : 2;
+    for (int ring = 2; ring <= m_nRings - 2; ++ring) {
+        int neighbours = 0;
+        for (int dir = DIR_CW; dir <= DIR_IN; ++dir)
+            neighbours += HasNeighbour(ring, dir);
         const int first = m_nRingBase[ring];
         for (int i = first; i < first + m_nUnits / m_nSpan[ring]; ++i)
             m_nOpenCount[i] = static_cast<std::uint8_t>(neighbours);
@@ -164,10 +174,7 @@ void CMaze::MarkVisited(int pos, int ring) {
         m_frontierWords[index / 4096] |= std::uint64_t{1} << (index / 64 % 64);
     }
     for (const int dir : {DIR_CW, DIR_CCW, DIR_IN, DIR_OUT_CCW, DIR_OUT_CW}) {
-        if ((dir == DIR_IN && ring == 2) ||
-            (dir != DIR_IN && dir != DIR_CW && dir != DIR_CCW && ring == lastCarvable))
-            continue;
-        if (dir == DIR_OUT_CW && m_nSpan[ring] == m_nSpan[ring + 1])
+        if (!HasNeighbour(ring, dir))
             continue;
         int p = pos;
         int r = ring;
@@ -360,14 +367,20 @@ void CMaze::Generate(const MazeId& id) {
     }
 }
 
+void CMaze::PlaceExit() {
+    m_nExitRing = m_nRings - 2;
+    m_nExitPos = 0;
+}
+
 void CMaze::OpenEntranceAndExit(int startUnit) {
     m_nStartRing = 2;
     m_nStartPos = startUnit - startUnit % m_nSpan[2];
     ClearUnits(m_nStartPos, m_nSpan[2], 2, WALL_IN);
     ClearUnits(m_nStartPos, m_nSpan[2], 1, WALL_OUT);
 
-    ClearUnits(0, m_nSpan[m_nRings - 1], m_nRings - 1, WALL_IN);
-    ClearUnits(0, m_nSpan[m_nRings - 1], m_nRings - 2, WALL_OUT);
+    PlaceExit();
+    ClearUnits(m_nExitPos, m_nSpan[m_nRings - 1], m_nRings - 1, WALL_IN);
+    ClearUnits(m_nExitPos, m_nSpan[m_nRings - 1], m_nExitRing, WALL_OUT);
 }
 
 void CMaze::Reset() {
@@ -381,9 +394,15 @@ void CMaze::Reset() {
         m_cell[m_nRings - 2][u] = WALL_OUT;
     }
     InitFrontier();
-    int pos = 0;
-    int ring = m_nRings - 2;
+    PlaceExit();
+    int pos = m_nExitPos;
+    int ring = m_nExitRing;
     Carve(pos, ring, DIR_OUT_CCW);
+}
+
+PathStep CMaze::ClosingStep() const {
+    return PathStep{static_cast<std::int16_t>(m_nExitPos), static_cast<std::int16_t>(m_nRings - 1),
+                    5, DIR_IN};
 }
 
 void CMaze::Solve() {
@@ -392,7 +411,7 @@ void CMaze::Solve() {
     if (route.empty()) {
         m_path[0] = PathStep{static_cast<std::int16_t>(m_nStartPos),
                              static_cast<std::int16_t>(m_nStartRing), DIR_OUT_CCW, DIR_IN};
-        m_path[1] = PathStep{0, static_cast<std::int16_t>(m_nRings - 1), 5, DIR_IN};
+        m_path[1] = ClosingStep();
         m_nPathLen = 2;
         return;
     }

@@ -34,8 +34,11 @@ private:
 // A polar maze: m_nRings concentric rings of m_nUnits angular units each, numbered clockwise
 // from the top. Rings 0 and 1 are the open centre, rings 2 .. m_nRings - 2 the carvable
 // rings, ring m_nRings - 1 the boundary. A cell is named by (pos, ring), pos being its
-// first unit. Reset and InitWalls size the storage to the maze; m_path has room for at least
-// one record per carvable cell and the closing step.
+// first unit. The entrance opens from the centre into the start cell (m_nStartPos,
+// m_nStartRing); the exit leads from the exit cell (m_nExitPos, m_nExitRing) outward through the
+// gap of the boundary ring over units m_nExitPos .. m_nExitPos + m_nSpan[m_nRings - 1] - 1. Reset
+// and InitWalls size the storage to the maze; m_path has room for at least one record per carvable
+// cell and the closing step.
 class CMaze {
 public:
     // Cell flag word.
@@ -76,19 +79,28 @@ public:
     // pos may be any unit of the starting cell.
     void Step(int& pos, int& ring, int dir) const;
 
+    // The cells of ring + 1 beside a cell of ring: 2, reached by DIR_OUT_CW and DIR_OUT_CCW,
+    // where the outer span is half as long; 1 where the spans agree, and DIR_OUT_CCW names it.
+    int OuterNeighbours(int ring) const { return m_nSpan[ring] == m_nSpan[ring + 1] ? 1 : 2; }
+    // Whether direction dir from a cell of carvable ring leads to another carvable cell: not
+    // inward from ring 2 nor outward from ring m_nRings - 2, and not by DIR_OUT_CW where
+    // OuterNeighbours is 1.
+    bool HasNeighbour(int ring, int dir) const;
+
     int IsOpenNeighbor(int pos, int ring, int dir) const;
     int HasOpenNeighbor(int pos, int ring) const;
     int HasWallCCW(int unit, int ring) const { return (m_cell[ring][unit] & WALL_CCW) ? 1 : 0; }
     int HasWallIn(int unit, int ring) const { return (m_cell[ring][unit] & WALL_IN) ? 1 : 0; }
     int IsShut(int pos, int ring, int dir) const { return (m_cell[ring][pos] >> (5 + dir)) & 1; }
 
-    // Empties the grid for the current m_nUnits and m_nRings: only the outer wall with its exit.
+    // Empties the grid for the current m_nUnits and m_nRings: only the outer wall with its exit,
+    // which it sets.
     void Reset();
 
     // Builds a new perfect maze for the current dimensions by hunt-and-kill, seeded by
     // ClockSeed().
     void Generate();
-    // Builds a new maze for the current dimensions (SetRings sets them for id.rings; MakeMaze
+    // Builds a new maze for the current dimensions (SetRings sets them for id.cellRings; MakeMaze
     // does both): carved the id's way from its seed, then braided, a wall opened at id.braid %
     // of its dead ends (0 to 100), which makes loops.
     void Generate(const MazeId& id);
@@ -96,6 +108,9 @@ public:
     // The low 32 bits of the calendar time plus s_nSeedCounter, which starts at a value from
     // the system's entropy in each process; advances the counter.
     static std::uint32_t ClockSeed();
+
+    // The record that ends every solution path, just beyond the exit in the boundary ring.
+    PathStep ClosingStep() const;
 
     // Fills m_path with the shortest route from the start cell to the exit and the closing step
     // beyond, as WayOut finds it; on a perfect maze the only route. When no route leads out, the
@@ -125,6 +140,8 @@ public:
     std::int32_t m_nPathLen;
     std::int32_t m_nStartPos;
     std::int32_t m_nStartRing;
+    std::int32_t m_nExitPos;  // first unit of the exit cell
+    std::int32_t m_nExitRing; // ring of the exit cell, the last carvable ring
     CellWords m_cell;
     std::int32_t m_nCarved;
     std::int32_t m_nCarveTarget;
@@ -134,8 +151,10 @@ public:
 private:
     void ClearUnits(int first, int count, int ring, std::int32_t bits);
     // Opens the entrance from the centre into the ring-2 cell that holds unit startUnit, and
-    // the exit through the boundary at unit 0; sets the start cell.
+    // the exit through the boundary; sets the start cell and the exit cell.
     void OpenEntranceAndExit(int startUnit);
+    // Places the exit cell: the cell of the last carvable ring under the boundary's unit 0.
+    void PlaceExit();
 
     // The hunt's working set, set up by InitWalls and kept by Carve: one bit per carvable cell,
     // in the hunt's scan order, set while the cell is visited and has an unvisited neighbour,

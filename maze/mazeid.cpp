@@ -3,7 +3,7 @@
 #include "maze.h"
 
 void MakeMaze(CMaze& maze, const MazeId& id, bool solve) {
-    maze.SetRings(id.rings);
+    maze.SetRings(id.cellRings);
     maze.Reset();
     maze.Generate(id);
     if (solve)

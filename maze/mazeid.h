@@ -7,7 +7,7 @@
 // What makes a maze again: its rings of cells, its seed, the way it was carved and the share
 // of its dead ends that braiding opened.
 struct MazeId {
-    int rings = 0; // rings of cells
+    int cellRings = 0; // rings of cells, the carvable rings: CMaze::m_nRings less 3
     std::uint32_t seed = 0;
     Carving carving = Carving::HuntAndKill;
     int braid = 0; // MIN_BRAID .. MAX_BRAID

@@ -67,8 +67,8 @@ bool readBraid(const char*& at, const char* end, int& braid) {
 } // namespace
 
 std::string FormatMazeName(const MazeId& id) {
-    const int size = SizeOfRings(id.rings);
-    std::string name = size > 0 ? std::to_string(size) : 'r' + std::to_string(id.rings);
+    const int size = SizeOfRings(id.cellRings);
+    std::string name = size > 0 ? std::to_string(size) : 'r' + std::to_string(id.cellRings);
     name += '-';
     name += std::to_string(id.seed);
     if (id.carving != Carving::HuntAndKill) {

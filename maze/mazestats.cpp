@@ -1,5 +1,6 @@
 #include "mazestats.h"
 
+#include "celldistances.h"
 #include "maze.h"
 #include "polargrid.h"
 #include "wayout.h"
@@ -12,46 +13,6 @@ namespace {
 
 using Link = PolarGrid::Link;
 
-// Breadth-first distances in passages from one cell to every other, with the reused queues.
-class Distances {
-public:
-    Distances(const CMaze& maze, const PolarGrid& grid)
-        : m_maze(maze), m_grid(grid), m_queue(std::size_t(grid.Cells())),
-          m_rings(std::size_t(grid.Cells())) {}
-
-    // Fills distance (-1 where unreached) and gives the largest distance and a cell at it.
-    std::pair<int, int> From(int cell, std::vector<int>& distance) {
-        std::fill(distance.begin(), distance.end(), -1);
-        distance[cell] = 0;
-        std::size_t head = 0;
-        std::size_t tail = 0;
-        m_queue[tail] = cell;
-        m_rings[tail++] = m_grid.RingOf(cell);
-        Link links[5];
-        int far = cell;
-        while (head < tail) {
-            const int at = m_queue[head];
-            const int ring = m_rings[head++];
-            far = at;
-            const int n = m_grid.Passages(m_maze, at, ring, links);
-            for (int k = 0; k < n; ++k) {
-                if (distance[links[k].cell] >= 0)
-                    continue;
-                distance[links[k].cell] = distance[at] + 1;
-                m_queue[tail] = links[k].cell;
-                m_rings[tail++] = links[k].ring;
-            }
-        }
-        return {distance[far], far};
-    }
-
-private:
-    const CMaze& m_maze;
-    const PolarGrid& m_grid;
-    std::vector<int> m_queue;
-    std::vector<int> m_rings;
-};
-
 // Searches from fringe cells stop once this many cells have been visited in all.
 constexpr std::int64_t kFringeVisits = 20'000'000;
 
@@ -60,15 +21,18 @@ constexpr std::int64_t kFringeVisits = 20'000'000;
 // best distance found (the iterative fringe upper bound), or the searches have visited
 // kFringeVisits cells, which no maze of up to 4,000 cells reaches: it has no more fringe
 // cells than cells.
-int diameter(const CMaze& maze, const PolarGrid& grid, bool tree) {
-    Distances search(maze, grid);
-    std::vector<int> fromA(std::size_t(grid.Cells()));
-    std::vector<int> fromB(std::size_t(grid.Cells()));
-    const int a = search.From(0, fromA).second;
-    const auto [sweep, b] = search.From(a, fromA);
+int diameter(const CMaze& maze, bool tree) {
+    CellDistances search(maze, 0);
+    const PolarGrid& grid = search.Grid();
+    const int a = search.FarthestCell();
+    search.Search(maze, a);
+    const int sweep = search.Farthest();
+    const int b = search.FarthestCell();
     if (tree)
         return sweep;
-    search.From(b, fromB);
+    const std::vector<int> fromA = search.All();
+    search.Search(maze, b);
+    const std::vector<int>& fromB = search.All();
     // A cell halfway between a and b.
     int centre = a;
     for (int cell = 0; cell < grid.Cells(); ++cell) {
@@ -77,8 +41,9 @@ int diameter(const CMaze& maze, const PolarGrid& grid, bool tree) {
             break;
         }
     }
-    std::vector<int> level(std::size_t(grid.Cells()));
-    const int height = search.From(centre, level).first;
+    search.Search(maze, centre);
+    const std::vector<int> level = search.All();
+    const int height = search.Farthest();
     std::vector<std::vector<int>> fringe(std::size_t(height) + 1);
     for (int cell = 0; cell < grid.Cells(); ++cell) {
         if (level[cell] >= 0)
@@ -91,7 +56,8 @@ int diameter(const CMaze& maze, const PolarGrid& grid, bool tree) {
         for (const int cell : fringe[i]) {
             if ((visits += grid.Cells()) > kFringeVisits)
                 return best;
-            best = std::max(best, search.From(cell, fromA).first);
+            search.Search(maze, cell);
+            best = std::max(best, search.Farthest());
         }
     }
     return best;
@@ -114,7 +80,7 @@ MazeStats MeasureMaze(const CMaze& maze) {
         }
     }
     ++openings[grid.CellAt(maze.m_nStartPos, maze.m_nStartRing)];
-    ++openings[grid.CellAt(0, grid.LastRing())];
+    ++openings[grid.CellAt(maze.m_nExitPos, maze.m_nExitRing)];
     stats.deadEnds = static_cast<int>(std::count(openings.begin(), openings.end(), 1));
     stats.loops = passageSides / 2 - stats.cells + 1;
 
@@ -126,6 +92,6 @@ MazeStats MeasureMaze(const CMaze& maze) {
                 ++stats.routeForks;
         }
     }
-    stats.longestRoute = diameter(maze, grid, stats.loops == 0) + 1;
+    stats.longestRoute = diameter(maze, stats.loops == 0) + 1;
     return stats;
 }

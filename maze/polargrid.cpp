@@ -27,22 +27,41 @@ int PolarGrid::Neighbours(int cell, int ring, Link (&links)[5]) const {
     const int count = m_count[ring];
     const int i = cell - base;
     int n = 0;
-    links[n++] = {base + (i + 1 == count ? 0 : i + 1), ring, CMaze::DIR_CW};
+    links[n++] = {base + (i + 1 == count ? 0 : i + 1), ring, CMaze::DIR_CW, CMaze::DIR_CCW};
     if (ring < LastRing()) {
         const int outer = m_base[ring + 1];
+        // Where the spans agree the outer cell is one, reached by DIR_OUT_CCW.
         if (m_count[ring + 1] == count) {
-            links[n++] = {outer + i, ring + 1, CMaze::DIR_OUT_CCW};
+            links[n++] = {outer + i, ring + 1, CMaze::DIR_OUT_CCW, CMaze::DIR_IN};
         } else {
-            links[n++] = {outer + 2 * i + 1, ring + 1, CMaze::DIR_OUT_CW};
-            links[n++] = {outer + 2 * i, ring + 1, CMaze::DIR_OUT_CCW};
+            links[n++] = {outer + 2 * i + 1, ring + 1, CMaze::DIR_OUT_CW, CMaze::DIR_IN};
+            links[n++] = {outer + 2 * i, ring + 1, CMaze::DIR_OUT_CCW, CMaze::DIR_IN};
         }
     }
-    links[n++] = {base + (i == 0 ? count - 1 : i - 1), ring, CMaze::DIR_CCW};
+    links[n++] = {base + (i == 0 ? count - 1 : i - 1), ring, CMaze::DIR_CCW, CMaze::DIR_CW};
     if (ring > FirstRing()) {
         const int inner = m_base[ring - 1];
-        links[n++] = {inner + (m_count[ring - 1] == count ? i : i / 2), ring - 1, CMaze::DIR_IN};
+        if (m_count[ring - 1] == count)
+            links[n++] = {inner + i, ring - 1, CMaze::DIR_IN, CMaze::DIR_OUT_CCW};
+        else
+            links[n++] = {inner + i / 2, ring - 1, CMaze::DIR_IN,
+                          i % 2 ? CMaze::DIR_OUT_CW : CMaze::DIR_OUT_CCW};
     }
     return n;
+}
+
+int PolarGrid::PassagesAt(const CMaze& maze, int pos, int ring, Place (&places)[5]) {
+    int open = 0;
+    for (int dir = CMaze::DIR_CW; dir <= CMaze::DIR_IN; ++dir) {
+        if (!maze.HasNeighbour(ring, dir) ||
+            maze.IsShut(pos & ~(maze.m_nSpan[ring] - 1), ring, dir))
+            continue;
+        int to = pos;
+        int toRing = ring;
+        maze.Step(to, toRing, dir);
+        places[open++] = {to, toRing, dir};
+    }
+    return open;
 }
 
 int PolarGrid::Passages(const CMaze& maze, int cell, int ring, Link (&links)[5]) const {

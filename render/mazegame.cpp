@@ -4,6 +4,7 @@
 #include "mazegeometry.h"
 
 #include "maze.h"
+#include "polargrid.h"
 #include "wayout.h"
 
 #include <algorithm>
@@ -190,48 +191,27 @@ GamePoint MazeGame::CellCentre(const CMaze& maze, GameCell cell) {
 
 std::vector<GameCell> MazeGame::OpenNeighbors(const CMaze& maze, GameCell cell) {
     std::vector<GameCell> open;
-    const int rings = maze.m_nRings;
-    if (cell.ring < 2 || cell.ring > rings - 2)
+    if (cell.ring < 2 || cell.ring > maze.m_nRings - 2)
         return open;
     const int first = FirstUnit(maze, cell);
-    const int span = maze.m_nSpan[cell.ring];
-    for (int dir = CMaze::DIR_CW; dir <= CMaze::DIR_IN; ++dir) {
-        if (dir == CMaze::DIR_IN && cell.ring == 2)
-            continue; // the open centre is not part of the game
-        if (dir == CMaze::DIR_OUT_CW && maze.m_nSpan[cell.ring + 1] == span)
-            continue; // the same outer cell as DIR_OUT_CCW
-        int pos = first;
-        int ring = cell.ring;
-        maze.Step(pos, ring, dir);
-        bool wall = true;
-        switch (dir) {
-        case CMaze::DIR_CW:
-            wall = maze.HasWallCCW(pos, ring);
-            break;
-        case CMaze::DIR_CCW:
-            wall = maze.HasWallCCW(first, cell.ring);
-            break;
-        case CMaze::DIR_OUT_CW:
-        case CMaze::DIR_OUT_CCW:
-            wall = maze.HasWallIn(pos, ring);
-            break;
-        case CMaze::DIR_IN:
-            wall = maze.HasWallIn(first, cell.ring);
-            break;
+    PolarGrid::Place places[5];
+    const int n = PolarGrid::PassagesAt(maze, first, cell.ring, places);
+    // The exit cell leads on through the gap, outward by DIR_OUT_CCW, in the directions' order.
+    bool exit = first == maze.m_nExitPos && cell.ring == maze.m_nExitRing;
+    for (int k = 0; k < n; ++k) {
+        if (exit && places[k].dir > CMaze::DIR_OUT_CCW) {
+            open.push_back(ExitCell(maze));
+            exit = false;
         }
-        const GameCell next{pos, ring};
-        if (wall || next == GameCell{first, cell.ring})
-            continue;
-        if (ring == rings - 1 && !(next == ExitCell(maze)))
-            continue;
-        if (std::find(open.begin(), open.end(), next) == open.end())
-            open.push_back(next);
+        open.push_back(GameCell{places[k].pos, places[k].ring});
     }
+    if (exit)
+        open.push_back(ExitCell(maze));
     return open;
 }
 
 GameCell MazeGame::ExitCell(const CMaze& maze) {
-    return GameCell{0, maze.m_nRings - 1};
+    return GameCell{maze.m_nExitPos, maze.m_nRings - 1};
 }
 
 std::vector<GamePoint> MazeGame::MoveLine(const CMaze& maze, GameCell from, GameCell to) {

@@ -73,8 +73,8 @@ public:
     static std::optional<GameCell> CellAt(const CMaze& maze, GamePoint p);
     // The middle of the cell: its middle radius at its middle angle.
     static GamePoint CellCentre(const CMaze& maze, GameCell cell);
-    // The cells the marker can step to from cell: the neighbours with no wall in between,
-    // within the carvable rings, and the exit cell from the last cell before the exit.
+    // The cells the marker can step to from cell: its neighbours through open passages, within
+    // the carvable rings, and the exit cell beyond the gap from the maze's exit cell.
     static std::vector<GameCell> OpenNeighbors(const CMaze& maze, GameCell cell);
     // The cell of the boundary ring under the exit gap, where a solved game leaves the marker.
     static GameCell ExitCell(const CMaze& maze);

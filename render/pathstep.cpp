@@ -108,7 +108,7 @@ void DrawStep(const CMaze& maze, int k, CDC* pDC, double ringWidth, double unitA
         return;
     }
 
-    const Passage* passage = span == maze.m_nSpan[ring + 1]
+    const Passage* passage = maze.OuterNeighbours(ring) == 1
                                  ? FindPassage(kEqualSpans, entrySide, exitDir)
                                  : FindPassage(kHalvedSpans, entrySide, exitDir);
     if (!passage)

@@ -38,8 +38,8 @@ std::optional<WallPiece> WallWalker::LastOfRingBefore(int r, WallKind kind, int 
 }
 
 std::optional<WallPiece> WallWalker::PieceBefore(const WallPiece& piece) const {
-    if (piece.kind == WallKind::Jamb && piece.first != 0)
-        return WallPiece{piece.ring, WallKind::Jamb, 0, 0};
+    if (piece.kind == WallKind::Jamb && piece.first != m_maze.m_nExitPos)
+        return WallPiece{piece.ring, WallKind::Jamb, m_maze.m_nExitPos, m_maze.m_nExitPos};
     int r = piece.ring;
     if (piece.kind != WallKind::Jamb) {
         if (auto before = LastOfRingBefore(r, piece.kind, piece.first))

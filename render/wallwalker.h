@@ -13,7 +13,7 @@
 //   (RadialStep). That keeps every chord shorter than a ring width wherever the span allows,
 //   and a cell's inner wall (which holds whole chords) is walled on all its units or on none.
 // - After the walls, the exit's two jambs: radial pieces half a ring wide from the boundary
-//   ring's inner edge, at unit 0 and at the end of the exit's span.
+//   ring's inner edge, at the exit gap's first unit (m_nExitPos) and at the end of its span.
 //
 // Units count clockwise from the top. An arc's range may end at m_nUnits, which is unit 0 at
 // the end of the turn. Points are in logical units, centre at the origin, y upward, truncated
@@ -170,11 +170,12 @@ public:
         }
     }
 
-    // The exit's two jambs, at unit 0 and at the end of the exit's span.
+    // The exit's two jambs, at the gap's first unit and at the end of its span.
     template <typename Visit> void WalkJambs(Visit&& visit) const {
         const int boundary = LastRing();
-        const int end = m_maze.m_nSpan[boundary] % m_maze.m_nUnits;
-        visit(WallPiece{boundary, WallKind::Jamb, 0, 0});
+        const int start = m_maze.m_nExitPos;
+        const int end = (start + m_maze.m_nSpan[boundary]) % m_maze.m_nUnits;
+        visit(WallPiece{boundary, WallKind::Jamb, start, start});
         visit(WallPiece{boundary, WallKind::Jamb, end, end});
     }
 

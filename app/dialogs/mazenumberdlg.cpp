@@ -21,7 +21,7 @@ std::optional<MazeId> ReadMazeNumber(const QString& text) {
     if (!word.isEmpty() && name.startsWith(word + QLatin1Char(' '), Qt::CaseInsensitive))
         name = name.mid(word.size()).trimmed();
     const std::optional<MazeId> id = ParseMazeName(name.toStdString());
-    if (!id || id->rings > MAX_CELL_RINGS)
+    if (!id || id->cellRings > MAX_CELL_RINGS)
         return std::nullopt;
     return id;
 }

@@ -105,11 +105,11 @@ CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
     setObjectName(QStringLiteral("worksheetDialog"));
     setWindowTitle(QCoreApplication::translate("CWorksheetDlg", "Worksheet"));
 
-    m_pSize = sizeBox(initial.first.rings, this);
+    m_pSize = sizeBox(initial.first.cellRings, this);
     m_pRings = new QSpinBox(this);
     m_pRings->setRange(MIN_CELL_RINGS, MAX_CELL_RINGS);
     m_pRings->setSuffix(QCoreApplication::translate("CWorksheetDlg", " rings"));
-    m_pRings->setValue(qBound(MIN_CELL_RINGS, initial.first.rings, MAX_CELL_RINGS));
+    m_pRings->setValue(qBound(MIN_CELL_RINGS, initial.first.cellRings, MAX_CELL_RINGS));
     m_pRings->setEnabled(m_pSize->currentData().toInt() == 0);
     connect(m_pSize, &QComboBox::currentIndexChanged, this,
             [this] { m_pRings->setEnabled(m_pSize->currentData().toInt() == 0); });
@@ -205,7 +205,7 @@ std::optional<std::uint32_t> CWorksheetDlg::FirstNumber() const {
 WorksheetPlan CWorksheetDlg::Plan() const {
     WorksheetPlan plan = m_initial;
     const int size = m_pSize->currentData().toInt();
-    plan.first.rings = size != 0 ? RingsOfSize(size) : m_pRings->value();
+    plan.first.cellRings = size != 0 ? RingsOfSize(size) : m_pRings->value();
     plan.count = m_pCount->value();
     plan.first.seed = FirstNumber().value_or(m_initial.first.seed);
     plan.answers = m_pAnswers->isChecked();

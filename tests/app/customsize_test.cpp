@@ -72,7 +72,7 @@ TEST(CustomSize, SixtyRingsSolveDrawAndEraseWithNoTrace) {
     StartedWindow w(600, 520);
     const RingsAnswer answer(60);
     w.Trigger(ID_GENERATE_CUSTOM);
-    ASSERT_EQ(w.view->Id().rings, 60);
+    ASSERT_EQ(w.view->Id().cellRings, 60);
     EXPECT_EQ(w.view->Maze().m_nRings, 63);
     EXPECT_EQ(w.view->Maze().m_nUnits, 256);
     EXPECT_EQ(w.frame->StatusBar()->MazeName(),
@@ -82,7 +82,7 @@ TEST(CustomSize, SixtyRingsSolveDrawAndEraseWithNoTrace) {
     EXPECT_EQ(unsolved, FreshPaint(w.view));
     w.Trigger(ID_SOLVE);
     // The seed is random, so the way may be long enough to take two steps a tick.
-    const int steps = StepsPerTick(w.view->Id().rings, w.view->Maze().m_nPathLen);
+    const int steps = StepsPerTick(w.view->Id().cellRings, w.view->Maze().m_nPathLen);
     EXPECT_EQ(w.TickUntilRest(), (w.view->Maze().m_nPathLen + steps - 1) / steps);
     const QImage solved = Rendered(w.view);
     EXPECT_NE(solved, unsolved);
@@ -114,7 +114,7 @@ TEST(CustomSize, AsksFromTheMazeShownAndCancelChangesNothing) {
     RingsAnswer cancel(std::nullopt);
     w.Trigger(ID_GENERATE_CUSTOM);
     EXPECT_EQ(cancel.asked, 12);
-    EXPECT_EQ(w.view->Id().rings, 12);
+    EXPECT_EQ(w.view->Id().cellRings, 12);
     EXPECT_EQ(w.view->Id().seed, seed);
 }
 
@@ -223,7 +223,7 @@ TEST(CustomSize, ShowsWhatWasTypedAndRefusesWhatItCannotMake) {
     for (const TypedRings& c : kTypedRings) {
         SCOPED_TRACE(c.typed);
         const QString typed = QString::fromLatin1(c.typed);
-        const int ringsBefore = w.view->Id().rings;
+        const int ringsBefore = w.view->Id().cellRings;
         const std::uint32_t seedBefore = w.view->Id().seed;
         QString shown;
         bool okEnabled = false;
@@ -252,12 +252,12 @@ TEST(CustomSize, ShowsWhatWasTypedAndRefusesWhatItCannotMake) {
         if (c.rings != 0) {
             EXPECT_TRUE(okEnabled);
             EXPECT_FALSE(stayedOpen);
-            EXPECT_EQ(w.view->Id().rings, c.rings);
+            EXPECT_EQ(w.view->Id().cellRings, c.rings);
             continue;
         }
         EXPECT_FALSE(okEnabled);
         EXPECT_TRUE(stayedOpen);
-        EXPECT_EQ(w.view->Id().rings, ringsBefore);
+        EXPECT_EQ(w.view->Id().cellRings, ringsBefore);
         EXPECT_EQ(w.view->Id().seed, seedBefore);
         const QString reason = labels.isEmpty() ? QString() : labels.last();
         EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << reason.toStdString();

@@ -154,7 +154,7 @@ TEST(Language, TheWindowSpeaksTheLocalesLanguage) {
         EXPECT_EQ(w.frame->StatusBar()->MazeName(), c.mazeName);
         const std::optional<MazeId> id = ReadMazeNumber(c.mazeName);
         ASSERT_TRUE(id.has_value());
-        EXPECT_EQ(id->rings, RingsOfSize(3));
+        EXPECT_EQ(id->cellRings, RingsOfSize(3));
         EXPECT_EQ(id->seed, 42u);
 
         const QString qtbase = QLibraryInfo::path(QLibraryInfo::TranslationsPath) +

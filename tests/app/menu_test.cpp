@@ -96,8 +96,8 @@ TEST(Menus, CommandIdentifiersNameOneCommandEachWithItsPrompt) {
         EXPECT_EQ(w.Action(generate[n - 1])->text(), QStringLiteral("size &%1 maze").arg(n));
         EXPECT_TRUE(inMenus.count(generate[n - 1]));
         w.Trigger(sizes[n - 1]);
-        const int rings = w.view->Id().rings;
+        const int rings = w.view->Id().cellRings;
         w.Trigger(generate[n - 1]);
-        EXPECT_EQ(w.view->Id().rings, rings);
+        EXPECT_EQ(w.view->Id().cellRings, rings);
     }
 }

@@ -165,7 +165,7 @@ TEST(Play, MakesAMazeOfTheLastSizeChosenOrSizeFiveAndTakesTheFocus) {
         w.Trigger(ID_MAZE_PLAY);
         SCOPED_TRACE(c.size);
         EXPECT_EQ(w.view->Display().m_bShown, 1);
-        EXPECT_EQ(w.view->Id().rings, RingsOfSize(c.size));
+        EXPECT_EQ(w.view->Id().cellRings, RingsOfSize(c.size));
         EXPECT_TRUE(w.view->Play().Game().IsPlaying());
         EXPECT_EQ(w.view->Play().Game().Marker(),
                   (GameCell{w.view->Maze().m_nStartPos, w.view->Maze().m_nStartRing}));

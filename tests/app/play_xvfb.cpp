@@ -212,9 +212,10 @@ int main(int argc, char* argv[]) {
 
     Player player{frame, frame->View(), QString::fromLocal8Bit(argv[1])};
     const bool keys = player.PlayWithKeys();
-    const bool size5 = player.view->Id().rings == RingsOfSize(5);
+    const bool size5 = player.view->Id().cellRings == RingsOfSize(5);
     const bool mouse = keys && player.PlayWithMouse();
     if (!size5)
-        std::fprintf(stderr, "Play made a maze of %d rings, not size 5\n", player.view->Id().rings);
+        std::fprintf(stderr, "Play made a maze of %d rings, not size 5\n",
+                     player.view->Id().cellRings);
     return keys && mouse && size5 ? 0 : 1;
 }

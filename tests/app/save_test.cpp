@@ -102,7 +102,7 @@ TEST_F(SaveTest, NameWithoutExtensionGetsBmpAndTheFileEqualsTheCommandLineExport
     QDir::setCurrent(elsewhere.path());
     StartedWindow w;
     w.Trigger(ID_SIZE1 + 2);
-    w.view->NewMaze(w.view->Id().rings, 7);
+    w.view->NewMaze(w.view->Id().cellRings, 7);
     w.Trigger(ID_SOLVE);
     w.TickUntilRest();
     const PaintedMessages painted(w.frame->StatusBar());

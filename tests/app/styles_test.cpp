@@ -230,7 +230,7 @@ TEST(WindowStyles, WorksheetDialogTakesStylesAndNames) {
     dialog.m_pBraid->setValue(100);
     dialog.m_pFirstNumber->setText(QStringLiteral("42"));
     WorksheetPlan plan = dialog.Plan();
-    EXPECT_EQ(plan.first, (MazeId{initial.first.rings, 42, Carving::Wilson, 100}));
+    EXPECT_EQ(plan.first, (MazeId{initial.first.cellRings, 42, Carving::Wilson, 100}));
 
     dialog.m_pFirstNumber->setText(QStringLiteral("r30-77-prim-braid50"));
     EXPECT_TRUE(dialog.m_pFirstNumber->hasAcceptableInput());

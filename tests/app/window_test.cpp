@@ -60,7 +60,7 @@ TEST(Window, EverySizeCommandShowsANewMazeOfItsSize) {
             const CMaze before = w.view->Maze();
             w.Trigger(id);
             SCOPED_TRACE(id);
-            EXPECT_EQ(w.view->Id().rings, 2 * size + 2);
+            EXPECT_EQ(w.view->Id().cellRings, 2 * size + 2);
             EXPECT_EQ(w.view->Maze().m_nRings, 2 * size + 5);
             EXPECT_EQ(w.view->Display().m_bShown, 1);
             EXPECT_EQ(w.view->Display().m_bSolved, 0);

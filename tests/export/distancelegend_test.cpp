@@ -185,7 +185,7 @@ TEST_F(DistanceLegend, EveryWorksheetMazeHasItsOwnLegendUnderItsCaption) {
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("sheet.pdf"));
         WorksheetPlan plan;
-        plan.first.rings = c.rings;
+        plan.first.cellRings = c.rings;
         plan.first.seed = 40;
         plan.count = c.perPage;
         plan.perPage = c.perPage;

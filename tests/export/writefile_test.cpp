@@ -414,7 +414,7 @@ TEST(WriteFile, WorksheetPagesReachTheFileAsTheyAreMade) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("ws.pdf"));
     WorksheetPlan plan;
-    plan.first.rings = 20;
+    plan.first.cellRings = 20;
     plan.count = 6;
     plan.answers = true;
     plan.output.paper = QPageSize(QPageSize::A4);

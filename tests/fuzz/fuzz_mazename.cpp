@@ -22,11 +22,11 @@ void require(bool holds, const char* what) {
 }
 
 void checkId(const MazeId& id, int maxRings) {
-    require(id.rings >= MIN_CELL_RINGS && id.rings <= maxRings, "the rings in range");
+    require(id.cellRings >= MIN_CELL_RINGS && id.cellRings <= maxRings, "the rings in range");
     const std::string name = FormatMazeName(id);
     require(ParseMazeName(name) == id, "a name reads back as its maze");
     require(ReadMazeNumber(QString::fromStdString("Gyrelith maze " + name)) ==
-                (id.rings <= MAX_CELL_RINGS ? std::optional<MazeId>(id) : std::nullopt),
+                (id.cellRings <= MAX_CELL_RINGS ? std::optional<MazeId>(id) : std::nullopt),
             "a caption reads as its maze");
 }
 

@@ -30,11 +30,14 @@ TEST(Generate, EveryMazeOfEverySizeIsASpanningTreeWithEntranceAndExit) {
     }
 }
 
+// The exit leads from the last carvable ring's cell at unit 0 through the boundary's first units.
 TEST(Generate, ExitWidthFollowsTheBoundarySpan) {
     const int exitUnits[] = {4, 4, 2, 2, 2, 2, 2, 1, 1};
     for (int size = 1; size <= 9; ++size) {
         auto maze = generated(size, 11);
         const int boundary = maze->m_nRings - 1;
+        EXPECT_EQ(maze->m_nExitPos, 0);
+        EXPECT_EQ(maze->m_nExitRing, boundary - 1);
         int open = 0;
         while (open < 128 && !maze->HasWallIn(open, boundary))
             ++open;

@@ -155,16 +155,21 @@ testing::AssertionResult checkGeneratedMaze(const CMaze& maze, bool tree) {
     if (reached != maze.m_nCarveTarget)
         return testing::AssertionFailure() << "only " << reached << " cells reachable";
 
-    // Entrance: one ring-2 cell open to the centre. Exit: units 0 .. span - 1 of the boundary.
+    // Entrance: one ring-2 cell open to the centre. Exit: from a cell of the last carvable ring
+    // through the boundary's units m_nExitPos .. m_nExitPos + span - 1.
     const int startSpan = maze.m_nSpan[2];
     if (maze.m_nStartRing != 2 || maze.m_nStartPos % startSpan != 0)
         return testing::AssertionFailure()
                << "start cell (" << maze.m_nStartPos << ", " << maze.m_nStartRing << ")";
+    if (maze.m_nExitRing != lastRing - 1 || maze.m_nExitPos < 0 ||
+        maze.m_nExitPos >= maze.m_nUnits || maze.m_nExitPos % maze.m_nSpan[lastRing - 1] != 0)
+        return testing::AssertionFailure()
+               << "exit cell (" << maze.m_nExitPos << ", " << maze.m_nExitRing << ")";
     for (int u = 0; u < maze.m_nUnits; ++u) {
         const bool entrance = u >= maze.m_nStartPos && u < maze.m_nStartPos + startSpan;
         if (bool(maze.m_cell[1][u] & CMaze::WALL_OUT) == entrance)
             return testing::AssertionFailure() << "centre wall wrong at unit " << u;
-        const bool exit = u < maze.m_nSpan[lastRing];
+        const bool exit = u >= maze.m_nExitPos && u < maze.m_nExitPos + maze.m_nSpan[lastRing];
         if (maze.m_cell[lastRing][u] != (exit ? 0 : CMaze::WALL_IN))
             return testing::AssertionFailure() << "boundary wrong at unit " << u;
         if (maze.m_cell[0][u] != CMaze::WALL_OUT || (maze.m_cell[1][u] & ~CMaze::WALL_OUT))
@@ -190,7 +195,7 @@ int ShortestRouteCells(const CMaze& maze, int pos, int ring) {
     while (!todo.empty()) {
         const Cell cell = todo.front();
         todo.pop_front();
-        if (cell == Cell{0, maze.m_nRings - 2})
+        if (cell == Cell{maze.m_nExitPos, maze.m_nExitRing})
             return distance[cell];
         for (int dir = 0; dir <= 4; ++dir) {
             Cell other;
@@ -210,12 +215,12 @@ testing::AssertionResult IsSolvedMaze(const CMaze& maze) {
     if (first.pos != maze.m_nStartPos || first.ring != 2 || first.entrySide != CMaze::DIR_IN)
         return testing::AssertionFailure() << "path does not start at the start cell";
     const PathStep& exitCell = maze.m_path[len - 2];
-    if (exitCell.pos != 0 || exitCell.ring != maze.m_nRings - 2 ||
+    if (exitCell.pos != maze.m_nExitPos || exitCell.ring != maze.m_nExitRing ||
         exitCell.exitDir != CMaze::DIR_OUT_CCW)
         return testing::AssertionFailure() << "path does not leave through the exit cell";
     const PathStep& closing = maze.m_path[len - 1];
-    if (closing.pos != 0 || closing.ring != maze.m_nRings - 1 || closing.exitDir != 5 ||
-        closing.entrySide != CMaze::DIR_IN)
+    if (closing.pos != maze.m_nExitPos || closing.ring != maze.m_nRings - 1 ||
+        closing.exitDir != 5 || closing.entrySide != CMaze::DIR_IN)
         return testing::AssertionFailure() << "no closing step";
     std::vector<bool> seen(std::size_t(maze.m_nRings) * maze.m_nUnits);
     for (int k = 0; k + 1 < len; ++k) {
@@ -266,7 +271,7 @@ int Openings(const CMaze& maze, int pos, int ring) {
     }
     if (pos == maze.m_nStartPos && ring == maze.m_nStartRing)
         ++open;
-    if (pos == 0 && ring == maze.m_nRings - 2)
+    if (pos == maze.m_nExitPos && ring == maze.m_nExitRing)
         ++open;
     return open;
 }

@@ -15,7 +15,8 @@ testing::AssertionResult IsGeneratedMaze(const CMaze& maze);
 testing::AssertionResult IsConnectedMaze(const CMaze& maze);
 
 // The cells on a shortest route through open passages from the cell at (pos, ring) to the exit
-// cell, both counted; -1 when none leads there. A plain breadth-first search over (pos, ring).
+// cell (m_nExitPos, m_nExitRing), both counted; -1 when none leads there. A plain breadth-first
+// search over (pos, ring).
 int ShortestRouteCells(const CMaze& maze, int pos, int ring);
 
 // The rules of a solved maze: the path runs from the start cell through open passages to the

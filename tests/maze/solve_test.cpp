@@ -15,12 +15,11 @@ namespace {
 // each cell in code order and only refuses to turn straight back: the path Solve has always
 // given, field for field.
 std::vector<PathStep> depthFirstRoute(const CMaze& maze) {
-    const int exitRing = maze.m_nRings - 2;
     std::vector<PathStep> path{{static_cast<std::int16_t>(maze.m_nStartPos),
                                 static_cast<std::int16_t>(maze.m_nStartRing), 0, CMaze::DIR_IN}};
     for (;;) {
         PathStep& current = path.back();
-        if (current.pos == 0 && current.ring == exitRing)
+        if (current.pos == maze.m_nExitPos && current.ring == maze.m_nExitRing)
             break;
         const int dir = current.exitDir;
         if (dir > CMaze::DIR_IN) {
@@ -49,7 +48,8 @@ std::vector<PathStep> depthFirstRoute(const CMaze& maze) {
                                 entrySide});
     }
     path.back().exitDir = CMaze::DIR_OUT_CCW;
-    path.push_back(PathStep{0, static_cast<std::int16_t>(maze.m_nRings - 1), 5, CMaze::DIR_IN});
+    path.push_back(PathStep{static_cast<std::int16_t>(maze.m_nExitPos),
+                            static_cast<std::int16_t>(maze.m_nRings - 1), 5, CMaze::DIR_IN});
     return path;
 }
 

@@ -34,38 +34,6 @@ COLORREF pixelAt(const RasterDC& dc, GamePoint p) {
 
 } // namespace
 
-// One pass from the start cell: the start at 0, every cell reached, the ends of every open
-// passage one move apart, each cell but the start next to one a move nearer, and the farthest
-// distance the largest.
-TEST(CellDistances, CountTheMovesAlongThePassagesFromTheStart) {
-    for (const int cellRings : {1, 4, 20, 60}) {
-        SCOPED_TRACE(cellRings);
-        const auto maze = SolvedMaze(cellRings, 5);
-        const CellDistances distances(*maze);
-        const PolarGrid& grid = distances.Grid();
-        EXPECT_EQ(distances.At(maze->m_nStartPos, maze->m_nStartRing), 0);
-        int largest = 0;
-        for (int cell = 0; cell < grid.Cells(); ++cell) {
-            const int ring = grid.RingOf(cell);
-            const int d = distances.Of(cell);
-            ASSERT_GE(d, 0) << cell;
-            largest = std::max(largest, d);
-            PolarGrid::Link links[5];
-            const int n = grid.Passages(*maze, cell, ring, links);
-            bool nearer = d == 0;
-            for (int k = 0; k < n; ++k) {
-                ASSERT_EQ(std::abs(distances.Of(links[k].cell) - d), 1) << cell;
-                nearer = nearer || distances.Of(links[k].cell) == d - 1;
-            }
-            ASSERT_TRUE(nearer) << cell;
-        }
-        EXPECT_EQ(distances.Farthest(), largest);
-        // Along the solution the distance grows by one a step, up to the last carvable cell.
-        for (int k = 1; k + 2 < maze->m_nPathLen; ++k)
-            EXPECT_EQ(distances.At(maze->m_path[k].pos, maze->m_path[k].ring), k);
-    }
-}
-
 TEST(Palette, LevelsRunFromTheFirstColourToTheLastAndNamesGoBothWays) {
     for (const Palette palette : kPalettes) {
         SCOPED_TRACE(PaletteName(palette));

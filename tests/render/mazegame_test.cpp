@@ -72,22 +72,28 @@ double DegreesOff(const CMaze& maze, GameCell a, GameCell b, Key key) {
 }
 
 TEST(MazeGame, OpenNeighborsAreThePassagesOfTheGeneratedMaze) {
-    // The walls the player sees and the passage map the generator carved say the same.
+    // The marker goes wherever the walls the player sees leave a way: across no wall into a
+    // carvable cell, or through the gap from the exit cell.
     ForMazes([](const CMaze& maze) {
-        const GameCell lastBeforeExit{0, maze.m_nRings - 2};
+        const int boundary = maze.m_nRings - 1;
         ForCells(maze, [&](GameCell cell) {
             std::vector<GameCell> passages;
             for (int dir = CMaze::DIR_CW; dir <= CMaze::DIR_IN; ++dir) {
-                if (maze.IsShut(cell.pos, cell.ring, dir))
+                if (dir == CMaze::DIR_IN && cell.ring == 2)
                     continue;
                 int pos = cell.pos;
                 int ring = cell.ring;
                 maze.Step(pos, ring, dir);
-                if (!Contains(passages, GameCell{pos, ring}))
-                    passages.push_back(GameCell{pos, ring});
+                const bool wall = dir == CMaze::DIR_CW    ? maze.HasWallCCW(pos, ring)
+                                  : dir == CMaze::DIR_CCW ? maze.HasWallCCW(cell.pos, cell.ring)
+                                  : dir == CMaze::DIR_IN  ? maze.HasWallIn(cell.pos, cell.ring)
+                                                          : maze.HasWallIn(pos, ring);
+                const GameCell next{pos, ring};
+                if (wall || (ring == boundary && !(next == MazeGame::ExitCell(maze))))
+                    continue;
+                if (!Contains(passages, next))
+                    passages.push_back(next);
             }
-            if (cell == lastBeforeExit)
-                passages.push_back(MazeGame::ExitCell(maze));
             std::vector<GameCell> open = MazeGame::OpenNeighbors(maze, cell);
             auto byPlace = [](GameCell a, GameCell b) {
                 return std::pair(a.ring, a.pos) < std::pair(b.ring, b.pos);
