@@ -3,7 +3,7 @@
 #include "besttimes.h"
 #include "dc.h"
 #include "maze.h"
-#include "mazedrawing.h"
+#include "mazegeometry.h"
 #include "mazestyle.h"
 #include "qtdc.h"
 

@@ -1,3 +1,4 @@
+#include "carving.h"
 #include "maze.h"
 #include "mazestats.h"
 

@@ -30,13 +30,13 @@ function(gyrelith_test_labels out)
 endfunction()
 
 # gyrelith_add_test(NAME name SOURCES ... LIBS ... [GUI] [PROGRAM] [SYSTEM] [SLOW]
-#                   [SYSTEM_TESTS Suite.Test ...] [SLOW_TESTS Suite.Test ...])
+#                   [SYSTEM_TESTS test ...] [SLOW_TESTS test ...])
 # Builds one GoogleTest executable with the tests' shared helpers (gyrelith_test_support) and
 # registers its tests with CTest, labelled as gyrelith_test_labels says. GUI tests run on Qt's
 # offscreen platform, so they need no display. PROGRAM tests run the built program
 # (GYRELITH_PROGRAM), which is built first; they and SYSTEM tests are labelled system. SLOW
 # labels every test of the executable slow; SYSTEM_TESTS and SLOW_TESTS label only the tests
-# named.
+# named, each as Suite.Test or as Suite.* for every test of a suite.
 function(gyrelith_add_test)
     cmake_parse_arguments(ARG "GUI;PROGRAM;SYSTEM;SLOW" "NAME" "SOURCES;LIBS;SYSTEM_TESTS;SLOW_TESTS"
                           ${ARGN})
@@ -56,14 +56,16 @@ function(gyrelith_add_test)
         SYSTEM_TESTS ${ARG_SYSTEM_TESTS} SLOW_TESTS ${ARG_SLOW_TESTS})
 endfunction()
 
-# gyrelith_discover_tests(target [GUI] [SYSTEM] [SLOW] [TEST_SUFFIX suffix]
+# gyrelith_discover_tests(target [GUI] [SYSTEM] [SLOW] [TEST_SUFFIX suffix] [TEST_FILTER filter]
 #                         [ENVIRONMENT_MODIFICATION ...]
-#                         [SYSTEM_TESTS Suite.Test ...] [SLOW_TESTS Suite.Test ...])
+#                         [SYSTEM_TESTS test ...] [SLOW_TESTS test ...])
 # Registers the tests of a GoogleTest executable with their labels, the skip detection and,
 # for GUI, the offscreen platform; once more with a TEST_SUFFIX for the same tests under other
-# conditions.
+# conditions, where TEST_FILTER (a --gtest_filter) can choose some of them.
+# The executable lists its tests when CTest starts, and again only once it has been rebuilt:
+# building a test never runs it.
 function(gyrelith_discover_tests target)
-    cmake_parse_arguments(ARG "GUI;SYSTEM;SLOW" "TEST_SUFFIX"
+    cmake_parse_arguments(ARG "GUI;SYSTEM;SLOW" "TEST_SUFFIX;TEST_FILTER"
                           "ENVIRONMENT_MODIFICATION;SYSTEM_TESTS;SLOW_TESTS" ${ARGN})
     set(kind "")
     foreach(flag GUI SYSTEM SLOW)
@@ -79,55 +81,81 @@ function(gyrelith_discover_tests target)
     if(ARG_ENVIRONMENT_MODIFICATION)
         list(APPEND properties ENVIRONMENT_MODIFICATION "${ARG_ENVIRONMENT_MODIFICATION}")
     endif()
-    set(suffix "")
+    set(options "")
     if(ARG_TEST_SUFFIX)
-        set(suffix TEST_SUFFIX ${ARG_TEST_SUFFIX})
+        list(APPEND options TEST_SUFFIX ${ARG_TEST_SUFFIX})
+    endif()
+    if(ARG_TEST_FILTER)
+        list(APPEND options TEST_FILTER ${ARG_TEST_FILTER})
     endif()
     string(MAKE_C_IDENTIFIER "gyrelith_${target}${ARG_TEST_SUFFIX}" list)
-    gtest_discover_tests(${target} ${suffix}
+    gtest_discover_tests(${target} ${options}
         TEST_LIST ${list}
         PROPERTIES ${properties}
+        DISCOVERY_MODE PRE_TEST
         DISCOVERY_TIMEOUT 60)
 
     # The discovered tests exist only once CTest has read the list that discovery wrote; this
     # file, which CTest reads after that list, gives them their labels. (Discovery itself would
     # pass a list of labels on as separate words, and CTest adds to labels, never replaces.)
-    # A target that a build leaves out, as the tsan preset does, has no list and no warning.
-    set(named "")
-    set(named_labels "")
-    set(tests ${ARG_SYSTEM_TESTS} ${ARG_SLOW_TESTS})
-    list(REMOVE_DUPLICATES tests)
-    foreach(test IN LISTS tests)
-        set(test_kind ${kind})
+    # A test takes SYSTEM and SLOW from its own name and from its suite's Suite.*. A target
+    # that a build leaves out, as the tsan preset does, has no list and no warning.
+    set(named ${ARG_SYSTEM_TESTS} ${ARG_SLOW_TESTS})
+    list(REMOVE_DUPLICATES named)
+    set(named_flags "")
+    foreach(test IN LISTS named)
+        set(flags "")
         if(test IN_LIST ARG_SYSTEM_TESTS)
-            list(APPEND test_kind SYSTEM)
+            string(APPEND flags "system")
         endif()
         if(test IN_LIST ARG_SLOW_TESTS)
-            list(APPEND test_kind SLOW)
+            string(APPEND flags "slow")
         endif()
-        gyrelith_test_labels(test_labels ${test_kind})
-        string(REPLACE ";" "," test_labels "${test_labels}")
-        list(APPEND named "${test}${ARG_TEST_SUFFIX}")
-        list(APPEND named_labels "${test_labels}")
+        list(APPEND named_flags "${flags}")
     endforeach()
+    # The labels for each set of flags a test can gather.
+    gyrelith_test_labels(labels_system ${kind} SYSTEM)
+    gyrelith_test_labels(labels_slow ${kind} SLOW)
+    gyrelith_test_labels(labels_systemslow ${kind} SYSTEM SLOW)
+    string(LENGTH "${ARG_TEST_SUFFIX}" suffix_length)
     string(CONCAT script
         "set(gyrelith_named \"${named}\")\n"
-        "set(gyrelith_named_labels \"${named_labels}\")\n"
+        "set(gyrelith_named_flags \"${named_flags}\")\n"
+        "set(gyrelith_labels_ \"${labels}\")\n"
+        "set(gyrelith_labels_system \"${labels_system}\")\n"
+        "set(gyrelith_labels_slow \"${labels_slow}\")\n"
+        "set(gyrelith_labels_systemslow \"${labels_systemslow}\")\n"
+        "set(gyrelith_found \"\")\n"
+        "foreach(test IN LISTS ${list})\n"
+        "    string(LENGTH \"\${test}\" length)\n"
+        "    math(EXPR length \"\${length} - ${suffix_length}\")\n"
+        "    string(SUBSTRING \"\${test}\" 0 \${length} base)\n"
+        "    string(REGEX REPLACE \"\\\\..*\" \".*\" suite \"\${base}\")\n"
+        "    set(flags \"\")\n"
+        "    foreach(name IN ITEMS \"\${suite}\" \"\${base}\")\n"
+        "        list(FIND gyrelith_named \"\${name}\" at)\n"
+        "        if(NOT at EQUAL -1)\n"
+        "            list(GET gyrelith_named_flags \${at} more)\n"
+        "            string(APPEND flags \"\${more}\")\n"
+        "            list(APPEND gyrelith_found \"\${name}\")\n"
+        "        endif()\n"
+        "    endforeach()\n"
+        "    set(system \"\")\n"
+        "    set(slow \"\")\n"
+        "    if(flags MATCHES system)\n"
+        "        set(system system)\n"
+        "    endif()\n"
+        "    if(flags MATCHES slow)\n"
+        "        set(slow slow)\n"
+        "    endif()\n"
+        "    set_tests_properties(\"\${test}\" PROPERTIES LABELS\n"
+        "        \"\${gyrelith_labels_\${system}\${slow}}\")\n"
+        "endforeach()\n"
         "foreach(name IN LISTS gyrelith_named)\n"
-        "    list(FIND ${list} \"\${name}\" at)\n"
+        "    list(FIND gyrelith_found \"\${name}\" at)\n"
         "    if(at EQUAL -1 AND DEFINED ${list})\n"
         "        message(WARNING \"${target} has no test \${name}\")\n"
         "    endif()\n"
-        "endforeach()\n"
-        "foreach(test IN LISTS ${list})\n"
-        "    list(FIND gyrelith_named \"\${test}\" at)\n"
-        "    if(at EQUAL -1)\n"
-        "        set(labels \"${labels}\")\n"
-        "    else()\n"
-        "        list(GET gyrelith_named_labels \${at} labels)\n"
-        "        string(REPLACE \",\" \";\" labels \"\${labels}\")\n"
-        "    endif()\n"
-        "    set_tests_properties(\"\${test}\" PROPERTIES LABELS \"\${labels}\")\n"
         "endforeach()\n")
     set(file ${CMAKE_CURRENT_BINARY_DIR}/${list}_properties.cmake)
     file(WRITE ${file} "${script}")

@@ -1,6 +1,6 @@
 #include "mazemodel.h"
 
-#include "mazedrawing.h"
+#include "mazegeometry.h"
 #include "mazestyle.h"
 #include "modelfineness.h"
 #include "wallgrid.h"

@@ -2,7 +2,7 @@
 
 #include "mazemodel.h"
 
-#include "mazedrawing.h"
+#include "mazegeometry.h"
 #include "mazestyle.h"
 
 #include "maze.h"

@@ -2,7 +2,7 @@
 
 #include "celldistances.h"
 #include "contrast.h"
-#include "visiblewalls.h"
+#include "visiblecells.h"
 #include "wallwalker.h"
 
 #include "maze.h"

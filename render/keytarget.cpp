@@ -5,7 +5,7 @@
 
 namespace {
 
-// The arrow keys' directions in the order of MazeGame::Key, y upward as on the screen.
+// The arrow keys' directions in the order of ArrowKey, y upward as on the screen.
 constexpr int kKeys = ARROW_KEYS;
 constexpr GamePoint kKeyDirections[kKeys] = {{0, 1}, {0, -1}, {-1, 0}, {1, 0}};
 // cos 60 degrees, with room for rounding where a centre lies exactly that far off a key.
@@ -17,7 +17,7 @@ constexpr double kShareCosine = 1e-9;
 
 } // namespace
 
-std::optional<std::size_t> FindKeyTarget(const std::vector<GamePoint>& ways, MazeGame::Key key) {
+std::optional<std::size_t> FindKeyTarget(const std::vector<GamePoint>& ways, ArrowKey key) {
     // cosine[n][k]: how near neighbour n lies to key k's direction.
     std::vector<std::array<double, kKeys>> cosine(ways.size());
     for (std::size_t n = 0; n < ways.size(); ++n) {

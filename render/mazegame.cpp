@@ -1,7 +1,7 @@
 #include "mazegame.h"
 
 #include "keytarget.h"
-#include "mazedrawing.h"
+#include "mazegeometry.h"
 
 #include "maze.h"
 #include "polargrid.h"

@@ -2,26 +2,13 @@
 
 #include "contrast.h"
 #include "dc.h"
+#include "gamemoves.h"
 #include "mazestyle.h"
 
 #include <optional>
 #include <vector>
 
 class CMaze;
-
-// A cell as the maze names it: its first unit and its ring.
-struct GameCell {
-    int pos = 0;
-    int ring = 0;
-    friend bool operator==(const GameCell&, const GameCell&) = default;
-};
-
-// A point of the logical drawing space of the window: the maze centre at the origin, y upward,
-// ring r between the radii r and r + 1 ring widths.
-struct GamePoint {
-    double x = 0;
-    double y = 0;
-};
 
 // Colours and sizes of the game's marker and trail, in logical units.
 namespace GamePens {
@@ -45,7 +32,7 @@ public:
     static constexpr int GAME_SOLVED = 2;   // the marker left through the exit; all stays shown
     static constexpr int GAME_GIVEN_UP = 3; // the solution was asked for; all stays shown
 
-    enum class Key { Up, Down, Left, Right };
+    using Key = ArrowKey;
 
     // A new game on a generated maze: the marker on the start cell, no moves.
     void Start(const CMaze& maze);

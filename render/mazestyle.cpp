@@ -1,7 +1,5 @@
 #include "mazestyle.h"
 
-#include "stylewords.h"
-
 namespace {
 
 // name equals lowerName but for the case of its ASCII letters.

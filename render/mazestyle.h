@@ -3,6 +3,7 @@
 #include "dc.h"
 #include "palette.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -56,3 +57,40 @@ const char* LineWeightName(LineWeight line);
 std::optional<LineWeight> LineWeightNamed(std::string_view name);
 // The words of CELL_COLOURING_WORDS, "distance" and "none", in any case.
 std::optional<CellColouring> CellColouringNamed(std::string_view name);
+
+// The words of the inks and line weights, in the order every list of them gives them: the word
+// that the command line, its help and refusals, the shell completion and the settings use, and
+// the name that the window shows.
+struct InkWord {
+    Ink ink;
+    const char* word;
+    const char* label;
+};
+inline constexpr std::array<InkWord, 2> INK_WORDS = {{
+    {Ink::Colour, "colour", "Colour"},
+    {Ink::Black, "black", "Black"},
+}};
+// The other spelling of "colour", taken as well.
+inline constexpr const char* INK_COLOUR_OTHER_SPELLING = "color";
+
+struct LineWeightWord {
+    LineWeight line;
+    const char* word;
+    const char* label;
+};
+inline constexpr std::array<LineWeightWord, 3> LINE_WEIGHT_WORDS = {{
+    {LineWeight::Thin, "thin", "Thin"},
+    {LineWeight::Normal, "normal", "Normal"},
+    {LineWeight::Thick, "thick", "Thick"},
+}};
+
+// Whether the cells are coloured: by their distance from the start, or not at all (the
+// default).
+struct CellColouringWord {
+    CellColouring colouring;
+    const char* word;
+};
+inline constexpr std::array<CellColouringWord, 2> CELL_COLOURING_WORDS = {{
+    {CellColouring::Distance, "distance"},
+    {CellColouring::None, "none"},
+}};

@@ -1,7 +1,5 @@
 #include "palette.h"
 
-#include "stylewords.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>

@@ -2,6 +2,7 @@
 
 #include "dc.h"
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -22,3 +23,19 @@ int DistanceLevel(int distance, int farthest);
 // Parsing takes them in any case, and "gray" for "grey"; it gives nothing for any other text.
 const char* PaletteName(Palette palette);
 std::optional<Palette> PaletteNamed(std::string_view name);
+
+// The colour maps of the cells, in the order every list of them gives them; the first is the
+// default.
+struct PaletteWord {
+    Palette palette;
+    const char* word;
+    const char* label;
+};
+inline constexpr std::array<PaletteWord, 4> PALETTE_WORDS = {{
+    {Palette::Viridis, "viridis", "Viridis"},
+    {Palette::Magma, "magma", "Magma"},
+    {Palette::Cividis, "cividis", "Cividis"},
+    {Palette::Grey, "grey", "Grey"},
+}};
+// The other spelling of "grey", taken as well.
+inline constexpr const char* PALETTE_GREY_OTHER_SPELLING = "gray";

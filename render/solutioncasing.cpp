@@ -2,7 +2,8 @@
 
 #include "celldistances.h"
 #include "contrast.h"
-#include "mazedrawing.h"
+#include "mazegeometry.h"
+#include "pathstep.h"
 
 #include "maze.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "dc.h"
-#include "mazedrawing.h"
+#include "mazegeometry.h"
 
 // How the window maps the maze's logical square onto its client area. At Fit (level 0) it is
 // the classic mapping: the square isotropically on the client area, y up, its centre in the

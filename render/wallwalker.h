@@ -20,7 +20,7 @@
 // toward zero as every point of the drawing is.
 
 #include "dc.h"
-#include "mazedrawing.h"
+#include "mazegeometry.h"
 
 #include "maze.h"
 

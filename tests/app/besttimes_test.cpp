@@ -19,7 +19,9 @@ QString configFolder() {
         static int argc = 1;
         static char name[] = "besttimes-test";
         static char* argv[] = {name, nullptr};
-        new QCoreApplication(argc, argv);
+        // Another test of the same executable, run in the same process, may have made it.
+        if (!QCoreApplication::instance())
+            new QCoreApplication(argc, argv);
         return made;
     }();
     return folder->path();

@@ -9,6 +9,7 @@
 
 #include "maze.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -19,11 +20,16 @@
 
 namespace {
 
+// The executable's application: a QApplication, since the window's tests of the same process
+// need one, made here unless one of them made it first.
 QGuiApplication& app() {
     static int argc = 1;
     static char name[] = "walltiles-test";
     static char* argv[] = {name, nullptr};
-    static auto* made = new QGuiApplication(argc, argv);
+    static QGuiApplication* made = [] {
+        auto* existing = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
+        return existing ? existing : new QApplication(argc, argv);
+    }();
     return *made;
 }
 

@@ -29,7 +29,10 @@ inline QApplication& WindowTestApp() {
     static QApplication* app = [] {
         qputenv("HOME", QFile::encodeName(home.path()));
         QStandardPaths::setTestModeEnabled(true);
-        auto* made = new QApplication(argc, argv);
+        // Another test of the same executable, run in the same process, may have made it.
+        auto* made = qobject_cast<QApplication*>(QCoreApplication::instance());
+        if (!made)
+            made = new QApplication(argc, argv);
         // The window's texts follow the default locale: the tests read them in English,
         // whatever language the machine running them speaks.
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));

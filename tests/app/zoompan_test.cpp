@@ -20,7 +20,11 @@ QApplication& app() {
     static int argc = 1;
     static char name[] = "zoompan-test";
     static char* argv[] = {name, nullptr};
-    static auto* made = new QApplication(argc, argv);
+    // Another test of the same executable, run in the same process, may have made it.
+    static QApplication* made = [] {
+        auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance());
+        return existing ? existing : new QApplication(argc, argv);
+    }();
     return *made;
 }
 

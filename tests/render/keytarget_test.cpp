@@ -10,7 +10,7 @@
 
 namespace {
 
-using Key = MazeGame::Key;
+using Key = ArrowKey;
 
 // A way at degrees clockwise from straight up, as the maze counts angles.
 GamePoint at(double degrees) {

@@ -1,0 +1,3 @@
+#include "ring.h"
+
+#include "walk.h"
