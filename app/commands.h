@@ -114,13 +114,15 @@ inline constexpr StyleCommand kStyleCommands[] = {
      QT_TRANSLATE_NOOP("Commands", "Carve so that every possible maze is equally likely\nWilson")},
 };
 
-// The row of kStyleCommands for carving; nullptr when it has none.
-constexpr const StyleCommand* StyleCommandOf(Carving carving) {
-    for (const StyleCommand& command : kStyleCommands) {
-        if (command.carving == carving)
-            return &command;
+// The index of carving's row in kStyleCommands; -1 when it has none. An index rather than a
+// pointer: GCC does not take a pointer's comparison with null as a constant under the
+// sanitizers, and the menus below are built at compile time.
+constexpr int StyleCommandIndex(Carving carving) {
+    for (std::size_t k = 0; k < std::size(kStyleCommands); ++k) {
+        if (kStyleCommands[k].carving == carving)
+            return static_cast<int>(k);
     }
-    return nullptr;
+    return -1;
 }
 
 // Generate > Braid's commands in the menu's order: the braid each one chooses and its texts.
@@ -270,8 +272,8 @@ inline constexpr StringEntry kStringTable[] = {
 // The text of string id, or an empty text when the table has none.
 constexpr const char* StringText(int id) {
     if (kStyleIds.HasRow(id)) {
-        const StyleCommand* command = StyleCommandOf(kCarvingStyles[id - kStyleIds.first].carving);
-        return command ? command->strings : "";
+        const int k = StyleCommandIndex(kCarvingStyles[id - kStyleIds.first].carving);
+        return k >= 0 ? kStyleCommands[k].strings : "";
     }
     if (kBraidIds.HasRow(id))
         return kBraidCommands[id - kBraidIds.first].strings;
@@ -297,8 +299,8 @@ struct MenuItem {
 inline constexpr auto kStyleMenu = [] {
     std::array<MenuItem, kCarvingStyles.size()> items{};
     for (std::size_t k = 0; k < kCarvingStyles.size(); ++k) {
-        const StyleCommand* command = StyleCommandOf(kCarvingStyles[k].carving);
-        items[k] = {kStyleIds.Id(k), command ? command->menuText : ""};
+        const int row = StyleCommandIndex(kCarvingStyles[k].carving);
+        items[k] = {kStyleIds.Id(k), row >= 0 ? kStyleCommands[row].menuText : ""};
     }
     return items;
 }();
@@ -453,7 +455,7 @@ static_assert(CommandIdsApart(kCommandBlocks, kStringTable),
 
 constexpr bool EveryCarvingHasStyleTexts() {
     for (const CarvingStyle& style : kCarvingStyles) {
-        if (!StyleCommandOf(style.carving))
+        if (StyleCommandIndex(style.carving) < 0)
             return false;
     }
     return true;
