@@ -84,7 +84,7 @@ bool takes(Options o, const OutputRow& row, OutputTakes what) {
 // The output named in a refusal: "'maze.png'", "the plotter drawing 'maze.svg'", "the SVG
 // pictures in the directory 'out'", "the JSON that --json writes".
 std::string named(Options o, const OutputRow& row) {
-    if (!row.write)
+    if (row.byFrontEnd)
         return std::string("the ") + row.name + " that --json writes";
     const std::string path = Quoted(o.target.path);
     if (row.kind == OutputKind::Directory)
@@ -102,7 +102,7 @@ std::string outputsTaking(OutputTakes what, const char* many) {
     for (const OutputRow& row : OutputRows()) {
         if (row.Takes(what) && (nouns.empty() || nouns.back() != row.noun))
             nouns.emplace_back(row.noun);
-        else if (row.write)
+        else if (!row.byFrontEnd)
             everyFile = false;
     }
     if (nouns.size() <= 5)
@@ -240,7 +240,7 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
         return refuse("several mazes go into a PDF file or a directory, not " +
                       Quoted(o.target.path));
 
-    if (!o.jsonPath.empty() && row && row->write && !row->Takes(TakesJson))
+    if (!o.jsonPath.empty() && row && !row->byFrontEnd && !row->Takes(TakesJson))
         return refuse("--json writes one maze; it does not go with " + named(o, *row));
     for (const OptionUse& use : optionUses()) {
         if (!row || !use.given(o) || takes(o, *row, use.what))

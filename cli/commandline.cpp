@@ -1,14 +1,14 @@
 #include "commandline.h"
 
 #include "commandplan.h"
-#include "gyrelith_version.h"
 #include "headlessapp.h"
 #include "maze.h"
 #include "mazejson.h"
 #include "progressline.h"
+#include "quickcommand.h"
 #include "quoted.h"
 #include "savefile.h"
-#include "usage.h"
+#include "standardoutput.h"
 #include "worksheet.h"
 
 #include <QIODevice>
@@ -17,7 +17,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -38,41 +37,10 @@ void reportWriteError(const FilePath& path, const QString& error, std::ostream& 
         << error.toStdString() << '\n';
 }
 
-// Writes to standard output, or to out when it is another stream. A failed write or flush
-// (a closed descriptor, a full device, a reader that went away) says why on err.
-bool writeStandardOutput(std::ostream& out, const char* data, std::size_t count,
-                         std::ostream& err) {
-    if (&out != &std::cout) {
-        out.write(data, static_cast<std::streamsize>(count));
-        out.flush();
-        if (!out)
-            err << "gyrelith: cannot write to standard output\n";
-        return bool(out);
-    }
-    std::cout.flush();
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t n = ::write(STDOUT_FILENO, data + done, count - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            err << "gyrelith: cannot write to standard output: "
-                << std::strerror(n < 0 ? errno : ENOSPC) << '\n';
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-bool writeStandardOutput(std::ostream& out, const std::string& text, std::ostream& err) {
-    return writeStandardOutput(out, text.data(), text.size(), err);
-}
-
 bool writeOutput(const std::string& path, const QByteArray& bytes, std::ostream& out,
                  std::ostream& err) {
     if (path == "-")
-        return writeStandardOutput(out, bytes.constData(), static_cast<std::size_t>(bytes.size()),
+        return WriteStandardOutput(out, bytes.constData(), static_cast<std::size_t>(bytes.size()),
                                    err);
     QString error;
     if (!WriteFileAtomically(nativePath(path), bytes, error)) {
@@ -80,13 +48,6 @@ bool writeOutput(const std::string& path, const QByteArray& bytes, std::ostream&
         return false;
     }
     return true;
-}
-
-void reportRefusal(const Refusal& refusal, std::ostream& err) {
-    err << "gyrelith: " << refusal.message;
-    if (refusal.status == ExitUsage)
-        err << " (see gyrelith --help)";
-    err << '\n';
 }
 
 // " (already written: 'maze.json' and 3 files in 'out')", or nothing when written is empty.
@@ -120,7 +81,7 @@ int writeExport(const CommandPlan& plan, std::vector<std::string> written, std::
     std::optional<FontsForHeadlessRun> fonts;
     if (job.output.format == PictureFormat::Pdf)
         fonts.emplace();
-    const ExportResult result = plan.row->write(job);
+    const ExportResult result = plan.writer->write(job);
     if (result.ok)
         return ExitOk;
     if (plan.row->kind == OutputKind::Directory && done > 0)
@@ -132,68 +93,19 @@ int writeExport(const CommandPlan& plan, std::vector<std::string> written, std::
     return ExitFailure;
 }
 
-// Writes --count mazes from seed on as JSON Lines, one maze a line, to --json, as they are
-// made, so that memory holds one maze and about a megabyte of lines however many there are.
-// A file is written whole or not at all: the lines go into its temporary file, which takes
-// the file's place only when the last line is in; standard output takes them as they come.
-int writeJsonLines(const CommandLineOptions& options, std::uint32_t seed, std::ostream& out,
-                   std::ostream& err) {
-    constexpr std::size_t kPiece = 1u << 20;
-    const bool toStandardOutput = options.jsonPath == "-";
-    const FilePath path = nativePath(options.jsonPath);
-    SaveFile file;
-    QString error;
-    if (!toStandardOutput && !file.Open(path, error)) {
-        reportWriteError(path, error, err);
-        return ExitFailure;
-    }
-    const auto writePiece = [&](const std::string& lines) {
-        if (toStandardOutput)
-            return writeStandardOutput(out, lines, err);
-        if (WriteAll(file.Device(), lines.data(), static_cast<qint64>(lines.size())))
-            return true;
-        reportWriteError(path, file.Device().errorString(), err);
-        return false;
-    };
-    auto maze = std::make_unique<CMaze>();
-    std::string lines;
-    for (int k = 0; k < options.count; ++k) {
-        const MazeId id = options.Id(seed + static_cast<std::uint32_t>(k));
-        MakeMaze(*maze, id, true);
-        lines += MazeToJsonLine(*maze, id);
-        if (lines.size() >= kPiece || k + 1 == options.count) {
-            if (!writePiece(lines))
-                return ExitFailure;
-            lines.clear();
-        }
-    }
-    if (!toStandardOutput && !file.Commit(error)) {
-        reportWriteError(path, error, err);
-        return ExitFailure;
-    }
-    return ExitOk;
-}
-
 } // namespace
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    // A reader of standard output that goes away makes a write fail with EPIPE, reported as
-    // any other failed write, rather than ending the program silently.
-    if (&out == &std::cout)
-        std::signal(SIGPIPE, SIG_IGN);
-    if (args.empty())
-        return writeStandardOutput(out, UsageText(), err) ? ExitOk : ExitFailure;
+    // What needs no library runs as the program's executable runs it itself; that includes
+    // every refusal of the options and --help.
+    if (const std::optional<int> status = RunQuickCommandLine(args, out, err))
+        return *status;
     Refusal refusal;
     const auto options = ParseCommandLine(args, refusal);
     if (!options) {
-        reportRefusal(refusal, err);
+        ReportRefusal(refusal, err);
         return refusal.status;
     }
-    if (options->help)
-        return writeStandardOutput(out, UsageText(), err) ? ExitOk : ExitFailure;
-    if (options->version)
-        return writeStandardOutput(out, "Gyrelith " GYRELITH_VERSION "\n", err) ? ExitOk
-                                                                                : ExitFailure;
 
     // Without --seed every run makes its own maze; the seed is told on a terminal, so that a
     // maze worth keeping can be made again (the files but the bitmap carry it too).
@@ -212,7 +124,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         err << note << '\n';
 
     if (options->IsJsonLines())
-        return writeJsonLines(*options, seed, out, err);
+        return WriteJsonLines(*options, seed, out, err);
     std::vector<std::string> written;
     if (!options->jsonPath.empty()) {
         // --style and --braid ask for the maze described, whatever their values.

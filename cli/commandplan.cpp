@@ -26,7 +26,7 @@ PictureOutput pictureOutput(const CommandLineOptions& options, const OutputRow& 
     PictureOutput output;
     output.format = format;
     if (format == PictureFormat::Pdf || (row.Takes(TakesPage) && row.kind != OutputKind::Laser))
-        output.paper = options.page ? *options.page : LocalePaperSize();
+        output.paper = options.page ? options.page->PageSize() : LocalePaperSize();
     output.pixels = options.Pixels();
     output.style = options.Style();
     if (!row.Takes(TakesColours))
@@ -59,14 +59,14 @@ OutputJob jobOf(const CommandLineOptions& options, std::uint32_t seed, const Out
     if (row.Takes(TakesSeveral))
         job.several = worksheetPlan(options, seed, job.output);
     if (options.poster)
-        job.posterSize = *options.poster;
+        job.posterSize = options.poster->PageSize();
     job.overlap = options.overlap.value_or(PosterPlan::DEFAULT_OVERLAP);
     job.laser.cut = options.laser.value_or(job.laser.cut);
     job.laser.margin = options.margin.value_or(job.laser.margin);
     job.laser.narrowest = options.narrowest.value_or(job.laser.narrowest);
     job.laser.diameter = options.diameter;
     if (options.page)
-        job.laser.bed = options.page->size(QPageSize::Millimeter);
+        job.laser.bed = options.page->PageSize().size(QPageSize::Millimeter);
     job.model = options.Model();
     job.diameterAsked = options.diameter.has_value();
     return job;
@@ -104,8 +104,10 @@ std::optional<CommandPlan> PlanCommandLine(const CommandLineOptions& options, st
     CommandPlan plan;
     plan.seed = seed;
     const OutputRow* asked = OutputRowFor(options);
-    if (asked && asked->write)
+    if (asked && !asked->byFrontEnd) {
         plan.row = asked;
+        plan.writer = OutputWriterOf(asked->kind);
+    }
     const bool oneMaze = !options.jsonPath.empty() && !options.IsJsonLines();
     if (oneMaze || (plan.row && !plan.row->Takes(TakesSeveral))) {
         plan.maze = std::make_unique<CMaze>();
@@ -113,8 +115,8 @@ std::optional<CommandPlan> PlanCommandLine(const CommandLineOptions& options, st
     }
     if (plan.row) {
         plan.job = jobOf(options, seed, *plan.row, plan.maze.get());
-        if (plan.row->check) {
-            if (const QString why = plan.row->check(plan.job); !why.isEmpty()) {
+        if (plan.writer->check) {
+            if (const QString why = plan.writer->check(plan.job); !why.isEmpty()) {
                 refusal = {why.toStdString(), ExitUsage};
                 return std::nullopt;
             }

@@ -2,7 +2,7 @@
 
 #include "maze.h"
 #include "options.h"
-#include "outputkinds.h"
+#include "outputwriters.h"
 
 #include <cstdint>
 #include <memory>
@@ -14,9 +14,10 @@
 // that can refuse it has passed.
 struct CommandPlan {
     std::uint32_t seed = 0;
-    const OutputRow* row = nullptr; // what --export writes, null without --export
-    std::unique_ptr<CMaze> maze;    // the one maze of --json and of a one-maze --export
-    OutputJob job;                  // the --export output
+    const OutputRow* row = nullptr;       // what --export writes, null without --export
+    const OutputWriter* writer = nullptr; // the row's
+    std::unique_ptr<CMaze> maze;          // the one maze of --json and of a one-maze --export
+    OutputJob job;                        // the --export output
     // Notes for standard error, said once the plan stands and before anything is written.
     std::vector<std::string> notes;
 };

@@ -8,9 +8,6 @@
 #include "wording.h"
 #include "worksheet.h"
 
-#include <QFile>
-#include <QString>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -72,10 +69,9 @@ Option named(const char* name, const char* what, std::string choices,
 }
 
 // A paper: a name or W x H millimetres, in any case.
-Option paper(const char* name, const char* what,
-             std::optional<QPageSize> CommandLineOptions::*member) {
+Option paper(const char* name, const char* what, std::optional<Paper> CommandLineOptions::*member) {
     return {name, true, [=](CommandLineOptions& o, const std::string& v) {
-                o.*member = PaperNamed(QString::fromStdString(v));
+                o.*member = PaperOfName(v);
                 if (!(o.*member))
                     return "invalid " + std::string(what) + " " + Quoted(v) + ": give " +
                            PaperChoices();
@@ -90,9 +86,11 @@ std::optional<double> lengthInMillimetres(std::string text) {
         text.resize(text.size() - 2);
     if (text.empty() || text.find_first_not_of("0123456789.") != std::string::npos)
         return std::nullopt;
-    bool ok = false;
-    const double mm = QString::fromStdString(text).toDouble(&ok);
-    return ok ? std::optional<double>(mm) : std::nullopt;
+    double mm = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), mm);
+    return result.ec == std::errc() && result.ptr == text.data() + text.size()
+               ? std::optional<double>(mm)
+               : std::nullopt;
 }
 
 // Millimetres from min to max (lengthInMillimetres).
@@ -160,7 +158,7 @@ const std::vector<Option>& optionTable() {
         flag("--answers", &CommandLineOptions::answers),
         {"--format", true,
          [](CommandLineOptions& o, const std::string& v) {
-             o.format = PictureFormatNamed(QString::fromStdString(v));
+             o.format = PictureFormatOfWord(v);
              if (!o.format)
                  return "invalid format " + Quoted(v) + ": give " + WordList(FormatWords());
              return std::string();
@@ -227,83 +225,15 @@ const std::vector<Option>& optionTable() {
 
 } // namespace
 
-namespace {
-
-// The options that Qt's application object reads itself, with a single dash (two dashes
-// belong to the program's own options, such as --title), with or without a value; a value may
-// also follow an equals sign.
-constexpr const char* kWindowSystemOptionsWithValue[] = {"style",
-                                                         "stylesheet",
-                                                         "platform",
-                                                         "platformpluginpath",
-                                                         "platformtheme",
-                                                         "plugin",
-                                                         "display",
-                                                         "geometry",
-                                                         "qwindowgeometry",
-                                                         "qwindowtitle",
-                                                         "qwindowicon",
-                                                         "session",
-                                                         "name",
-                                                         "title",
-                                                         "font",
-                                                         "fn",
-                                                         "bg",
-                                                         "background",
-                                                         "fg",
-                                                         "foreground",
-                                                         "btn",
-                                                         "button",
-                                                         "qmljsdebugger"};
-constexpr const char* kWindowSystemFlags[] = {"reverse", "widgetcount", "nograb",
-                                              "dograb",  "sync",        "visual"};
-
-// The name of a single-dash option without its dash and value, or empty for anything else.
-std::string optionName(const std::string& arg) {
-    if (arg.size() < 2 || arg[0] != '-' || arg[1] == '-')
-        return {};
-    const std::size_t equals = arg.find('=');
-    return arg.substr(1, equals == std::string::npos ? std::string::npos : equals - 1);
-}
-
-} // namespace
-
-std::vector<std::string> WithoutWindowSystemOptions(const std::vector<std::string>& args) {
-    std::vector<std::string> rest;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string name = optionName(args[i]);
-        const bool hasValue = args[i].find('=') != std::string::npos;
-        bool known = false;
-        for (const char* option : kWindowSystemOptionsWithValue) {
-            if (name == option) {
-                known = true;
-                if (!hasValue)
-                    ++i; // its value
-            }
-        }
-        for (const char* flag : kWindowSystemFlags)
-            known = known || (name == flag && !hasValue);
-        if (!known)
-            rest.push_back(args[i]);
-    }
-    return rest;
-}
-
-bool WantsCommandLine(const std::vector<std::string>& args) {
-    return !args.empty() && args.front().size() > 1 && args.front().front() == '-';
-}
-
 ExportTarget ExportTargetNamed(const std::string& path, std::optional<PictureFormat> format) {
     ExportTarget target;
     target.path = path;
     struct stat info {};
     target.directory = ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     target.format =
-        target.directory
-            ? format.value_or(PictureFormat::Bmp)
-            : PictureFormatOfFileName(QFile::decodeName(QByteArray::fromStdString(path)));
+        target.directory ? format.value_or(PictureFormat::Bmp) : PictureFormatOfPath(path);
     if (!target.directory)
-        target.model = ModelFormatOfFileName(QFile::decodeName(QByteArray::fromStdString(path)));
+        target.model = ModelFormatOfPath(path);
     return target;
 }
 

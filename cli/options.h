@@ -7,10 +7,10 @@
 #include "mazesize.h"
 #include "mazestyle.h"
 #include "modelfile.h"
+#include "paper.h"
 #include "picture.h"
 #include "stylewords.h"
-
-#include <QPageSize>
+#include "windowoptions.h"
 
 #include <cstdint>
 #include <optional>
@@ -49,9 +49,9 @@ struct CommandLineOptions {
     std::string jsonPath;
     ExportTarget target; // --export
     bool solution = false;
-    std::optional<QPageSize> page; // the paper of PDF pages and plotter drawings, the laser's bed
-    int count = 0;                 // 0 when not given, -1 when refused (see CheckCombinations)
-    std::string countText;         // --count as given
+    std::optional<Paper> page; // the paper of PDF pages and plotter drawings, the laser's bed
+    int count = 0;             // 0 when not given, -1 when refused (see CheckCombinations)
+    std::string countText;     // --count as given
     bool answers = false;
     std::optional<PictureFormat> format; // of the files in a directory (--format)
 
@@ -63,7 +63,7 @@ struct CommandLineOptions {
     std::optional<std::string> title;
     bool noNameLine = false;
     bool plotter = false;             // an SVG drawing for pen plotters and cutters
-    std::optional<QPageSize> poster;  // the poster's size (--poster)
+    std::optional<Paper> poster;      // the poster's size (--poster)
     std::optional<double> overlap;    // millimetres of overlap between a poster's sheets
     std::optional<Carving> style;     // how the mazes are carved (--style)
     std::optional<int> braid;         // the share of dead ends opened (--braid)
@@ -126,10 +126,3 @@ struct Refusal {
 // together (CheckCombinations). On a mistake returns nothing and sets refusal.
 std::optional<CommandLineOptions> ParseCommandLine(const std::vector<std::string>& args,
                                                    Refusal& refusal);
-
-// True when the arguments ask for the command line rather than the window.
-bool WantsCommandLine(const std::vector<std::string>& args);
-
-// The arguments less the options that Qt reads for the window (-style Fusion, -platform,
-// -display, -reverse and the like) and their values.
-std::vector<std::string> WithoutWindowSystemOptions(const std::vector<std::string>& args);

@@ -171,7 +171,7 @@ std::string UsageText() {
         {"{style|}", StyleChoices("|", "|")},
         {"{braids}", range(MIN_BRAID, MAX_BRAID)},
         {"{per-page|}", PerPageChoices("|", "|")},
-        {"{per-page default}", PerPageChoices(", ", " or ", WorksheetPlan().perPage)},
+        {"{per-page default}", PerPageChoices(", ", " or ", WorksheetPlan::DEFAULT_PER_PAGE)},
         {"{name line}", SheetLayout::NAME_LINE},
         {"{max sheets}", NumberText(PosterPlan::MAX_SHEETS)},
         {"{overlaps}", range(PosterPlan::MIN_OVERLAP, PosterPlan::MAX_OVERLAP)},

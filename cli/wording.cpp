@@ -8,14 +8,17 @@
 #include "sheetlayout.h"
 #include "stylewords.h"
 
-#include <QString>
+#include <charconv>
 
 std::string NumberText(int n) {
     return std::to_string(n);
 }
 
 std::string NumberText(double n) {
-    return QString::number(n).toStdString();
+    // Six significant digits, as printf's %g gives them, in any locale.
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, n, std::chars_format::general, 6);
+    return std::string(text, end.ptr);
 }
 
 std::string WordList(const std::vector<std::string>& words, const char* between, const char* last,

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <optional>
+#include <string_view>
 
 // The formats of printable models: binary STL and 3MF.
 enum class ModelFormat { Stl, ThreeMf };
@@ -27,6 +28,8 @@ inline constexpr std::array<ModelFormatWord, 2> MODEL_FORMAT_WORDS = {{
 
 // The format a file name's extension names (.stl, .3mf, any case), or nothing.
 std::optional<ModelFormat> ModelFormatOfFileName(const QString& fileName);
+// The same for a path given as bytes, without a library.
+std::optional<ModelFormat> ModelFormatOfPath(std::string_view path);
 
 // The mesh as a binary STL file in millimetres: each triangle with its unit normal.
 QByteArray StlBytes(const ModelMesh& mesh, const QString& name);

@@ -1,138 +1,47 @@
 #include "outputkinds.h"
 
-#include "mazetitle.h"
-#include "modelfineness.h"
-#include "plottersvg.h"
-
 #include <array>
 
 namespace {
-
-MazePicture pictureOf(const OutputJob& job) {
-    MazePicture picture(*job.maze, job.solution, MazeTitle(job.id));
-    picture.name = MazeName(job.id);
-    return picture;
-}
-
-ExportResult written(const OutputJob& job, bool ok, const QString& error) {
-    return {ok, false, job.path, error};
-}
-
-ExportResult writeBytes(const OutputJob& job, const QByteArray& bytes, const QString& whenEmpty) {
-    if (bytes.isEmpty())
-        return written(job, false, whenEmpty);
-    QString error;
-    const bool ok = WriteFileAtomically(job.path, bytes, error);
-    return written(job, ok, error);
-}
-
-ExportResult writePicture(const OutputJob& job) {
-    QString error;
-    const bool ok = WritePictureFile(job.path, pictureOf(job), job.output, error);
-    return written(job, ok, error);
-}
-
-ExportResult writeWorksheet(const OutputJob& job) {
-    return WriteWorksheet(job.path, job.several, job.progress);
-}
-
-ExportResult writeDirectory(const OutputJob& job) {
-    return WriteMazeFiles(job.path, job.several, job.progress);
-}
-
-QString checkPoster(OutputJob& job) {
-    QString error;
-    job.poster = PlanPoster(*job.maze, job.posterSize, job.output.paper, job.overlap, error);
-    return job.poster ? QString() : error;
-}
-
-ExportResult writePoster(const OutputJob& job) {
-    return writeBytes(job, PosterPdfBytes(*job.poster, pictureOf(job), job.output),
-                      QStringLiteral("the PDF poster could not be made"));
-}
-
-// Nothing refuses a plotter drawing yet.
-QString checkPlotter(OutputJob&) {
-    return {};
-}
-
-ExportResult writePlotter(const OutputJob& job) {
-    return writeBytes(job, PlotterSvgBytes(pictureOf(job), job.output),
-                      QStringLiteral("the plotter drawing could not be made"));
-}
-
-QString checkLaser(OutputJob& job) {
-    QString error;
-    job.laserPlan = PlanLaser(*job.maze, job.output.style, job.laser, error);
-    if (!job.laserPlan)
-        return error;
-    job.notes += job.laserPlan->notes;
-    return {};
-}
-
-ExportResult writeLaser(const OutputJob& job) {
-    return writeBytes(job, LaserSvgBytes(pictureOf(job), *job.laserPlan),
-                      QStringLiteral("the laser drawing could not be made"));
-}
-
-ExportResult writeModel(const OutputJob& job, ModelFormat format) {
-    MazeStyle style = job.output.style;
-    style.distanceColours.reset();
-    QString error;
-    const bool ok = WriteModelFile(job.path, {*job.maze, job.id, style, job.model}, format, error);
-    return written(job, ok, error);
-}
-
-ExportResult writeStl(const OutputJob& job) {
-    return writeModel(job, ModelFormat::Stl);
-}
-
-ExportResult writeThreeMf(const OutputJob& job) {
-    return writeModel(job, ModelFormat::ThreeMf);
-}
 
 constexpr unsigned kPicture = TakesPens | TakesColours | TakesSolution | TakesJson;
 constexpr unsigned kModel = TakesPens | TakesModelSize | TakesDiameter | TakesJson;
 
 constexpr std::array<OutputRow, 13> kRows = {{
     {OutputKind::Bmp, "BMP picture", "BMP pictures", nullptr, nullptr, "bmp", PictureFormat::Bmp,
-     std::nullopt, kPicture | TakesPixels, nullptr, writePicture},
+     std::nullopt, kPicture | TakesPixels},
     {OutputKind::Png, "PNG picture", "PNG pictures", nullptr,
      QT_TRANSLATE_NOOP("FileCommands", "PNG picture (*.png)"), "png", PictureFormat::Png,
-     std::nullopt, kPicture | TakesPixels, nullptr, writePicture},
+     std::nullopt, kPicture | TakesPixels},
     {OutputKind::Svg, "SVG picture", "SVG pictures", nullptr,
      QT_TRANSLATE_NOOP("FileCommands", "SVG drawing (*.svg)"), "svg", PictureFormat::Svg,
-     std::nullopt, kPicture, nullptr, writePicture},
+     std::nullopt, kPicture},
     {OutputKind::Pdf, "PDF page", "PDF pages", nullptr,
      QT_TRANSLATE_NOOP("FileCommands", "PDF document (*.pdf)"), "pdf", PictureFormat::Pdf,
-     std::nullopt, kPicture | TakesPage, nullptr, writePicture},
+     std::nullopt, kPicture | TakesPage},
     {OutputKind::Worksheet, "PDF worksheet", "PDF worksheets", nullptr, nullptr, "pdf",
      PictureFormat::Pdf, std::nullopt,
-     TakesPens | TakesColours | TakesPage | TakesSeveral | TakesAnswers | TakesLayout, nullptr,
-     writeWorksheet},
+     TakesPens | TakesColours | TakesPage | TakesSeveral | TakesAnswers | TakesLayout},
     {OutputKind::Directory, "directory of pictures", "directories of pictures", nullptr, nullptr,
      nullptr, std::nullopt, std::nullopt,
-     TakesPens | TakesColours | TakesSeveral | TakesAnswers | TakesFormat, nullptr, writeDirectory},
+     TakesPens | TakesColours | TakesSeveral | TakesAnswers | TakesFormat},
     {OutputKind::Poster, "PDF poster", "PDF posters", "--poster", nullptr, "pdf",
-     PictureFormat::Pdf, std::nullopt, kPicture | TakesPage | TakesPoster, checkPoster,
-     writePoster},
+     PictureFormat::Pdf, std::nullopt, kPicture | TakesPage | TakesPoster},
     {OutputKind::Plotter, "plotter drawing", "plotter drawings", "--plotter", nullptr, "svg",
-     PictureFormat::Svg, std::nullopt, TakesPens | TakesPage | TakesSolution | TakesJson,
-     checkPlotter, writePlotter},
+     PictureFormat::Svg, std::nullopt, TakesPens | TakesPage | TakesSolution | TakesJson},
     {OutputKind::Laser, "laser drawing", "laser drawings", "--laser", nullptr, "svg",
      PictureFormat::Svg, std::nullopt,
-     TakesPens | TakesPage | TakesMargin | TakesDiameter | TakesSolution | TakesJson, checkLaser,
-     writeLaser},
+     TakesPens | TakesPage | TakesMargin | TakesDiameter | TakesSolution | TakesJson},
     {OutputKind::Stl, "STL model", "3D models", nullptr,
      QT_TRANSLATE_NOOP("FileCommands", "STL model to 3D-print (*.stl)"), "stl", std::nullopt,
-     ModelFormat::Stl, kModel, CheckModelFineness, writeStl},
+     ModelFormat::Stl, kModel},
     {OutputKind::ThreeMf, "3MF model", "3D models", nullptr,
      QT_TRANSLATE_NOOP("FileCommands", "3MF model to 3D-print (*.3mf)"), "3mf", std::nullopt,
-     ModelFormat::ThreeMf, kModel, CheckModelFineness, writeThreeMf},
+     ModelFormat::ThreeMf, kModel},
     {OutputKind::Json, "JSON", "JSON", "--json", nullptr, "json", std::nullopt, std::nullopt,
-     TakesSolution, nullptr, nullptr},
+     TakesSolution, true},
     {OutputKind::JsonLines, "JSON Lines", "JSON Lines", "--json", nullptr, "jsonl", std::nullopt,
-     std::nullopt, TakesSeveral, nullptr, nullptr},
+     std::nullopt, TakesSeveral, true},
 }};
 
 } // namespace
@@ -147,20 +56,4 @@ const OutputRow& OutputRowOf(OutputKind kind) {
             return row;
     }
     return kRows.front();
-}
-
-QString CheckModelFineness(OutputJob& job) {
-    MazeStyle style = job.output.style;
-    style.distanceColours.reset();
-    ModelFineness fineness = FinenessOf(*job.maze, style, job.model);
-    if (!job.diameterAsked && !fineness.Prints()) {
-        job.model.diameter = DefaultModelDiameter(fineness);
-        fineness = FinenessOf(*job.maze, style, job.model);
-        if (fineness.Prints())
-            job.notes +=
-                QStringLiteral("the model is %1 mm across, the smallest that prints; --diameter "
-                               "sets another")
-                    .arg(QString::number(job.model.diameter));
-    }
-    return fineness.Prints() ? QString() : TooFineText(fineness, job.model.diameter);
 }

@@ -1,22 +1,10 @@
 #pragma once
 
-#include "lasersvg.h"
-#include "mazemodel.h"
 #include "modelfile.h"
-#include "picture.h"
 #include "pictureformat.h"
-#include "poster.h"
-#include "savefile.h"
-#include "worksheet.h"
-
-#include <QPageSize>
-#include <QString>
-#include <QStringList>
 
 #include <optional>
 #include <span>
-
-class CMaze;
 
 // Every kind of output the program writes, one row of OutputRows() each.
 enum class OutputKind {
@@ -53,29 +41,10 @@ enum OutputTakes : unsigned {
     TakesDiameter = 1u << 13, // the diameter of a piece: a printed model, a laser-cut one
 };
 
-// Everything an output is made from, filled in by the front end and completed by the row's
-// check: the maze and what it shows, and how it is written.
-struct OutputJob {
-    FilePath path;
-    const CMaze* maze = nullptr; // one maze, solved when solution is set
-    MazeId id;
-    bool solution = false;
-    PictureOutput output;  // the format, the paper (a poster's sheets), pixels and pens
-    WorksheetPlan several; // the mazes of kinds that take several
-    QPageSize posterSize;  // of a poster, and the overlap of its sheets
-    double overlap = PosterPlan::DEFAULT_OVERLAP;
-    std::optional<PosterPlan> poster; // the tiling, made by the poster's check
-    LaserOptions laser;
-    std::optional<LaserPlan> laserPlan; // made by the laser's check
-    ModelSize model;
-    bool diameterAsked = false; // without, a model is made as small as prints
-    ExportProgress progress;
-    QStringList notes; // the checks' notes for the user, told before anything is written
-};
-
-// One kind of output: how it is called and named, what it takes, how it is checked and
-// written. A row whose write is null is written by the front end itself (JSON, which may go
-// to standard output as it is made).
+// One kind of output: how it is called and named and what it takes. How it is checked and
+// written is its OutputWriter (outputwriters.h), apart from the rows that the front end writes
+// itself (JSON, which may go to standard output as it is made). The table links no library:
+// the program's executable reads it to check a command line before it loads any.
 struct OutputRow {
     OutputKind kind;
     const char* name;      // for messages: "PNG picture", "plotter drawing"
@@ -85,11 +54,8 @@ struct OutputRow {
     const char* extension; // of its files, without the dot; null for a directory
     std::optional<PictureFormat> picture;
     std::optional<ModelFormat> model;
-    unsigned takes; // OutputTakes
-    // Says why the job cannot be written, or nothing; may complete the job (the poster's
-    // plan). Runs before anything of the command is written. Null when nothing can refuse.
-    QString (*check)(OutputJob& job);
-    ExportResult (*write)(const OutputJob& job);
+    unsigned takes;          // OutputTakes
+    bool byFrontEnd = false; // written by the front end itself, without an OutputWriter
 
     bool Takes(OutputTakes what) const { return (takes & what) != 0; }
 };
@@ -97,6 +63,3 @@ struct OutputRow {
 // The rows in the order every list of outputs gives them.
 std::span<const OutputRow> OutputRows();
 const OutputRow& OutputRowOf(OutputKind kind);
-
-// Says why job's maze is too fine to print at job.model's size, or nothing when it prints.
-QString CheckModelFineness(OutputJob& job);

@@ -1,9 +1,6 @@
 #include "paper.h"
 
-#include "paperwords.h"
-
 #include <QLocale>
-#include <QRegularExpression>
 #include <QSizeF>
 
 #if defined(__GLIBC__)
@@ -11,23 +8,16 @@
 #include <locale.h>
 #endif
 
+QPageSize Paper::PageSize() const {
+    if (id)
+        return QPageSize(*id);
+    return QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(),
+                     QPageSize::ExactMatch);
+}
+
 std::optional<QPageSize> PaperNamed(const QString& name) {
-    const QString lower = name.toLower();
-    for (const PaperWord& paper : PAPER_WORDS) {
-        if (lower == QLatin1String(paper.word))
-            return QPageSize(paper.id);
-    }
-    // The whole name: a "$" would also stop before a newline at its end.
-    static const QRegularExpression kMillimetres(QRegularExpression::anchoredPattern(
-        QStringLiteral("([0-9]{1,4}(?:\\.[0-9]+)?)x([0-9]{1,4}(?:\\.[0-9]+)?)mm")));
-    const QRegularExpressionMatch match = kMillimetres.match(lower);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QSizeF size(match.captured(1).toDouble(), match.captured(2).toDouble());
-    if (size.width() < MIN_PAPER_MM || size.height() < MIN_PAPER_MM ||
-        size.width() > MAX_PAPER_MM || size.height() > MAX_PAPER_MM)
-        return std::nullopt;
-    return QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    const std::optional<Paper> paper = PaperOfName(name.toStdString());
+    return paper ? std::optional<QPageSize>(paper->PageSize()) : std::nullopt;
 }
 
 QPageSize LocalePaperSize() {

@@ -1,17 +1,16 @@
 #include "picturefile.h"
 
 #include "bitmapfile.h"
+#include "bitmappicture.h"
 #include "mazedrawing.h"
 #include "printedpages.h"
 #include "qtdc.h"
 #include "rasterdc.h"
 #include "squaremapping.h"
+#include "svgpicture.h"
 
 #include <QBuffer>
-#include <QFont>
 #include <QImageWriter>
-#include <QPainter>
-#include <QSvgGenerator>
 
 namespace {
 
@@ -19,19 +18,6 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr int kDotsPerMeter = 3780; // 96 dots an inch
 
 } // namespace
-
-void DrawPicture(RasterDC& surface, const CMaze& maze, const SolutionShown& shown,
-                 const MazeStyle& style) {
-    const int side = surface.Width();
-    const int mazeSide = MazeSide(maze);
-    surface.SetMapMode(MM_TEXT);
-    surface.SetViewportOrg(0, 0);
-    surface.FillSolidRect(0, 0, side, side, kWhite);
-    MapLogicalSquare(&surface, mazeSide, {side, side}, {side / 2, side / 2});
-    DrawMaze(&surface, maze, shown, 0, 0, style);
-    surface.SetMapMode(MM_TEXT);
-    surface.SetViewportOrg(0, 0);
-}
 
 namespace {
 
@@ -88,37 +74,8 @@ QByteArray pngFileBytes(const MazePicture& picture, const PictureOutput& output)
 }
 
 QByteArray svgFileBytes(const MazePicture& picture, const PictureOutput& output) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(QSize(CLASSIC_SIDE, CLASSIC_SIDE));
-    generator.setResolution(96); // CLASSIC_SIDE CSS pixels across
-    // The maze's own square: 700 units, or more for a large maze.
-    const int side = MazeSide(picture.maze);
-    generator.setViewBox(QRect(0, 0, side, side));
-    generator.setTitle(picture.title);
-    generator.setDescription(QStringLiteral("A round maze drawn by Gyrelith"));
-    QPainter painter;
-    if (!painter.begin(&generator))
-        return {};
-    // The generator writes the painter's font into the file, though nothing is written in it;
-    // a font of its own keeps the file the same whatever the application's font.
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setPixelSize(12);
-    font.setWeight(QFont::Normal);
-    font.setStyle(QFont::StyleNormal);
-    painter.setFont(font);
-    {
-        QtDC dc(&painter);
-        MapLogicalSquare(&dc, side, {side, -side}, {side / 2, side / 2});
-        dc.FillSolidRect(-side / 2, -side / 2, side, side, kWhite);
-        DrawMaze(&dc, picture.maze, picture.shown, 0, 0, output.style);
-    }
-    if (!painter.end())
-        return {};
-    return bytes;
+    return QByteArray::fromStdString(
+        MazeSvg(picture.maze, picture.shown, output.style, picture.title.toStdString()));
 }
 
 QByteArray pdfFileBytes(const MazePicture& picture, const PictureOutput& output) {

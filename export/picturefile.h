@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bitmappicture.h"
 #include "picture.h"
 #include "savefile.h"
 
@@ -8,12 +9,6 @@
 
 class CMaze;
 class RasterDC;
-
-// Draws the picture on a square memory surface in the pens of style: white, the maze's square
-// filling it, y downward (so upside down there, as the bitmap file turns it over). Leaves the
-// surface's mapping as it found it, one pixel a unit. File > Save and the exports draw with this.
-void DrawPicture(RasterDC& surface, const CMaze& maze, const SolutionShown& shown,
-                 const MazeStyle& style = {});
 
 // The whole picture file; empty when it could not be made.
 // - BMP: the memory surface of DrawPicture, output.pixels square, top row first, so that it

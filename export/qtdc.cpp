@@ -1,5 +1,7 @@
 #include "qtdc.h"
 
+#include "filloutline.h"
+
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -16,111 +18,6 @@ namespace {
 // Qt's own SVG reader cuts a path off after 32,767 commands, so a long path goes out as
 // several, each of at most this many.
 constexpr int kMostPathElements = 16384;
-
-std::uint64_t keyOf(QPoint p) {
-    return (std::uint64_t{static_cast<std::uint32_t>(p.x())} << 32) |
-           static_cast<std::uint32_t>(p.y());
-}
-
-struct EdgeKey {
-    std::uint64_t from;
-    std::uint64_t to;
-    friend bool operator==(const EdgeKey&, const EdgeKey&) = default;
-};
-
-struct EdgeKeyHash {
-    std::size_t operator()(const EdgeKey& edge) const {
-        return std::hash<std::uint64_t>()(edge.from * 0x9E3779B97F4A7C15ull ^ edge.to);
-    }
-};
-
-// An edge of an outline by the corner it leaves from.
-struct Leaving {
-    std::uint64_t corner;
-    std::size_t edge;
-    friend bool operator<(const Leaving& x, const Leaving& y) {
-        return x.corner != y.corner ? x.corner < y.corner : x.edge < y.edge;
-    }
-};
-
-// The outline of polygons that do not overlap, as closed loops: polygon i goes through
-// points[starts[i]] .. points[starts[i + 1] - 1], and loop i likewise through loopPoints from
-// loopStarts[i]. Where two polygons share an edge, it runs once each way and drops out; what
-// is left is their outline, holes and all, and joins up into loops at its corners. Every point
-// is enclosed by the loops as often as by the polygons, and as they do not overlap, once or not
-// at all, so any fill rule fills what the polygons cover. False when the edges left do not join
-// up (polygons that are not closed shapes), and the loops are then not to be used.
-bool outlineOf(const std::vector<QPoint>& points, const std::vector<std::size_t>& starts,
-               std::vector<QPoint>& loopPoints, std::vector<std::size_t>& loopStarts) {
-    struct Edge {
-        QPoint from;
-        QPoint to;
-        bool gone = false;
-    };
-    std::vector<Edge> edges;
-    edges.reserve(points.size());
-    // The edges not yet met by one the other way, and where they are in edges.
-    std::unordered_map<EdgeKey, std::size_t, EdgeKeyHash> open;
-    open.reserve(points.size());
-    for (std::size_t i = 0; i < starts.size(); ++i) {
-        const std::size_t first = starts[i];
-        const std::size_t end = i + 1 < starts.size() ? starts[i + 1] : points.size();
-        for (std::size_t k = first; k < end; ++k) {
-            const QPoint a = points[k];
-            const QPoint b = points[k + 1 < end ? k + 1 : first];
-            if (a == b)
-                continue;
-            const auto back = open.find(EdgeKey{keyOf(b), keyOf(a)});
-            if (back != open.end()) {
-                edges[back->second].gone = true;
-                open.erase(back);
-                continue;
-            }
-            open.try_emplace(EdgeKey{keyOf(a), keyOf(b)}, edges.size());
-            edges.push_back(Edge{a, b});
-        }
-    }
-    // The edges left by the corner they leave from, so that a loop finds its way on.
-    std::vector<Leaving> leaving;
-    for (std::size_t i = 0; i < edges.size(); ++i)
-        if (!edges[i].gone)
-            leaving.push_back(Leaving{keyOf(edges[i].from), i});
-    std::sort(leaving.begin(), leaving.end());
-    std::vector<char> used(leaving.size());
-    loopPoints.clear();
-    loopStarts.clear();
-    for (std::size_t s = 0; s < leaving.size(); ++s) {
-        if (used[s])
-            continue;
-        loopStarts.push_back(loopPoints.size());
-        const QPoint start = edges[leaving[s].edge].from;
-        for (std::size_t at = s;;) {
-            used[at] = 1;
-            const Edge& edge = edges[leaving[at].edge];
-            loopPoints.push_back(edge.from);
-            if (edge.to == start)
-                break;
-            // As many edges leave each corner as arrive at it, so one is always left to go on.
-            const std::uint64_t corner = keyOf(edge.to);
-            auto next = std::lower_bound(leaving.begin(), leaving.end(), Leaving{corner, 0});
-            while (next != leaving.end() && next->corner == corner &&
-                   used[static_cast<std::size_t>(next - leaving.begin())])
-                ++next;
-            if (next == leaving.end() || next->corner != corner)
-                return false;
-            at = static_cast<std::size_t>(next - leaving.begin());
-        }
-    }
-    return true;
-}
-
-// The longest of the loops, in points.
-std::size_t longestLoop(const std::vector<std::size_t>& starts, std::size_t points) {
-    std::size_t longest = 0;
-    for (std::size_t i = 0; i < starts.size(); ++i)
-        longest = std::max(longest, (i + 1 < starts.size() ? starts[i + 1] : points) - starts[i]);
-    return longest;
-}
 
 } // namespace
 
@@ -258,7 +155,7 @@ void QtDC::FillPolygon(const CPoint* points, std::size_t count, COLORREF color) 
         HeldFill& fill = m_heldFills[at->second];
         fill.starts.push_back(fill.points.size());
         for (std::size_t i = 0; i < count; ++i)
-            fill.points.emplace_back(points[i].x, points[i].y);
+            fill.points.push_back(points[i]);
         return;
     }
     DrawHeldFillsFirst();
@@ -290,7 +187,7 @@ void QtDC::DrawHeldFills() {
     m_bMappingApplied = true;
     m_pPainter->save();
     m_pPainter->setRenderHint(QPainter::Antialiasing, false);
-    std::vector<QPoint> loopPoints;
+    std::vector<CPoint> loopPoints;
     std::vector<std::size_t> loopStarts;
     for (const HeldFill& fill : m_heldFills) {
         // Where two colours meet, a renderer that blends each shape's edge into what lies
@@ -305,10 +202,10 @@ void QtDC::DrawHeldFills() {
         // inside it for a renderer to blend into what lies under it. A loop is never cut in
         // two, as its pieces would not enclose what it does; where one is too long for a path,
         // the polygons themselves go out, which as subpaths of one path show no seams either.
-        const bool outlined = outlineOf(fill.points, fill.starts, loopPoints, loopStarts) &&
-                              longestLoop(loopStarts, loopPoints.size()) <
+        const bool outlined = FillOutline(fill.points, fill.starts, loopPoints, loopStarts) &&
+                              LongestLoop(loopStarts, loopPoints.size()) <
                                   static_cast<std::size_t>(kMostPathElements);
-        const std::vector<QPoint>& points = outlined ? loopPoints : fill.points;
+        const std::vector<CPoint>& points = outlined ? loopPoints : fill.points;
         const std::vector<std::size_t>& starts = outlined ? loopStarts : fill.starts;
         QPainterPath path;
         path.setFillRule(Qt::WindingFill);
@@ -321,9 +218,9 @@ void QtDC::DrawHeldFills() {
                 path.clear();
                 path.setFillRule(Qt::WindingFill);
             }
-            path.moveTo(points[first]);
+            path.moveTo(points[first].x, points[first].y);
             for (std::size_t k = first + 1; k < end; ++k)
-                path.lineTo(points[k]);
+                path.lineTo(points[k].x, points[k].y);
             path.closeSubpath();
         }
         m_pPainter->drawPath(path);

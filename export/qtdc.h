@@ -59,7 +59,7 @@ private:
     // through points[starts[i]] .. points[starts[i + 1] - 1], the last one to the end.
     struct HeldFill {
         COLORREF color = 0;
-        std::vector<QPoint> points;
+        std::vector<CPoint> points;
         std::vector<std::size_t> starts;
     };
 

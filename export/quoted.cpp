@@ -119,7 +119,3 @@ std::string Quoted(std::string_view text) {
     quoted += '\'';
     return quoted;
 }
-
-QString Quoted(const QString& text) {
-    return QString::fromStdString(Quoted(text.toStdString()));
-}

@@ -10,4 +10,6 @@
 // UTF-8 (\xff), and a text of more than 60 characters keeps its start and its end around
 // "...", so that a file name still shows its last part.
 std::string Quoted(std::string_view text);
-QString Quoted(const QString& text);
+inline QString Quoted(const QString& text) {
+    return QString::fromStdString(Quoted(text.toStdString()));
+}

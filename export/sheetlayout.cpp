@@ -30,10 +30,6 @@ SheetLayout::Cell cellOf(const QRectF& maze, double legendWidth) {
 
 } // namespace
 
-bool IsMazesPerPage(int perPage) {
-    return std::ranges::find(MAZES_PER_PAGE, perPage) != MAZES_PER_PAGE.end();
-}
-
 SheetLayout LayOutSheet(QSizeF printable, int perPage, bool heading, bool nameLine, bool legend) {
     SheetLayout layout;
     const double width = printable.width();

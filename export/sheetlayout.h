@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSizeF>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -43,4 +44,6 @@ SheetLayout LayOutSheet(QSizeF printable, int perPage, bool heading, bool nameLi
 // The numbers of mazes a page takes, smallest first.
 constexpr std::array<int, 4> MAZES_PER_PAGE = {1, 2, 4, 6};
 // True when perPage is one of MAZES_PER_PAGE.
-bool IsMazesPerPage(int perPage);
+constexpr bool IsMazesPerPage(int perPage) {
+    return std::ranges::find(MAZES_PER_PAGE, perPage) != MAZES_PER_PAGE.end();
+}

@@ -76,7 +76,7 @@ int claimSlot() {
 
 } // namespace
 
-SignalSafeTemporary::SignalSafeTemporary(QByteArray& name) {
+SignalSafeTemporary::SignalSafeTemporary(std::string& name) {
     installHandlers();
     if (name.size() < PATH_MAX)
         m_slot = claimSlot();
@@ -92,7 +92,7 @@ SignalSafeTemporary::SignalSafeTemporary(QByteArray& name) {
     const int error = errno;
     Slot& slot = g_slots[m_slot];
     if (m_fd >= 0) {
-        std::memcpy(slot.name, name.constData(), static_cast<std::size_t>(name.size()) + 1);
+        std::memcpy(slot.name, name.c_str(), name.size() + 1);
         slot.state.store(kNamed);
     } else {
         slot.state.store(kFree);

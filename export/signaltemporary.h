@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QByteArray>
+#include <string>
 
 // A temporary file that a signal ending the program does not leave behind: while the object
 // lives, SIGINT, SIGTERM or SIGHUP (each one the program has left at its default action)
@@ -10,7 +10,7 @@ class SignalSafeTemporary {
 public:
     // Creates and opens a new file from name, a template ending in XXXXXX that is filled in
     // as mkostemp fills it. Descriptor() is negative, with errno set, when it failed.
-    explicit SignalSafeTemporary(QByteArray& name);
+    explicit SignalSafeTemporary(std::string& name);
     // Stops looking after the file; it is neither closed nor removed.
     ~SignalSafeTemporary();
     SignalSafeTemporary(const SignalSafeTemporary&) = delete;

@@ -23,9 +23,10 @@ struct WorksheetPlan {
     // How every picture is written: the paper of the PDF pages, the format and pixels of the
     // files in a directory, and the pens of them all.
     PictureOutput output;
-    int perPage = 1;      // mazes a PDF page: 1, 2, 4 or 6
-    QString title;        // the heading of every PDF page; none when empty
-    bool nameLine = true; // SheetLayout::NAME_LINE at the top of the maze pages
+    static constexpr int DEFAULT_PER_PAGE = 1;
+    int perPage = DEFAULT_PER_PAGE; // mazes a PDF page: 1, 2, 4 or 6
+    QString title;                  // the heading of every PDF page; none when empty
+    bool nameLine = true;           // SheetLayout::NAME_LINE at the top of the maze pages
 
     // The maze of the plan with that seed.
     MazeId Id(std::uint32_t seed) const {

@@ -23,12 +23,13 @@ TEST(CommandLine, WordValuesTakeAnyCaseAndColorSpelling) {
         {"--line", "Thin", [](const CommandLineOptions& o) { return o.line == LineWeight::Thin; }},
         {"--format", "PNG",
          [](const CommandLineOptions& o) { return o.format == PictureFormat::Png; }},
-        {"--page", "A4", [](const CommandLineOptions& o) { return o.page->id() == QPageSize::A4; }},
+        {"--page", "A4",
+         [](const CommandLineOptions& o) { return o.page->PageSize().id() == QPageSize::A4; }},
         {"--page", "Letter",
-         [](const CommandLineOptions& o) { return o.page->id() == QPageSize::Letter; }},
+         [](const CommandLineOptions& o) { return o.page->PageSize().id() == QPageSize::Letter; }},
         {"--page", "210X297MM",
          [](const CommandLineOptions& o) {
-             return o.page->size(QPageSize::Millimeter) == QSizeF(210, 297);
+             return o.page->PageSize().size(QPageSize::Millimeter) == QSizeF(210, 297);
          }},
     };
     QTemporaryDir dir;

@@ -115,7 +115,7 @@ TEST(Words, EveryWordOfATableIsTakenOfferedAndListed) {
         {"--page", "--page PAPER", "PAPER", wordsOf(PAPER_WORDS),
          listed(wordsOf(PAPER_WORDS), ", ") + ", or WxHmm", false,
          [](const CommandLineOptions& o, std::size_t i) {
-             return o.page && o.page->id() == PAPER_WORDS[i].id;
+             return o.page && o.page->PageSize().id() == PAPER_WORDS[i].id;
          }},
         {"--format", "--format F", "F", wordsOf(FORMAT_WORDS), listed(wordsOf(FORMAT_WORDS)), true,
          [](const CommandLineOptions& o, std::size_t i) {

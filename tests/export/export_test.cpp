@@ -2,6 +2,7 @@
 #include "export.h"
 #include "files.h"
 #include "generatedmaze.h"
+#include "outputwriters.h"
 #include "runcommandline.h"
 
 #include "maze.h"
@@ -168,23 +169,32 @@ TEST(Export, SvgHoldsTheLogicalLinesUnderAFlippingTransform) {
             viewBox = xml.attributes().value(QLatin1String("viewBox")).toString();
         if (xml.name() == QLatin1String("g"))
             groups.push_back(xml.attributes());
-        if (xml.name() != QLatin1String("polyline"))
+        if (xml.name() != QLatin1String("path") || groups.empty() ||
+            groups.back().value(QLatin1String("fill")) != QLatin1String("none"))
             continue;
         const QXmlStreamAttributes& pen = groups.back();
-        ASSERT_LT(line, expected.lines.size());
-        const auto& want = expected.lines[line++];
-        const QStringList points = xml.attributes()
-                                       .value(QLatin1String("points"))
-                                       .toString()
-                                       .split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        ASSERT_EQ(points.size(), 2);
-        EXPECT_EQ(points[0], QStringLiteral("%1,%2").arg(want.from.x).arg(want.from.y));
-        EXPECT_EQ(points[1], QStringLiteral("%1,%2").arg(want.to.x).arg(want.to.y));
-        EXPECT_EQ(pen.value(QLatin1String("transform")), QLatin1String("matrix(1,0,0,-1,350,350)"));
-        EXPECT_EQ(pen.value(QLatin1String("stroke-width")).toInt(), want.width);
-        EXPECT_EQ(
-            pen.value(QLatin1String("stroke")),
-            QColor(GetRValue(want.color), GetGValue(want.color), GetBValue(want.color)).name());
+        // A path's lines: each L from the point before it.
+        const QStringList commands = xml.attributes()
+                                         .value(QLatin1String("d"))
+                                         .toString()
+                                         .split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        QString last;
+        for (const QString& command : commands) {
+            if (command.startsWith(QLatin1Char('L'))) {
+                ASSERT_LT(line, expected.lines.size());
+                const auto& want = expected.lines[line++];
+                EXPECT_EQ(last, QStringLiteral("%1,%2").arg(want.from.x).arg(want.from.y));
+                EXPECT_EQ(command.mid(1), QStringLiteral("%1,%2").arg(want.to.x).arg(want.to.y));
+                EXPECT_EQ(pen.value(QLatin1String("transform")),
+                          QLatin1String("matrix(1,0,0,-1,350,350)"));
+                EXPECT_EQ(pen.value(QLatin1String("stroke-width")).toInt(), want.width);
+                EXPECT_EQ(
+                    pen.value(QLatin1String("stroke")),
+                    QColor(GetRValue(want.color), GetGValue(want.color), GetBValue(want.color))
+                        .name());
+            }
+            last = command.mid(1);
+        }
     }
     EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
     EXPECT_EQ(line, expected.lines.size());
@@ -637,4 +647,16 @@ TEST(Worksheet, TitleNameLineAndCaptionsStandAsLaidOut) {
               ExitOk);
     for (const auto& words : pdfWords(plain))
         EXPECT_FALSE(pageText(words).contains(QStringLiteral("Name:")));
+}
+
+// Every output but those the front end writes itself has its writer, and only those lack one.
+TEST(OutputRows, EveryRowTheFrontEndDoesNotWriteHasAWriter) {
+    for (const OutputRow& row : OutputRows()) {
+        SCOPED_TRACE(row.name);
+        const OutputWriter* writer = OutputWriterOf(row.kind);
+        EXPECT_EQ(writer == nullptr, row.byFrontEnd);
+        if (writer) {
+            EXPECT_NE(writer->write, nullptr);
+        }
+    }
 }

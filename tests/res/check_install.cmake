@@ -58,6 +58,22 @@ execute_process(COMMAND ${program} --help OUTPUT_VARIABLE usage RESULT_VARIABLE 
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "gyrelith --help failed: ${result}")
 endif()
+# The installed program finds its private libraries beside itself: an output of the commands
+# library, and the window of the window library, which stays open until it is closed.
+file(REMOVE ${PREFIX}/maze.png)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+        ${program} --size 1 --seed 1 --export ${PREFIX}/maze.png
+    RESULT_VARIABLE result ERROR_VARIABLE err)
+if(NOT result EQUAL 0 OR NOT EXISTS ${PREFIX}/maze.png)
+    message(FATAL_ERROR "the installed program wrote no PNG picture: ${result} ${err}")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+        XDG_CONFIG_HOME=${PREFIX}/config XDG_DATA_HOME=${PREFIX}/data timeout 5 ${program}
+    RESULT_VARIABLE result ERROR_VARIABLE err)
+if(NOT result EQUAL 124)
+    message(FATAL_ERROR "the installed program's window did not stay open: ${result} ${err}")
+endif()
+
 string(REGEX MATCHALL "--[a-z][a-z-]*" options "${usage}")
 list(REMOVE_DUPLICATES options)
 if(NOT options)

@@ -32,6 +32,8 @@ grep -q qt6-translations-l10n <<<"$(field Recommends)" || fail "Recommends lacks
 # Exactly these files, owned by root and readable by everyone; nothing from the build tree.
 expected=(
     ./usr/games/gyrelith
+    "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/gyrelith/libgyrelith-commands.so"
+    "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/gyrelith/libgyrelith-window.so"
     ./usr/share/applications/gyrelith.desktop
     ./usr/share/bash-completion/completions/gyrelith
     ./usr/share/doc/gyrelith/changelog.gz
@@ -56,6 +58,10 @@ lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
     { cat "$work/lintian.log" >&2; fail "lintian"; }
 
 dpkg-deb -x "$deb" "$work/root"
+# The packaged program finds its private libraries from /usr/games.
+QT_QPA_PLATFORM=offscreen "$work/root/usr/games/gyrelith" --size 1 --seed 1 --export "$work/maze.png" ||
+    fail "the packaged program could not write a PNG picture"
+[ -s "$work/maze.png" ] || fail "the packaged program wrote no PNG picture"
 desktop-file-validate "$work/root/usr/share/applications/gyrelith.desktop" ||
     fail "desktop-file-validate"
 [ -z "$(desktop-file-validate "$work/root/usr/share/applications/gyrelith.desktop")" ] ||

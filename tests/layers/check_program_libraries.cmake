@@ -1,0 +1,26 @@
+# Fails when the program's executable itself needs a library beyond the C and C++ runtimes:
+# Qt, the window system's and the outputs' libraries belong to its private libraries, which it
+# loads only when a command asks for them.
+# Usage: cmake -DPROGRAM=... -DSKIP_SCRIPT=.../GyrelithSkip.cmake -P check_program_libraries.cmake
+include(${SKIP_SCRIPT})
+find_program(READELF readelf)
+if(NOT READELF)
+    gyrelith_skip("readelf")
+endif()
+execute_process(COMMAND ${READELF} -d ${PROGRAM} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "readelf could not read ${PROGRAM}")
+endif()
+string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]\n]*\\]" entries "${dynamic}")
+set(allowed "^(libstdc\\+\\+|libm|libgcc_s|libc|ld-linux-[a-z0-9_-]+|libdl|libasan|libubsan|libtsan)\\.so")
+set(found "")
+foreach(entry ${entries})
+    string(REGEX REPLACE ".*\\[([^]]*)\\]" "\\1" library "${entry}")
+    if(NOT library MATCHES "${allowed}")
+        string(APPEND found " ${library}")
+    endif()
+endforeach()
+if(found)
+    message(FATAL_ERROR "${PROGRAM} needs libraries it should load only when asked:${found}")
+endif()
+message(STATUS "The program needs the C and C++ runtimes alone")
