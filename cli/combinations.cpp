@@ -67,7 +67,8 @@ const OutputRow* rowOfFile(Options o) {
     for (const OutputRow& row : OutputRows()) {
         const bool picture = o.target.format && row.picture == o.target.format;
         const bool model = o.target.model && row.model == o.target.model;
-        if ((picture && &row == &plainRow(*o.target.format)) || model)
+        const bool file = o.target.file == row.kind;
+        if ((picture && &row == &plainRow(*o.target.format)) || model || file)
             return &row;
     }
     return nullptr;
@@ -233,7 +234,7 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
             return refuse(wanted + ", not files in a directory");
         return refuse(wanted + ", not " + Quoted(o.target.path));
     }
-    if (o.target.IsFile() && !o.target.format && !o.target.model)
+    if (o.target.IsFile() && !o.target.format && !o.target.model && !o.target.file)
         return refuse("cannot tell the picture format of " + Quoted(o.target.path) +
                       ": give a name ending in " + WordList(FileExtensionWords()));
     if (row && row->kind == OutputKind::Worksheet && o.target.format != PictureFormat::Pdf)

@@ -31,6 +31,7 @@ enum class OutputKind {
     Laser,
     Stl,
     ThreeMf,
+    WebPage,
     Json,
     JsonLines,
 };
@@ -92,11 +93,16 @@ struct OutputRow {
     ExportResult (*write)(const OutputJob& job);
 
     bool Takes(OutputTakes what) const { return (takes & what) != 0; }
+    // Whether a file's extension alone asks for it, besides the pictures and models: a row
+    // with neither, written by a writer of its own and with no option of its own.
+    bool ByExtension() const { return !picture && !model && write && !option && extension; }
 };
 
 // The rows in the order every list of outputs gives them.
 std::span<const OutputRow> OutputRows();
 const OutputRow& OutputRowOf(OutputKind kind);
+// The row that ByExtension and a file's extension (in any case) name: .html a web page.
+std::optional<OutputKind> OutputKindOfFileName(const QString& fileName);
 
 // Says why job's maze is too fine to print at job.model's size, or nothing when it prints.
 QString CheckModelFineness(OutputJob& job);
