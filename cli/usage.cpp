@@ -34,6 +34,8 @@ std::string UsageText() {
         "       gyrelith --size N|--rings R [--seed S] [--diameter MM] [--base MM]\n"
         "                [--wall-height MM] [--line thin|normal|thick]\n"
         "                --export FILE.stl|FILE.3mf\n"
+        "       gyrelith --size N|--rings R [--seed S] [--ink {inks|}]\n"
+        "                [--line {lines|}] --export FILE.html\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --poster SIZE\n"
         "                [--page PAPER] [--overlap MM] [--ink {inks|}]\n"
         "                [--line {lines|}] [--colour {colourings|}]\n"
