@@ -2,7 +2,6 @@
 
 #include "combinations.h"
 #include "export.h"
-#include "outputkinds.h"
 #include "poster.h"
 #include "quoted.h"
 #include "sheetlayout.h"
@@ -303,11 +302,8 @@ ExportTarget ExportTargetNamed(const std::string& path, std::optional<PictureFor
         target.directory
             ? format.value_or(PictureFormat::Bmp)
             : PictureFormatOfFileName(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!target.directory) {
-        const QString name = QFile::decodeName(QByteArray::fromStdString(path));
-        target.model = ModelFormatOfFileName(name);
-        target.file = OutputKindOfFileName(name);
-    }
+    if (!target.directory)
+        target.model = ModelFormatOfFileName(QFile::decodeName(QByteArray::fromStdString(path)));
     return target;
 }
 

@@ -27,8 +27,6 @@ constexpr int MAX_JSON_MAZES = 1000000;
 // Exit statuses of the headless command line.
 enum ExitStatus : int { ExitOk = 0, ExitFailure = 1, ExitUsage = 2 };
 
-enum class OutputKind;
-
 // What --export names, looked at once: an existing directory gets one file a maze in format
 // (--format, BMP when not given); anything else is one file in the format its name's extension
 // names, none when it names none.
@@ -37,7 +35,6 @@ struct ExportTarget {
     bool directory = false;
     std::optional<PictureFormat> format;
     std::optional<ModelFormat> model; // a file named .stl or .3mf: a printable model
-    std::optional<OutputKind> file;   // a file of another kind by its name: a web page, .html
 
     bool IsFile() const { return !path.empty() && !directory; }
 };

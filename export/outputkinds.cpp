@@ -158,15 +158,6 @@ const OutputRow& OutputRowOf(OutputKind kind) {
     return kRows.front();
 }
 
-std::optional<OutputKind> OutputKindOfFileName(const QString& fileName) {
-    for (const OutputRow& row : kRows) {
-        if (row.ByExtension() &&
-            fileName.endsWith(QLatin1Char('.') + QLatin1String(row.extension), Qt::CaseInsensitive))
-            return row.kind;
-    }
-    return std::nullopt;
-}
-
 QString CheckModelFineness(OutputJob& job) {
     MazeStyle style = job.output.style;
     style.distanceColours.reset();

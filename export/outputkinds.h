@@ -93,16 +93,16 @@ struct OutputRow {
     ExportResult (*write)(const OutputJob& job);
 
     bool Takes(OutputTakes what) const { return (takes & what) != 0; }
-    // Whether a file's extension alone asks for it, besides the pictures and models: a row
-    // with neither, written by a writer of its own and with no option of its own.
-    bool ByExtension() const { return !picture && !model && write && !option && extension; }
+    // Whether a file's extension alone picks this row: one maze written by the row itself,
+    // neither a picture nor a model (those go by their formats), asked for by no option.
+    bool ByExtension() const {
+        return !picture && !model && !option && write && extension && !Takes(TakesSeveral);
+    }
 };
 
 // The rows in the order every list of outputs gives them.
 std::span<const OutputRow> OutputRows();
 const OutputRow& OutputRowOf(OutputKind kind);
-// The row that ByExtension and a file's extension (in any case) name: .html a web page.
-std::optional<OutputKind> OutputKindOfFileName(const QString& fileName);
 
 // Says why job's maze is too fine to print at job.model's size, or nothing when it prints.
 QString CheckModelFineness(OutputJob& job);
