@@ -236,7 +236,8 @@ QJsonArray targetsOf(const QJsonArray& targets) {
 // played in the browser from its file:// address: every key moves as the window's game moves,
 // every hint shows the window's next cells, the keys of the way out solve it and a key into a
 // wall leaves the marker where it was; drags by mouse and by finger walk the same cells as in
-// the window; the page loads nothing else and keeps nothing, and it looks like the PNG export.
+// the window; it prints the maze without the game, fits a phone's screen, loads nothing else and
+// keeps nothing, and it looks like the PNG export.
 TEST(WebPageInBrowser, PlaysAsTheWindowsGameAndLooksLikeThePng) {
     const QString python = QStringLiteral(GYRELITH_CHECK_PYTHON);
     if (python.isEmpty())
@@ -304,6 +305,19 @@ TEST(WebPageInBrowser, PlaysAsTheWindowsGameAndLooksLikeThePng) {
     EXPECT_EQ(state("hintLater")[QLatin1String("hints")].toInt(), 1);
     EXPECT_TRUE(state("solution")[QLatin1String("solutionShown")].toBool());
     EXPECT_EQ(state("solution")[QLatin1String("state")].toString(), QLatin1String("given up"));
+
+    const QJsonObject print = state("print");
+    for (const char* part : {"#maze", "#name", "footer"})
+        EXPECT_TRUE(print[QLatin1String(part)].toBool()) << part << " is not printed";
+    for (const char* part : {"nav", "#status", "#marker", "#trail"})
+        EXPECT_FALSE(print[QLatin1String(part)].toBool()) << part << " is printed";
+
+    const QJsonObject phone = state("phone");
+    EXPECT_EQ(phone[QLatin1String("ratio")].toInt(), 3);
+    EXPECT_LE(phone[QLatin1String("scrollWidth")].toInt(), phone[QLatin1String("width")].toInt());
+    EXPECT_LE(phone[QLatin1String("scrollHeight")].toInt(), phone[QLatin1String("height")].toInt());
+    const QJsonArray box = phone[QLatin1String("box")].toArray();
+    EXPECT_GE(std::min(box[0].toDouble(), box[1].toDouble()), 380) << "the maze fills the width";
 
     EXPECT_EQ(result[QLatin1String("resources")].toInt(-1), 0) << "the page loaded another file";
     EXPECT_EQ(result[QLatin1String("kept")].toInt(-1), 0) << "the page kept something";
