@@ -56,8 +56,13 @@ MazeGame gameAt(const CMaze& maze, GameCell cell, std::optional<GameCell> cameFr
     return game;
 }
 
-std::vector<GameCell> carvableCells(const CMaze& maze) {
+// The cells the marker can stand on before the game ends: the carvable ones and the start.
+std::vector<GameCell> playableCells(const CMaze& maze) {
+    MazeGame game;
+    game.Start(maze);
     std::vector<GameCell> cells;
+    if (game.Marker().ring > maze.m_nRings - 2)
+        cells.push_back(game.Marker());
     for (int ring = 2; ring <= maze.m_nRings - 2; ++ring) {
         for (int pos = 0; pos < maze.m_nUnits; pos += maze.m_nSpan[ring])
             cells.push_back({pos, ring});
@@ -83,7 +88,7 @@ Plan planFor(const CMaze& maze) {
     // coming from each of them.
     QJsonArray targets;
     QJsonArray ways;
-    for (const GameCell& cell : carvableCells(maze)) {
+    for (const GameCell& cell : playableCells(maze)) {
         std::vector<std::optional<GameCell>> cameFrom = {std::nullopt};
         const std::vector<GameCell> open = MazeGame::OpenNeighbors(maze, cell);
         if (open.size() > kKeys.size())
