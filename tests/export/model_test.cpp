@@ -219,10 +219,10 @@ TEST(MazeModel, IsOneClosedSolidWithOutwardNormalsAndNoDegenerateFaces) {
     };
     const Case cases[] = {
         {4, 1, LineWeight::Normal, {}},
-        {12, 7, LineWeight::Thick, {150, 3, 8}},
-        {20, 4294967295u, LineWeight::Thin, {200, 1.2, 2}},
-        {30, 4, LineWeight::Normal, {175, 2, 5}},
-        {64, 9, LineWeight::Normal, {380, 2, 5}},
+        {12, 7, LineWeight::Thick, {150, 3, 8, {}, {}}},
+        {20, 4294967295u, LineWeight::Thin, {200, 1.2, 2, {}, {}}},
+        {30, 4, LineWeight::Normal, {175, 2, 5, {}, {}}},
+        {64, 9, LineWeight::Normal, {380, 2, 5, {}, {}}},
     };
     for (const Case& c : cases) {
         const auto maze = generated(c.rings, c.seed);
