@@ -183,12 +183,12 @@ QString wallRefusal(const CMaze& maze, const ModelSize& size, const ModelFinenes
 }
 
 // Why the hole that --hole asks for does not go into the model, when the maze would print
-// without it; empty otherwise.
+// without it or the rim it needs leaves no room for the maze; empty otherwise.
 QString holeRefusal(const CMaze& maze, const MazeStyle& style, const ModelSize& size,
                     const ModelFineness& fineness) {
     ModelSize without = size;
     without.hole.reset();
-    if (!FinenessOf(maze, style, without).Prints())
+    if (ModelScale(maze, size) > 0 && !FinenessOf(maze, style, without).Prints())
         return {};
     // The largest hole, in tenths of a millimetre, that leaves the maze room to print.
     std::optional<int> largest;
