@@ -630,11 +630,16 @@ std::optional<ModelMesh> BuildRouteRidge(const CMaze& maze, const MazeStyle& sty
     CPen pen(PS_SOLID, 1, 0);
     for (int k = 0; k < maze.m_nPathLen; ++k)
         DrawStep(maze, k, &route, RingWidth(maze), UnitAngle(maze), &pen, &pen);
-    for (auto& line : route.lines) {
-        for (OutlinePoint& p : line)
-            p = {p.x * scale, p.y * scale};
-    }
     const double width = FinenessOf(maze, style, size).passage / 2;
+    // The step out through the exit ends with the exit's posts, clear of the rim and its hole.
+    const double farthest = (maze.m_nRings - 0.5) * RingWidth(maze) * scale - width / 2;
+    for (auto& line : route.lines) {
+        for (OutlinePoint& p : line) {
+            p = {p.x * scale, p.y * scale};
+            if (const double r = std::hypot(p.x, p.y); r > farthest)
+                p = {p.x * farthest / r, p.y * farthest / r};
+        }
+    }
     const double height = std::min(ROUTE_RIDGE_HEIGHT, size.wallHeight / 2);
     ModelMesh mesh;
     if (!addPrisms(mesh, SnappedToGrid(LinesOutline(route.lines, width, tolerance), 1e-4),

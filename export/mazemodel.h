@@ -74,8 +74,9 @@ std::optional<ModelMesh> BuildMazeModel(const CMaze& maze, const MazeStyle& styl
                                         ModelPiece piece = ModelPiece::Whole);
 
 // The solution as a ridge that stands ROUTE_RIDGE_HEIGHT (or half the walls' height when that is
-// less) on the floor along the route through the passages, half as wide as their narrowest:
-// closed solids that touch no wall. Nothing when the maze is not solved.
+// less) on the floor along the route through the passages, half as wide as their narrowest,
+// from the start out through the exit to the end of its posts: closed solids that touch no
+// wall. Nothing when the maze is not solved.
 std::optional<ModelMesh> BuildRouteRidge(const CMaze& maze, const MazeStyle& style,
                                          const ModelSize& size, double tolerance = 0.05);
 inline constexpr double ROUTE_RIDGE_HEIGHT = 0.6;

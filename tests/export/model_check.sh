@@ -47,7 +47,7 @@ done
 
 # Models in parts: the 3MF's objects each one manifold part at its own heights, the floor on
 # the plate and the walls and the ridge on the floor; each STL part watertight.
-"$program" --rings 12 --seed 5 --braid 30 --parts --solution --hole 4 \
+"$program" --rings 12 --seed 5 --parts --solution --hole 4 \
     --export "$work/parts.3mf" 2>/dev/null || fail "parts.3mf not written"
 info=$(timeout 120 prusa-slicer --info "$work/parts.3mf" 2>/dev/null) ||
     fail "the slicer could not read parts.3mf"

@@ -179,6 +179,7 @@ TEST(ModelParts, RouteRidgeStandsOnTheFloorClearOfTheWalls) {
         {{10, 8, Carving::Prim, 0}, {}},
         {{20, 6, Carving::Wilson, 50}, {200, 2, 5, 1.2, {}}},
         {{30, 4}, {180, 2, 0.8, {}, {}}},
+        {{1, 2}, {120, 2, 5, {}, 8}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.id.cellRings);
@@ -202,8 +203,9 @@ TEST(ModelParts, RouteRidgeStandsOnTheFloorClearOfTheWalls) {
             ASSERT_FALSE(inRegion(walls, v.x / scale, v.y / scale)) << v.x << ", " << v.y;
             reach = std::max(reach, std::hypot(double(v.x), double(v.y)));
         }
-        // Out through the exit, past the outer wall.
+        // Out through the exit, past the outer wall, up to the end of the exit's posts.
         EXPECT_GT(reach / scale, (maze->m_nRings - 1) * RingWidth(*maze));
+        EXPECT_LE(reach / scale, (maze->m_nRings - 0.5) * RingWidth(*maze) + 1e-3);
     }
     EXPECT_FALSE(BuildRouteRidge(*made({4, 1}), MazeStyle(), ModelSize()));
 }
