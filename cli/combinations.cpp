@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <cctype>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -63,11 +65,32 @@ const OutputRow& plainRow(PictureFormat format) {
 }
 
 // The row that a file's name alone gives.
+// Whether path ends in ".extension", in any case.
+bool endsInExtension(const std::string& path, const char* extension) {
+    const std::size_t n = std::strlen(extension);
+    if (path.size() <= n + 1 || path[path.size() - n - 1] != '.')
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = path[path.size() - n + i];
+        if (std::tolower(static_cast<unsigned char>(c)) != extension[i])
+            return false;
+    }
+    return true;
+}
+
+// The row that writes one maze into a file named as o's: a picture or model by its format, any
+// other kind (one with neither, asked for by no option of its own) by its extension.
 const OutputRow* rowOfFile(Options o) {
+    if (!o.target.IsFile())
+        return nullptr;
     for (const OutputRow& row : OutputRows()) {
         const bool picture = o.target.format && row.picture == o.target.format;
         const bool model = o.target.model && row.model == o.target.model;
         if ((picture && &row == &plainRow(*o.target.format)) || model)
+            return &row;
+    }
+    for (const OutputRow& row : OutputRows()) {
+        if (row.ByExtension() && endsInExtension(o.target.path, row.extension))
             return &row;
     }
     return nullptr;
@@ -75,6 +98,9 @@ const OutputRow* rowOfFile(Options o) {
 
 // What the output takes: a directory also takes what its files' format does.
 bool takes(Options o, const OutputRow& row, OutputTakes what) {
+    // A model in parts carries the solution as a part of its own.
+    if (what == TakesSolution && o.parts && row.Takes(TakesParts))
+        return true;
     if (row.kind == OutputKind::Directory && o.target.format &&
         plainRow(*o.target.format).Takes(what) && (what == TakesPage || what == TakesPixels))
         return true;
@@ -150,6 +176,11 @@ const std::vector<OptionUse>& optionUses() {
          ""},
         {[](Options o) { return o.base || o.wallHeight; }, "--base and --wall-height",
          TakesModelSize, "shape", ""},
+        {[](Options o) { return o.hole.has_value(); }, "--hole", TakesModelSize,
+         "makes a hole for a key ring in", "in"},
+        {[](Options o) { return o.parts; }, "--parts", TakesParts, "makes parts of", "of"},
+        {[](Options o) { return o.wall.has_value(); }, "--wall", TakesWall,
+         "sets the walls' width of", "of"},
         {[](Options o) { return o.ink || o.line; }, "--ink and --line", TakesPens, "", "", "",
          "are for pictures: give --export FILE or --export DIR"},
         {[](Options o) { return o.colour || o.palette; }, "--colour and --palette", TakesPens, "",
@@ -173,6 +204,8 @@ std::string adviceFor(const OptionUse& use, const OutputRow& row) {
         return std::string("; give ") + only->option + " with it";
     if (use.what == TakesSolution && row.Takes(TakesAnswers))
         return "; for several mazes give --answers";
+    if (use.what == TakesSolution && row.Takes(TakesParts))
+        return "; with --parts a 3D model carries it as a part of its own";
     return {};
 }
 
@@ -233,7 +266,7 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
             return refuse(wanted + ", not files in a directory");
         return refuse(wanted + ", not " + Quoted(o.target.path));
     }
-    if (o.target.IsFile() && !o.target.format && !o.target.model)
+    if (o.target.IsFile() && !o.target.format && !o.target.model && !rowOfFile(o))
         return refuse("cannot tell the picture format of " + Quoted(o.target.path) +
                       ": give a name ending in " + WordList(FileExtensionWords()));
     if (row && row->kind == OutputKind::Worksheet && o.target.format != PictureFormat::Pdf)
@@ -251,6 +284,11 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
                       outputsTaking(use.what, use.many) + ", not " + use.preposition +
                       (*use.preposition ? " " : "") + named(o, *row) + adviceFor(use, *row));
     }
+    if (o.wall && o.line)
+        return refuse("--wall and --line both give the walls' width: give one of them");
+    if (o.wall && row && row->kind == OutputKind::Laser && o.laser != LaserCut::Outline)
+        return refuse("--wall sets the width of the walls that --laser outline cuts out; "
+                      "--laser score scores them as lines");
     if (o.palette && o.colour != CellColouring::Distance)
         return refuse(
             "--palette picks the colours of --colour distance: give --colour distance with it");

@@ -5,9 +5,10 @@
 namespace {
 
 constexpr unsigned kPicture = TakesPens | TakesColours | TakesSolution | TakesJson;
-constexpr unsigned kModel = TakesPens | TakesModelSize | TakesDiameter | TakesJson;
+constexpr unsigned kModel =
+    TakesPens | TakesModelSize | TakesDiameter | TakesJson | TakesParts | TakesWall;
 
-constexpr std::array<OutputRow, 13> kRows = {{
+constexpr std::array<OutputRow, 14> kRows = {{
     {OutputKind::Bmp, "BMP picture", "BMP pictures", nullptr, nullptr, "bmp", PictureFormat::Bmp,
      std::nullopt, kPicture | TakesPixels},
     {OutputKind::Png, "PNG picture", "PNG pictures", nullptr,
@@ -31,13 +32,16 @@ constexpr std::array<OutputRow, 13> kRows = {{
      PictureFormat::Svg, std::nullopt, TakesPens | TakesPage | TakesSolution | TakesJson},
     {OutputKind::Laser, "laser drawing", "laser drawings", "--laser", nullptr, "svg",
      PictureFormat::Svg, std::nullopt,
-     TakesPens | TakesPage | TakesMargin | TakesDiameter | TakesSolution | TakesJson},
+     TakesPens | TakesPage | TakesMargin | TakesDiameter | TakesSolution | TakesJson | TakesWall},
     {OutputKind::Stl, "STL model", "3D models", nullptr,
      QT_TRANSLATE_NOOP("FileCommands", "STL model to 3D-print (*.stl)"), "stl", std::nullopt,
      ModelFormat::Stl, kModel},
     {OutputKind::ThreeMf, "3MF model", "3D models", nullptr,
      QT_TRANSLATE_NOOP("FileCommands", "3MF model to 3D-print (*.3mf)"), "3mf", std::nullopt,
      ModelFormat::ThreeMf, kModel},
+    {OutputKind::WebPage, "web page", "web pages", nullptr,
+     QT_TRANSLATE_NOOP("FileCommands", "Web page to play in a browser (*.html)"), "html",
+     std::nullopt, std::nullopt, TakesPens | TakesJson},
     {OutputKind::Json, "JSON", "JSON", "--json", nullptr, "json", std::nullopt, std::nullopt,
      TakesSolution, true},
     {OutputKind::JsonLines, "JSON Lines", "JSON Lines", "--json", nullptr, "jsonl", std::nullopt,

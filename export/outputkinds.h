@@ -19,6 +19,7 @@ enum class OutputKind {
     Laser,
     Stl,
     ThreeMf,
+    WebPage,
     Json,
     JsonLines,
 };
@@ -39,6 +40,8 @@ enum OutputTakes : unsigned {
     TakesJson = 1u << 11,     // the maze as JSON written beside it
     TakesAnswers = 1u << 12,  // the solutions of several mazes after them
     TakesDiameter = 1u << 13, // the diameter of a piece: a printed model, a laser-cut one
+    TakesParts = 1u << 14,    // made in parts to print in several colours, the solution one
+    TakesWall = 1u << 15,     // the walls' width in millimetres
 };
 
 // One kind of output: how it is called and named and what it takes. How it is checked and
@@ -58,6 +61,11 @@ struct OutputRow {
     bool byFrontEnd = false; // written by the front end itself, without an OutputWriter
 
     bool Takes(OutputTakes what) const { return (takes & what) != 0; }
+    // Whether a file's extension alone picks this row: one maze written by the row itself,
+    // neither a picture nor a model (those go by their formats), asked for by no option.
+    bool ByExtension() const {
+        return !picture && !model && !option && !byFrontEnd && extension && !Takes(TakesSeveral);
+    }
 };
 
 // The rows in the order every list of outputs gives them.

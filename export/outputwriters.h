@@ -33,6 +33,7 @@ struct OutputJob {
     std::optional<LaserPlan> laserPlan; // made by the laser's check
     ModelSize model;
     bool diameterAsked = false; // without, a model is made as small as prints
+    bool parts = false;         // a model in parts: floor, walls and with solution its route
     ExportProgress progress;
     QStringList notes; // the checks' notes for the user, told before anything is written
 };
