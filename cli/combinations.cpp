@@ -251,6 +251,12 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
                       outputsTaking(use.what, use.many) + ", not " + use.preposition +
                       (*use.preposition ? " " : "") + named(o, *row) + adviceFor(use, *row));
     }
+    if (o.ramp && o.difficulty)
+        return refuse("--difficulty and --ramp both choose how hard the mazes are: give one of "
+                      "them");
+    if (o.ramp && !o.IsWorksheet())
+        return refuse("--ramp orders the mazes of a worksheet from easy to hard: give --count N "
+                      "and --export FILE.pdf or --export DIR");
     if (o.palette && o.colour != CellColouring::Distance)
         return refuse(
             "--palette picks the colours of --colour distance: give --colour distance with it");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "carving.h"
+#include "difficulty.h"
 #include "lasersvg.h"
 #include "mazedrawing.h"
 #include "mazename.h"
@@ -73,6 +74,8 @@ struct CommandLineOptions {
     std::optional<double> diameter;   // of a printed model or a laser's piece, mm (--diameter)
     std::optional<double> base;       // of a printed model's disc, millimetres (--base)
     std::optional<double> wallHeight; // of a printed model's walls, millimetres (--wall-height)
+    std::optional<DifficultyLevel> difficulty; // how hard each maze is (--difficulty)
+    bool ramp = false; // a worksheet's mazes ordered from easy to hard (--ramp)
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }
@@ -92,6 +95,9 @@ struct CommandLineOptions {
     MazeId Id(std::uint32_t seed) const {
         return {Rings(), seed, style.value_or(Carving::HuntAndKill), braid.value_or(0)};
     }
+
+    // How each maze is chosen among the seeds from the first on: --difficulty and --ramp.
+    MazeSelection Selection() const { return {difficulty.value_or(DifficultyLevel::Any), ramp}; }
 
     // Several mazes as JSON Lines: --count with --json, without --export, --answers or
     // --format.

@@ -104,6 +104,12 @@ for fmt in stl 3mf; do
   add "model-r60.$fmt --rings 60 --seed 4 --diameter 400 --base 3 --wall-height 8 --export @.$fmt"
   add "model-prim.$fmt --rings 12 --seed 77 --style prim --braid 50 --export @.$fmt"
 done
+# Mazes chosen by their difficulty, and worksheets ramped from easy to hard.
+add "diff-hard.json --size 6 --seed 500 --difficulty hard --json @.json"
+add "diff-easy-prim.json --rings 30 --seed 7 --style prim --braid 50 --difficulty easy --json @.json"
+add "diff-medium.jsonl --size 3 --seed 8 --count 10 --difficulty medium --json @.jsonl"
+add "diff-ramp.pdf --size 3 --seed 100 --count 6 --ramp --answers --export @.pdf"
+add "diff-ramp-svg/ --size 2 --seed 9 --count 4 --ramp --format svg --export @"
 # Texts: help, version, and refusals (stdout, stderr, status).
 texts=(
   "--help" "-h" "--version" "--size" "--size 0 --json -" "--size 10 --json -" "--size five --json -"
@@ -126,6 +132,7 @@ texts=(
   "--rings 5 --laser --poster a1 --export l.svg" "--rings 5 --margin 5 --export l.svg" "--size 3 --style maze --json -"
   "--size 3 --braid 101 --json -" "--size 3 --colour distance --export m.stl" "--size 3 --palette magma --export m.png"
   "--size 3 --count 1000001 --json -" "--size 3 --diameter 120mm --export m.stl" "--size 3 --page a3 --export p.stl"
+  "--size 3 --difficulty 7 --json -" "--size 3 --ramp --json -" "--size 3 --count 2 --ramp --difficulty hard --export x.pdf"
 )
 printf '%s\n' "${texts[@]}" > "$out/texts.list"
 run_one() {
