@@ -236,47 +236,89 @@ template <class Step> std::optional<double> WalkNetwork::WalkAlongTheRoute(Step&
 double WalkNetwork::SolvedWalk() const {
     if (m_nStart == m_nGoal)
         return 0;
-    // The kept cells that the goal reaches, numbered as they are reached; the others are
-    // never visited by a walker who reaches the goal.
+    // The junctions, the kept cells but those of two passages, the start and the goal
+    // included, are the unknowns; each corridor of two-passage cells between two junctions
+    // folds into them. Along a corridor of m cells c(1) .. c(m) from junction a to junction b,
+    // 2 E(c(j)) - E(c(j - 1)) - E(c(j + 1)) = r(j) makes E(c(1)) = (m E(a) + E(b)) / (m + 1) +
+    // g, with g the sum over j of (m + 1 - j) r(j) / (m + 1): a's passage into the corridor
+    // becomes a passage to b of weight 1 / (m + 1), its diagonal loses m / (m + 1) and its
+    // right-hand side gains g. The junctions are numbered as they are reached from the goal;
+    // the others are never visited by a walker who reaches the goal.
+    const auto junction = [this](int cell) {
+        return cell == m_nStart || cell == m_nGoal || m_left[std::size_t(cell)] != 2;
+    };
     std::vector<int> unknown(std::size_t(m_nCells), -1);
     std::vector<int> order{m_nGoal};
     std::vector<int> rings{ringOf(m_nGoal)};
+    std::vector<double> diagonal{0};
+    std::vector<double> right{0};
     unknown[std::size_t(m_nGoal)] = 0;
     std::vector<Eigen::Triplet<double>> entries;
     for (std::size_t k = 0; k < order.size(); ++k) {
-        const int cell = order[k];
-        const int ring = rings[k];
-        const int i = cell - m_base[std::size_t(ring)];
-        for (unsigned open = m_open[std::size_t(cell)]; open; open &= open - 1) {
-            int toRing = 0;
-            const int to = neighbour(ring, i, std::countr_zero(open), toRing);
-            if (m_left[std::size_t(to)] == kFolded)
+        const int from = order[k];
+        const int fromRing = rings[k];
+        const std::size_t row = k;
+        diagonal[row] += m_left[std::size_t(from)];
+        right[row] += m_left[std::size_t(from)] + 2.0 * (m_folded[std::size_t(from)] - 1);
+        for (unsigned open = m_open[std::size_t(from)]; open; open &= open - 1) {
+            int ring = 0;
+            int at = neighbour(fromRing, from - m_base[std::size_t(fromRing)],
+                               std::countr_zero(open), ring);
+            if (m_left[std::size_t(at)] == kFolded)
                 continue;
-            if (unknown[std::size_t(to)] < 0) {
-                unknown[std::size_t(to)] = static_cast<int>(order.size());
-                order.push_back(to);
-                rings.push_back(toRing);
+            int previous = from;
+            int cells = 0;
+            double sum = 0;         // of r(j)
+            double weightedSum = 0; // of j r(j)
+            while (!junction(at)) {
+                ++cells;
+                const double r = 2 + 2.0 * (m_folded[std::size_t(at)] - 1);
+                sum += r;
+                weightedSum += cells * r;
+                int next = -1;
+                int nextRing = 0;
+                const int i = at - m_base[std::size_t(ring)];
+                for (unsigned ways = m_open[std::size_t(at)]; ways; ways &= ways - 1) {
+                    const int to = neighbour(ring, i, std::countr_zero(ways), nextRing);
+                    if (to != previous && m_left[std::size_t(to)] != kFolded) {
+                        next = to;
+                        break;
+                    }
+                }
+                previous = at;
+                at = next;
+                ring = nextRing;
             }
-            if (cell != m_nGoal && to != m_nGoal)
-                entries.emplace_back(unknown[std::size_t(cell)] - 1, unknown[std::size_t(to)] - 1,
-                                     -1.0);
+            if (unknown[std::size_t(at)] < 0) {
+                unknown[std::size_t(at)] = static_cast<int>(order.size());
+                order.push_back(at);
+                rings.push_back(ring);
+                diagonal.push_back(0);
+                right.push_back(0);
+            }
+            if (from == m_nGoal)
+                continue;
+            diagonal[row] -= cells / (cells + 1.0);
+            right[row] += sum - weightedSum / (cells + 1);
+            if (at != m_nGoal)
+                entries.emplace_back(int(row) - 1, unknown[std::size_t(at)] - 1,
+                                     -1.0 / (cells + 1));
         }
     }
     if (unknown[std::size_t(m_nStart)] < 0)
         return 0;
     const int count = static_cast<int>(order.size()) - 1;
-    Eigen::VectorXd right(count);
+    Eigen::VectorXd rightSide(count);
     for (int k = 0; k < count; ++k) {
-        const std::size_t cell = std::size_t(order[std::size_t(k) + 1]);
-        entries.emplace_back(k, k, double(m_left[cell]));
-        right[k] = m_left[cell] + 2.0 * (m_folded[cell] - 1);
+        entries.emplace_back(k, k, diagonal[std::size_t(k) + 1]);
+        rightSide[k] = right[std::size_t(k) + 1];
     }
     Eigen::SparseMatrix<double> matrix(count, count);
     matrix.setFromTriplets(entries.begin(), entries.end());
     const Eigen::SimplicialLDLT<Eigen::SparseMatrix<double>, Eigen::Lower> solver(matrix);
     if (solver.info() != Eigen::Success)
         return 0;
-    const Eigen::VectorXd expected = solver.solve(right);
+    const Eigen::VectorXd expected = solver.solve(rightSide);
     return expected[unknown[std::size_t(m_nStart)] - 1];
 }
 

@@ -35,8 +35,9 @@ MazeDifficulty MeasureDifficulty(const CMaze& maze);
 
 // The walker's expected moves from the start cell to the goal cell (MazeDifficulty::walkSteps):
 // on a perfect maze the sum over the route's passages of twice the cells that hang behind each,
-// less one; with loops the solution of the walker's linear equations. 0 when the start is the
-// goal or no route reaches the goal.
+// less one; with loops the solution of the walker's linear equations, in which the parts that
+// hang off by one passage and the corridors between junctions are folded in exactly first.
+// 0 when the start is the goal or no route reaches the goal.
 double WalkSteps(const CMaze& maze);
 
 // A maze chosen by how hard it is, among DIFFICULTY_CANDIDATES of one recipe.

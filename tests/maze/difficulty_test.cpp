@@ -87,7 +87,7 @@ bool isRadialMove(int dir) {
 TEST(Difficulty, WalkStepsAgreeWithTheWalkersEquations) {
     for (const auto& [carving, word, carve] : kCarvingStyles) {
         for (const int braid : {0, 30, 100}) {
-            for (const int rings : {1, 2, 4}) {
+            for (const int rings : {1, 2, 4, 7}) {
                 for (std::uint32_t seed = 1; seed <= 6; ++seed) {
                     const auto maze = made({rings, seed, carving, braid});
                     const double expected = denseWalkSteps(*maze);
