@@ -111,7 +111,7 @@ CStatisticsDlg::CStatisticsDlg(const CMaze& maze, const MazeId& id, QWidget* par
     layout->addWidget(m_pTable);
     layout->addWidget(m_pNote);
     layout->addWidget(buttons);
-    resize(760, 360);
+    resize(760, 520);
 
     // The means take a while for large or braided mazes: they are worked out one style after
     // another away from the window, each shown as it is ready.
