@@ -183,10 +183,18 @@ void WalkNetwork::fold() {
             --m_nKept;
             m_folded[std::size_t(to)] += m_folded[std::size_t(at)];
             --m_left[std::size_t(to)];
-            if (to > cell)
+            if (to > cell) {
+                at = -1;
                 break;
+            }
             at = to;
             atRing = toRing;
+        }
+        // A part of the maze that holds neither the start nor the goal, which no walker
+        // between them visits, folds away whole: its last cell has no passage left.
+        if (at >= 0 && at != m_nStart && at != m_nGoal && m_left[std::size_t(at)] == 0) {
+            m_left[std::size_t(at)] = kFolded;
+            --m_nKept;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "maze.h"
 #include "mazechecks.h"
 #include "mazestats.h"
+#include "polargrid.h"
 
 #include <gtest/gtest.h>
 
@@ -44,12 +45,25 @@ double denseWalkSteps(const CMaze& maze) {
             open[std::size_t(edge.b)].push_back(edge.a);
         }
     }
+    // Cells that the goal does not reach are never visited on the way to it: their rows say
+    // E(v) = 0.
+    std::vector<bool> reached(static_cast<std::size_t>(n));
+    std::vector<int> queue{goal};
+    reached[std::size_t(goal)] = true;
+    for (std::size_t k = 0; k < queue.size(); ++k) {
+        for (const int w : open[std::size_t(queue[k])]) {
+            if (!reached[std::size_t(w)]) {
+                reached[std::size_t(w)] = true;
+                queue.push_back(w);
+            }
+        }
+    }
     // Row v: E(v) - sum over w of E(w) / d(v) = 1; row goal: E(goal) = 0.
     std::vector<std::vector<double>> a(std::size_t(n), std::vector<double>(std::size_t(n) + 1));
     for (int v = 0; v < n; ++v) {
         auto& row = a[std::size_t(v)];
         row[std::size_t(v)] = 1;
-        if (v == goal)
+        if (v == goal || !reached[std::size_t(v)])
             continue;
         for (const int w : open[std::size_t(v)])
             row[std::size_t(w)] -= 1.0 / double(open[std::size_t(v)].size());
@@ -95,6 +109,38 @@ TEST(Difficulty, WalkStepsAgreeWithTheWalkersEquations) {
                         << word << " braid " << braid << " rings " << rings << " seed " << seed;
                 }
             }
+        }
+    }
+}
+
+// A part of the maze cut off from both the start and the goal is never walked: the steps are
+// those of the walker's equations on the part that holds them, with and without loops.
+TEST(Difficulty, APartCutOffFromTheRouteIsNeverWalked) {
+    for (const int braid : {0, 40}) {
+        for (std::uint32_t seed = 1; seed <= 8; ++seed) {
+            auto maze = made({5, seed, Carving::Kruskal, braid});
+            const PolarGrid grid(*maze);
+            std::vector<bool> onRoute(static_cast<std::size_t>(grid.Cells()));
+            for (int k = 0; k + 1 < maze->m_nPathLen; ++k)
+                onRoute[std::size_t(grid.CellAt(maze->m_path[std::size_t(k)].pos,
+                                                maze->m_path[std::size_t(k)].ring))] = true;
+            // Shuts every passage of one cell off the route, which leaves it a part of its own,
+            // and the cells behind it with it on a perfect maze.
+            int cut = 0;
+            while (onRoute[std::size_t(cut)])
+                ++cut;
+            const int ring = grid.RingOf(cut);
+            PolarGrid::Link links[5];
+            const int n = grid.Passages(*maze, cut, ring, links);
+            for (int k = 0; k < n; ++k) {
+                maze->m_cell[ring][grid.PosOf(cut, ring)] |= CMaze::SHUT_CW << links[k].dir;
+                maze->m_cell[links[k].ring][grid.PosOf(links[k].cell, links[k].ring)] |=
+                    CMaze::SHUT_CW << links[k].back;
+            }
+            const double expected = denseWalkSteps(*maze);
+            EXPECT_NEAR(WalkSteps(*maze), expected, 1e-9 * expected) << braid << " " << seed;
+            EXPECT_EQ(MeasureDifficulty(*maze).routeCells,
+                      ShortestRouteCells(*maze, maze->m_nStartPos, maze->m_nStartRing));
         }
     }
 }
