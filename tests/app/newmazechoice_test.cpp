@@ -78,7 +78,7 @@ TEST(NewMazeChoice, ADifficultyPicksAmongTheSeedsAndIsKept) {
     choice.ChooseDifficulty(DifficultyLevel::Any);
     EXPECT_EQ(choice.Id(8, 40), (MazeId{8, 40, Carving::Prim, 0}));
     ProgramSettings().sync();
-    QFile file(configFolder() + QStringLiteral("/Quillfern/Zel213.conf"));
+    QFile file(ScratchSettingsFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Difficulty=any"));
 }
