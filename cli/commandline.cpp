@@ -109,8 +109,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
     // Without --seed every run makes its own maze; the seed is told on a terminal, so that a
     // maze worth keeping can be made again (the files but the bitmap carry it too).
+    const int candidates = options->Selection().Searches() ? DIFFICULTY_CANDIDATES : 1;
     const std::uint32_t seed =
-        options->seed ? *options->seed : EntropySeed(std::max(options->count, 1));
+        options->seed ? *options->seed : EntropySeed(std::max(options->count, 1) * candidates);
     // Everything that can refuse the command line runs here, before anything is written.
     // Its refusals speak of the maze, not of how the options are used: they point to no help.
     auto plan = PlanCommandLine(*options, seed, refusal);
@@ -127,12 +128,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return WriteJsonLines(*options, seed, out, err);
     std::vector<std::string> written;
     if (!options->jsonPath.empty()) {
-        // --style and --braid ask for the maze described, whatever their values.
-        const bool described = options->style || options->braid;
-        if (!writeOutput(
-                options->jsonPath,
-                QByteArray::fromStdString(MazeToJson(*plan->maze, options->Id(seed), described)),
-                out, err))
+        // --style, --braid and --difficulty ask for the maze described, whatever their values.
+        const bool described = options->style || options->braid || options->difficulty;
+        if (!writeOutput(options->jsonPath,
+                         QByteArray::fromStdString(
+                             MazeToJson(*plan->maze, options->Id(plan->seed), described)),
+                         out, err))
             return ExitFailure;
         written.push_back(options->jsonPath == "-" ? "the JSON on standard output"
                                                    : Quoted(options->jsonPath));

@@ -3,6 +3,7 @@
 #include "atomicfile.h"
 #include "bitmappicture.h"
 #include "combinations.h"
+#include "difficulty.h"
 #include "gyrelith_version.h"
 #include "maze.h"
 #include "mazejson.h"
@@ -93,7 +94,7 @@ int WriteJsonLines(const CommandLineOptions& options, std::uint32_t seed, std::o
     auto maze = std::make_unique<CMaze>();
     std::string lines;
     for (int k = 0; k < options.count; ++k) {
-        const MazeId id = options.Id(seed + static_cast<std::uint32_t>(k));
+        const MazeId id = options.Selection().Maze(options.Id(seed), k, options.count);
         MakeMaze(*maze, id, true);
         lines += MazeToJsonLine(*maze, id);
         if (lines.size() >= kPiece || k + 1 == options.count) {
@@ -136,12 +137,16 @@ std::optional<int> RunQuickCommandLine(const std::vector<std::string>& args, std
 
     // Without --seed every run makes its own maze; the seed is told on a terminal, so that a
     // maze worth keeping can be made again (the files but the bitmap carry it too).
+    const int candidates = options->Selection().Searches() ? DIFFICULTY_CANDIDATES : 1;
     const std::uint32_t seed =
-        options->seed ? *options->seed : EntropySeed(std::max(options->count, 1));
+        options->seed ? *options->seed : EntropySeed(std::max(options->count, 1) * candidates);
     std::unique_ptr<CMaze> maze;
+    MazeId id = options->Id(seed);
     if ((!options->jsonPath.empty() && !options->IsJsonLines()) || row) {
+        // The one maze chosen by its difficulty goes by its own seed.
+        id = options->Id(options->Selection().Maze(id, 0, 1).seed);
         maze = std::make_unique<CMaze>();
-        MakeMaze(*maze, options->Id(seed), !options->jsonPath.empty() || options->solution);
+        MakeMaze(*maze, id, !options->jsonPath.empty() || options->solution);
     }
     // Whether the files can be written, before anything is.
     for (const std::string* path : {&options->jsonPath, &options->target.path}) {
@@ -159,10 +164,9 @@ std::optional<int> RunQuickCommandLine(const std::vector<std::string>& args, std
         return WriteJsonLines(*options, seed, out, err);
     std::vector<std::string> written;
     if (!options->jsonPath.empty()) {
-        // --style and --braid ask for the maze described, whatever their values.
-        const bool described = options->style || options->braid;
-        if (!writeOutput(options->jsonPath, MazeToJson(*maze, options->Id(seed), described), out,
-                         err))
+        // --style, --braid and --difficulty ask for the maze described, whatever their values.
+        const bool described = options->style || options->braid || options->difficulty;
+        if (!writeOutput(options->jsonPath, MazeToJson(*maze, id, described), out, err))
             return ExitFailure;
         written.push_back(options->jsonPath == "-" ? "the JSON on standard output"
                                                    : Quoted(options->jsonPath));
@@ -170,7 +174,7 @@ std::optional<int> RunQuickCommandLine(const std::vector<std::string>& args, std
     if (!row)
         return ExitOk;
     std::string error;
-    if (writePicture(*options, *row, *maze, options->Id(seed), error))
+    if (writePicture(*options, *row, *maze, id, error))
         return ExitOk;
     err << "gyrelith: cannot write " << Quoted(options->target.path) << ": " << error;
     if (!written.empty()) {
