@@ -178,27 +178,30 @@ int longestAcross(const Core& core, int longest) {
     constexpr int kUnbounded = std::numeric_limits<int>::max() / 2;
     std::vector<int> upper(cells, kUnbounded);
     std::vector<int> lower(cells, 0);
-    // 1 while a cell may still beat the longest route, 2 while it is searched from.
-    std::vector<std::uint8_t> open(cells, 1);
-    std::size_t left = cells;
+    // The cells that may still beat the longest route, in order; searched marks those
+    // searched from this round.
+    std::vector<int> open(cells);
+    for (std::size_t v = 0; v < cells; ++v)
+        open[v] = static_cast<int>(v);
+    std::vector<std::uint8_t> searched(cells, 0);
     std::vector<CoreSearch> searches(std::size_t(searchesAtOnce(cells)));
     std::vector<int> origins;
     bool highFirst = true;
-    while (left > 0) {
+    while (!open.empty()) {
         // The cells to search from this round: the highest bounds and lowest lower bounds in
         // turn, each cell once; the first round starts with a cell whose branches reach far.
         origins.clear();
-        for (std::size_t k = 0; k < searches.size() && origins.size() < left; ++k) {
+        for (std::size_t k = 0; k < searches.size() && origins.size() < open.size(); ++k) {
             const bool high = highFirst == (k % 2 == 0);
             int pick = -1;
-            for (int v = 0; v < static_cast<int>(cells); ++v) {
-                if (open[v] != 1)
+            for (const int v : open) {
+                if (searched[v])
                     continue;
                 if (pick < 0 || (high ? weight[v] + upper[v] > weight[pick] + upper[pick]
                                       : lower[v] < lower[pick]))
                     pick = v;
             }
-            open[pick] = 2;
+            searched[pick] = 1;
             origins.push_back(pick);
         }
         highFirst = !highFirst;
@@ -218,27 +221,26 @@ int longestAcross(const Core& core, int longest) {
             longest = std::max(longest, weight[v] + searches[k].reach);
             upper[v] = searches[k].reach;
         }
-        left = 0;
-        for (int w = 0; w < static_cast<int>(cells); ++w) {
-            if (!open[w])
+        std::size_t kept = 0;
+        for (const int w : open) {
+            if (searched[w])
                 continue;
-            for (std::size_t k = 0; k < origins.size(); ++k) {
-                const CoreSearch& search = searches[k];
+            for (const CoreSearch& search : searches) {
+                if (search.origin < 0)
+                    break;
                 const int d = search.distance[w];
                 if (d < 0)
                     continue;
                 const int v = search.origin;
-                if (w == v) {
-                    open[w] = 0;
-                    break;
-                }
                 upper[w] = std::min(upper[w], d + std::max(search.reach, weight[v]));
                 lower[w] = std::max({lower[w], d + weight[v], search.reach - d});
             }
-            if (open[w] && weight[w] + upper[w] <= longest)
-                open[w] = 0;
-            left += open[w];
+            if (weight[w] + upper[w] > longest)
+                open[kept++] = w;
         }
+        open.resize(kept);
+        for (CoreSearch& search : searches)
+            search.origin = -1;
     }
     return longest;
 }
