@@ -37,5 +37,6 @@ MazeStats MeasureMaze(const CMaze& maze) {
         }
     }
     stats.longestRoute = LongestRouteMoves(maze) + 1;
+    stats.difficulty = MeasureDifficulty(maze);
     return stats;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "difficulty.h"
+
 class CMaze;
 
 // The numbers that tell one generated maze from another. An opening of a cell is an open
@@ -12,6 +14,7 @@ struct MazeStats {
     int loops = 0;      // passages between cells, less the cells, plus one: 0 when perfect
     // Cells on the longest of the shortest routes between two cells.
     int longestRoute = 0;
+    MazeDifficulty difficulty; // MeasureDifficulty
     bool operator==(const MazeStats&) const = default;
 };
 
