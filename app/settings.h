@@ -1,6 +1,7 @@
 #pragma once
 
 #include "carving.h"
+#include "mazeroute.h"
 #include "mazestyle.h"
 
 #include <QList>
@@ -42,6 +43,15 @@ Carving StyleSetting();
 void SetStyleSetting(Carving carving);
 int BraidSetting();
 void SetBraidSetting(int braid);
+// What Generate > Route, Exit and Entrances chose: "Settings/Route" (out, in or across; out when
+// it names none), "Settings/Exit" (top or farthest; top when it names none) and
+// "Settings/Entrances" (1 when not set or out of range).
+Route RouteSetting();
+void SetRouteSetting(Route route);
+ExitPlace ExitSetting();
+void SetExitSetting(ExitPlace exit);
+int EntrancesSetting();
+void SetEntrancesSetting(int entrances);
 
 // The pages Print Preview last showed side by side, "Settings/PreviewPages"; 0 when not set.
 int PreviewPagesSetting();

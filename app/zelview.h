@@ -139,6 +139,8 @@ private:
     // the settings; a maze on show is made again in them, of its size and with a new seed.
     void OnGenerateStyle(Carving carving);
     void OnGenerateBraid(int braid);
+    // A new maze of the shown maze's rings made as now chosen; nothing while none is shown.
+    void NewMazeAsChosen();
     void OnMazeClear();
     void OnUpdateSolveButton(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_display.SolveButtonState()); }
     void OnUpdateSolveMenu(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_display.SolveMenuChecked()); }
