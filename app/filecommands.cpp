@@ -103,6 +103,10 @@ void FileCommands::OnFileExport() {
         ExportModel(path, *row.model);
         return;
     }
+    if (!row.picture) {
+        ExportFile(path, row);
+        return;
+    }
 
     QString error;
     bool written = false;
@@ -141,6 +145,24 @@ void FileCommands::ExportModel(const QString& path, ModelFormat format) {
         ShowMessage(parent, QMessageBox::Warning,
                     tr("The model could not be exported to %1.\n\n%2")
                         .arg(Quoted(QDir::toNativeSeparators(path)), error));
+    }
+}
+
+void FileCommands::ExportFile(const QString& path, const OutputRow& row) {
+    OutputJob job;
+    job.path = FilePath(path);
+    job.maze = &m_shown.Maze();
+    job.id = m_shown.Id();
+    job.output.style = m_shown.Style();
+    ExportResult result;
+    {
+        const WaitCursor wait;
+        result = row.write(job);
+    }
+    if (!result.ok) {
+        ShowMessage(m_pView->window(), QMessageBox::Warning,
+                    tr("The file could not be exported to %1.\n\n%2")
+                        .arg(Quoted(QDir::toNativeSeparators(path)), result.error));
     }
 }
 

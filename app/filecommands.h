@@ -7,6 +7,8 @@
 
 #include <memory>
 
+struct OutputRow;
+
 class PrintSession;
 class QWidget;
 class ShownMaze;
@@ -56,6 +58,8 @@ signals:
 private:
     // Writes the shown maze's model to path at the command line's default size, or says why not.
     void ExportModel(const QString& path, ModelFormat format);
+    // Writes the shown maze as the row writes it (a kind that is neither picture nor model).
+    void ExportFile(const QString& path, const OutputRow& row);
 
     QWidget* m_pView;
     ShownMaze& m_shown;

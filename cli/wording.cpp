@@ -3,6 +3,7 @@
 #include "carving.h"
 #include "formatwords.h"
 #include "modelfile.h"
+#include "outputkinds.h"
 #include "paper.h"
 #include "paperwords.h"
 #include "sheetlayout.h"
@@ -49,6 +50,10 @@ std::vector<std::string> FileExtensionWords() {
     std::vector<std::string> words = FormatWords(".");
     for (const ModelFormatWord& model : MODEL_FORMAT_WORDS)
         words.push_back(std::string(".") + model.word);
+    for (const OutputRow& row : OutputRows()) {
+        if (row.ByExtension())
+            words.push_back(std::string(".") + row.extension);
+    }
     return words;
 }
 

@@ -31,6 +31,7 @@ enum class OutputKind {
     Laser,
     Stl,
     ThreeMf,
+    WebPage,
     Json,
     JsonLines,
 };
@@ -92,6 +93,11 @@ struct OutputRow {
     ExportResult (*write)(const OutputJob& job);
 
     bool Takes(OutputTakes what) const { return (takes & what) != 0; }
+    // Whether a file's extension alone picks this row: one maze written by the row itself,
+    // neither a picture nor a model (those go by their formats), asked for by no option.
+    bool ByExtension() const {
+        return !picture && !model && !option && write && extension && !Takes(TakesSeveral);
+    }
 };
 
 // The rows in the order every list of outputs gives them.

@@ -104,6 +104,11 @@ for fmt in stl 3mf; do
   add "model-r60.$fmt --rings 60 --seed 4 --diameter 400 --base 3 --wall-height 8 --export @.$fmt"
   add "model-prim.$fmt --rings 12 --seed 77 --style prim --braid 50 --export @.$fmt"
 done
+# Web pages.
+add "web-s5.html --size 5 --seed 3 --export @.html"
+add "web-s9-black.html --size 9 --seed 7 --ink black --line thick --export @.html"
+add "web-prim.html --rings 12 --seed 77 --style prim --braid 50 --export @.html"
+add "web-r100.html --rings 100 --seed 4 --export @.html"
 # Where the route starts and ends, in every kind of output.
 for route in "in top 1" "in farthest 1" "across top 1" "across farthest 1" "out farthest 1" \
              "out top 3" "in farthest 3" "out farthest 4"; do
@@ -123,6 +128,7 @@ for route in "in top 1" "in farthest 1" "across top 1" "across farthest 1" "out 
   add "$n-poster.pdf --rings 60 --seed 5 $r --solution --poster a2 --page a4 --export @.pdf"
   add "$n-ws.pdf --size 4 --seed 5 $r --count 3 --answers --export @.pdf"
   add "$n.jsonl --size 3 --seed 5 $r --count 20 --json @.jsonl"
+  add "$n.html --rings 12 --seed 5 $r --export @.html"
 done
 # Texts: help, version, and refusals (stdout, stderr, status).
 texts=(
@@ -146,6 +152,7 @@ texts=(
   "--rings 5 --laser --poster a1 --export l.svg" "--rings 5 --margin 5 --export l.svg" "--size 3 --style maze --json -"
   "--size 3 --braid 101 --json -" "--size 3 --colour distance --export m.stl" "--size 3 --palette magma --export m.png"
   "--size 3 --count 1000001 --json -" "--size 3 --diameter 120mm --export m.stl" "--size 3 --page a3 --export p.stl"
+  "--size 3 --solution --export w.html" "--size 3 --pixels 300 --export w.html" "--size 3 --count 2 --export w.html"
   "--size 3 --route sideways --json -" "--size 3 --exit middle --json -" "--size 3 --entrances 0 --json -"
   "--size 3 --entrances 5 --json -" "--size 3 --route across --entrances 2 --json -"
   "--size 3 --route across --entrances 1 --export a.png" "--rings 2 --entrances 2 --json -"

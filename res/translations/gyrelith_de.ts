@@ -1047,6 +1047,18 @@ Ausgang am weitesten</translation>
         <translation>3MF-Modell für den 3D-Druck (*.3mf)</translation>
     </message>
     <message>
+        <source>Web page to play in a browser (*.html)</source>
+        <translation>Webseite zum Spielen im Browser (*.html)</translation>
+    </message>
+    <message>
+        <source>The file could not be exported to %1.
+
+%2</source>
+        <translation>Die Datei ließ sich nicht nach %1 exportieren.
+
+%2</translation>
+    </message>
+    <message>
         <source>The model could not be exported to %1.
 
 %2</source>

@@ -1047,6 +1047,18 @@ Salida más lejana</translation>
         <translation>Modelo 3MF para impresión 3D (*.3mf)</translation>
     </message>
     <message>
+        <source>Web page to play in a browser (*.html)</source>
+        <translation>Página web para jugar en un navegador (*.html)</translation>
+    </message>
+    <message>
+        <source>The file could not be exported to %1.
+
+%2</source>
+        <translation>No se pudo exportar el archivo a %1.
+
+%2</translation>
+    </message>
+    <message>
         <source>The model could not be exported to %1.
 
 %2</source>

@@ -1047,6 +1047,18 @@ Sortie la plus loin</translation>
         <translation>Modèle 3MF pour impression 3D (*.3mf)</translation>
     </message>
     <message>
+        <source>Web page to play in a browser (*.html)</source>
+        <translation>Page web à jouer dans un navigateur (*.html)</translation>
+    </message>
+    <message>
+        <source>The file could not be exported to %1.
+
+%2</source>
+        <translation>Le fichier n’a pas pu être exporté vers %1.
+
+%2</translation>
+    </message>
+    <message>
         <source>The model could not be exported to %1.
 
 %2</source>

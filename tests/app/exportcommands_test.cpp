@@ -67,8 +67,8 @@ class ExportCommandsTest : public WindowFilesTest {};
 } // namespace
 
 // The window's Export writes the file that --export writes for the same maze: byte for byte
-// for PNG, SVG and the printable models, and the same page for PDF, whose file holds the time
-// it was made.
+// for PNG, SVG, the printable models and the web page, and the same page for PDF, whose file holds
+// the time it was made.
 TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
     const struct {
         const char* filter;
@@ -83,6 +83,7 @@ TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
         {"PDF document (*.pdf)", "page", "page.pdf", true, true},
         {"STL model to 3D-print (*.stl)", "model", "model.stl", false, false},
         {"3MF model to 3D-print (*.3mf)", "model.3mf", "model.3mf", false, false},
+        {"Web page to play in a browser (*.html)", "play", "play.html", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

@@ -1,5 +1,6 @@
 #include "formatwords.h"
 #include "modelfile.h"
+#include "outputkinds.h"
 #include "paper.h"
 #include "paperwords.h"
 #include "runcommandline.h"
@@ -177,10 +178,15 @@ TEST(Words, EveryWordOfATableIsTakenOfferedAndListed) {
                 << table.option << ' ' << bar;
         }
     }
-    // --export names the extensions of every format, pictures' and then models'.
+    // --export names the extensions of every format, pictures', models' and then the other
+    // files'.
     std::vector<std::string> extensions = wordsOf(FORMAT_WORDS, ".");
     for (const std::string& model : wordsOf(MODEL_FORMAT_WORDS, "."))
         extensions.push_back(model);
+    for (const OutputRow& row : OutputRows()) {
+        if (row.ByExtension())
+            extensions.push_back(std::string(".") + row.extension);
+    }
     EXPECT_TRUE(namesInOrder(helpParagraph(help, "--export FILE"), extensions));
     EXPECT_TRUE(namesInOrder(manualEntry("--export \" FILE\""), wordsOf(FORMAT_WORDS, ".")));
     const RunResult unknown = run({"--size", "1", "--export", "maze.gif"});
