@@ -262,8 +262,8 @@ TEST(CommandLine, TheJsonOfARoutedMazeHasItsStartGoalAndOpenings) {
         ASSERT_EQ(openings.size(), c.openings);
         int toGoal = 0;
         for (const auto& gap : openings) {
-            EXPECT_EQ(gap["ring"].toInt(), json["rings"].toInt() - 1);
-            toGoal += gap["leadsToGoal"].toBool();
+            EXPECT_EQ(gap.toObject()["ring"].toInt(), json["rings"].toInt() - 1);
+            toGoal += gap.toObject()["leadsToGoal"].toBool();
         }
         EXPECT_EQ(toGoal, std::string(c.word) == "across" ? 2 : 1);
         const QJsonObject start = json["start"].toObject();
@@ -272,14 +272,14 @@ TEST(CommandLine, TheJsonOfARoutedMazeHasItsStartGoalAndOpenings) {
         // The path's cells of the carvable rings begin at the start and end at the goal.
         QJsonArray inside;
         for (const auto& step : path) {
-            if (step["ring"].toInt() < json["rings"].toInt() - 1)
+            if (step.toObject()["ring"].toInt() < json["rings"].toInt() - 1)
                 inside.append(step);
         }
         ASSERT_FALSE(inside.isEmpty());
-        EXPECT_EQ(inside.first()["pos"], start["pos"]);
-        EXPECT_EQ(inside.first()["ring"], start["ring"]);
-        EXPECT_EQ(inside.last()["pos"], goal["pos"]);
-        EXPECT_EQ(inside.last()["ring"], goal["ring"]);
+        EXPECT_EQ(inside.first().toObject()["pos"], start["pos"]);
+        EXPECT_EQ(inside.first().toObject()["ring"], start["ring"]);
+        EXPECT_EQ(inside.last().toObject()["pos"], goal["pos"]);
+        EXPECT_EQ(inside.last().toObject()["ring"], goal["ring"]);
     }
     const QJsonObject plain =
         QJsonDocument::fromJson(
