@@ -215,8 +215,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return writeJsonLines(*options, seed, out, err);
     std::vector<std::string> written;
     if (!options->jsonPath.empty()) {
-        // --style and --braid ask for the maze described, whatever their values.
-        const bool described = options->style || options->braid;
+        // --style, --braid and the route's options ask for the maze described, whatever their
+        // values.
+        const bool described = options->style || options->braid || options->route ||
+                               options->exit || options->entrances;
         if (!writeOutput(
                 options->jsonPath,
                 QByteArray::fromStdString(MazeToJson(*plan->maze, options->Id(seed), described)),
