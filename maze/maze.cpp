@@ -537,6 +537,8 @@ Split splitParts(CMaze& maze, const PolarGrid& grid, int door, int routeGap, int
             }
         }
     }
+    // Only walls between two pieces of one part can join them.
+    std::erase_if(closed, [&](const Edge& edge) { return find(edge.cell) == find(edge.other); });
     shuffle(closed, random);
     for (const Edge& edge : closed) {
         if (find(edge.cell) == find(edge.other))
