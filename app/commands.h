@@ -1,6 +1,7 @@
 #pragma once
 
 #include "carving.h"
+#include "difficulty.h"
 #include "gyrelith_version.h"
 #include "mazeroute.h"
 #include "stylewords.h"
@@ -73,6 +74,9 @@ constexpr int ID_GENERATE_BRAID_FIRST = 32940;
 constexpr int ID_GENERATE_ROUTE_FIRST = 32960;
 constexpr int ID_GENERATE_EXIT_FIRST = 32970;
 constexpr int ID_GENERATE_ENTRANCES_FIRST = 32980;
+// Generate > Difficulty: ID_GENERATE_DIFFICULTY_FIRST + k is the k-th row of
+// kDifficultyCommands (kDifficultyIds).
+constexpr int ID_GENERATE_DIFFICULTY_FIRST = 33100;
 constexpr int ID_MAZE_STATISTICS = 32869; // menu Maze > Statistics
 constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_PRINT_SETUP = 57606;
@@ -197,6 +201,25 @@ inline constexpr EntranceCommand kEntranceCommands[] = {
      QT_TRANSLATE_NOOP("Commands", "Four gaps in the outer wall, of which one leads to the centre\n"
                                    "4 entrances")},
 };
+// Generate > Difficulty's commands in the menu's order: the level each one chooses and its
+// texts.
+struct DifficultyCommand {
+    DifficultyLevel level;
+    const char* menuText;
+    const char* strings;
+};
+inline constexpr DifficultyCommand kDifficultyCommands[] = {
+    {DifficultyLevel::Any, QT_TRANSLATE_NOOP("Commands", "&Any"),
+     QT_TRANSLATE_NOOP("Commands", "Make each maze from its seed alone\nAny difficulty")},
+    {DifficultyLevel::Easy, QT_TRANSLATE_NOOP("Commands", "&Easy"),
+     QT_TRANSLATE_NOOP("Commands",
+                       "Make the maze that is easier than nine in ten of its kind\nEasy")},
+    {DifficultyLevel::Medium, QT_TRANSLATE_NOOP("Commands", "&Medium"),
+     QT_TRANSLATE_NOOP("Commands", "Make a maze as hard as the middle of its kind\nMedium")},
+    {DifficultyLevel::Hard, QT_TRANSLATE_NOOP("Commands", "&Hard"),
+     QT_TRANSLATE_NOOP("Commands",
+                       "Make the maze that is harder than nine in ten of its kind\nHard")},
+};
 
 // A run of command ids that the rows of one table take in order: row k has the id first + k.
 // The run leaves room for rows to come, up to first + room - 1, and shares no id with another
@@ -225,9 +248,11 @@ inline constexpr CommandBlock kExitIds{ID_GENERATE_EXIT_FIRST, 10,
                                        static_cast<int>(std::size(kExitCommands)), false};
 inline constexpr CommandBlock kEntranceIds{ID_GENERATE_ENTRANCES_FIRST, 10,
                                            static_cast<int>(std::size(kEntranceCommands)), false};
+inline constexpr CommandBlock kDifficultyIds{
+    ID_GENERATE_DIFFICULTY_FIRST, 10, static_cast<int>(std::size(kDifficultyCommands)), false};
 inline constexpr CommandBlock kCommandBlocks[] = {kSizeButtonIds, kGenerateSizeIds, kColourMapIds,
                                                   kStyleIds,      kBraidIds,        kRouteIds,
-                                                  kExitIds,       kEntranceIds};
+                                                  kExitIds,       kEntranceIds,     kDifficultyIds};
 
 // The command of Generate > Style that chooses carving.
 constexpr int StyleCommandId(Carving carving) {
@@ -346,6 +371,8 @@ constexpr const char* StringText(int id) {
         return kExitCommands[id - kExitIds.first].strings;
     if (kEntranceIds.HasRow(id))
         return kEntranceCommands[id - kEntranceIds.first].strings;
+    if (kDifficultyIds.HasRow(id))
+        return kDifficultyCommands[id - kDifficultyIds.first].strings;
     for (const StringEntry& entry : kStringTable) {
         if (entry.id == id)
             return entry.text;
@@ -363,8 +390,8 @@ struct MenuItem {
     std::span<const MenuItem> submenu = {}; // a submenu of that title when not empty
 };
 
-// Generate > Style and Generate > Braid: radio items, one of them checked. The styles come in
-// the order of kCarvingStyles.
+// Generate > Style, Generate > Braid and Generate > Difficulty: radio items, one of them
+// checked. The styles come in the order of kCarvingStyles.
 inline constexpr auto kStyleMenu = [] {
     std::array<MenuItem, kCarvingStyles.size()> items{};
     for (std::size_t k = 0; k < kCarvingStyles.size(); ++k) {
@@ -390,6 +417,12 @@ template <const auto& Commands, const CommandBlock& Ids> constexpr auto ChoiceMe
 inline constexpr auto kRouteMenu = ChoiceMenu<kRouteCommands, kRouteIds>();
 inline constexpr auto kExitMenu = ChoiceMenu<kExitCommands, kExitIds>();
 inline constexpr auto kEntranceMenu = ChoiceMenu<kEntranceCommands, kEntranceIds>();
+inline constexpr auto kDifficultyMenu = [] {
+    std::array<MenuItem, std::size(kDifficultyCommands)> items{};
+    for (std::size_t k = 0; k < items.size(); ++k)
+        items[k] = {kDifficultyIds.Id(k), kDifficultyCommands[k].menuText};
+    return items;
+}();
 
 // View > Colour Map: radio items, the map chosen checked.
 inline constexpr MenuItem kColourMapMenu[] = {
@@ -442,6 +475,7 @@ inline constexpr MenuItem kGenerateMenu[] = {
     {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "R&oute"), nullptr, kRouteMenu},
     {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "&Exit"), nullptr, kExitMenu},
     {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "En&trances"), nullptr, kEntranceMenu},
+    {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "&Difficulty"), nullptr, kDifficultyMenu},
 };
 inline constexpr MenuItem kMazeMenu[] = {
     {ID_MAZE_CLEAR, QT_TRANSLATE_NOOP("Commands", "&Clear")},

@@ -26,6 +26,7 @@ constexpr char kBraidKey[] = "Settings/Braid";
 constexpr char kRouteKey[] = "Settings/Route";
 constexpr char kExitKey[] = "Settings/Exit";
 constexpr char kEntrancesKey[] = "Settings/Entrances";
+constexpr char kDifficultyKey[] = "Settings/Difficulty";
 constexpr char kWebPageKey[] = "Settings/WebPageUrl";
 constexpr char kContactKey[] = "Settings/ContactEmail";
 constexpr char kBestTimesArray[] = "BestTimes";
@@ -177,6 +178,15 @@ int EntrancesSetting() {
 
 void SetEntrancesSetting(int entrances) {
     setValue(kEntrancesKey, entrances);
+}
+
+DifficultyLevel DifficultySetting() {
+    const QString name = ProgramSettings().value(key(kDifficultyKey)).toString();
+    return DifficultyLevelNamed(name.toStdString()).value_or(DifficultyLevel::Any);
+}
+
+void SetDifficultySetting(DifficultyLevel level) {
+    setValue(kDifficultyKey, QString::fromUtf8(DifficultyLevelName(level)));
 }
 
 int PreviewPagesSetting() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "carving.h"
+#include "difficulty.h"
 #include "mazeroute.h"
 #include "mazestyle.h"
 
@@ -52,6 +53,10 @@ ExitPlace ExitSetting();
 void SetExitSetting(ExitPlace exit);
 int EntrancesSetting();
 void SetEntrancesSetting(int entrances);
+// The level that Generate > Difficulty chose, "Settings/Difficulty" (a level's name; any when
+// it names none).
+DifficultyLevel DifficultySetting();
+void SetDifficultySetting(DifficultyLevel level);
 
 // The pages Print Preview last showed side by side, "Settings/PreviewPages"; 0 when not set.
 int PreviewPagesSetting();

@@ -170,6 +170,12 @@ void CZelView::NewMazeAsChosen() {
         NewMaze(m_id.cellRings);
 }
 
+void CZelView::OnGenerateDifficulty(DifficultyLevel level) {
+    m_choice.ChooseDifficulty(level);
+    if (m_display.m_bShown)
+        NewMaze(m_id.cellRings);
+}
+
 void CZelView::OnMazeStatistics() {
     if (m_display.m_bShown)
         ShowStatistics(window(), m_maze, Id());

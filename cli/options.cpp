@@ -203,6 +203,14 @@ const std::vector<Option>& optionTable() {
               &CommandLineOptions::exit),
         wholeNumber("--entrances", "entrances", MIN_ENTRANCES, MAX_ENTRANCES,
                     &CommandLineOptions::entrances),
+        {"--difficulty", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             o.difficulty = DifficultyLevelNamed(v);
+             if (!o.difficulty || *o.difficulty == DifficultyLevel::Any)
+                 return "invalid difficulty " + Quoted(v) + ": give easy, medium or hard";
+             return std::string();
+         }},
+        flag("--ramp", &CommandLineOptions::ramp),
         {"--laser",
          false,
          [](CommandLineOptions& o, const std::string& v) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "carving.h"
+#include "difficulty.h"
 #include "lasersvg.h"
 #include "mazedrawing.h"
 #include "mazename.h"
@@ -79,6 +80,8 @@ struct CommandLineOptions {
     std::optional<double> wall;       // the walls' width of a model or laser file, mm (--wall)
     std::optional<double> hole;       // a key ring's hole through a model's rim, mm (--hole)
     bool parts = false;               // a model in parts to print in several colours
+    std::optional<DifficultyLevel> difficulty; // how hard each maze is (--difficulty)
+    bool ramp = false; // a worksheet's mazes ordered from easy to hard (--ramp)
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }
@@ -108,6 +111,9 @@ struct CommandLineOptions {
                 exit.value_or(ExitPlace::Top),
                 entrances.value_or(1)};
     }
+
+    // How each maze is chosen among the seeds from the first on: --difficulty and --ramp.
+    MazeSelection Selection() const { return {difficulty.value_or(DifficultyLevel::Any), ramp}; }
 
     // Several mazes as JSON Lines: --count with --json, without --export, --answers or
     // --format.

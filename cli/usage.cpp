@@ -49,9 +49,9 @@ std::string UsageText() {
         "                --export FILE.pdf|DIR [--format {formats|}]\n"
         "       gyrelith --size N|--rings R [--seed S] [--count K] --json FILE\n"
         "Every form but the first also takes [--braid P],\n"
-        "                [--style {style|}],\n"
-        "                [--route out|in|across] [--exit top|farthest]\n"
-        "                and [--entrances N]\n"
+        "                [--style {style|}], [--difficulty easy|medium|hard],\n"
+        "                [--route out|in|across] [--exit top|farthest] and\n"
+        "                [--entrances N], and the forms of several mazes [--ramp]\n"
         "Draws round mazes to print and solve. Without options it opens the window.\n"
         "\n"
         "  --size N      maze size, {sizes}\n"
@@ -64,7 +64,17 @@ std::string UsageText() {
         "                {styles}\n"
         "  --braid P     open a wall at P % of the dead ends, {braids} (default 0),\n"
         "                which makes loops and at 100 leaves no dead end; the\n"
-        "                solution is then a shortest route; named N-S-braidP\n"        "  --route R     where the route runs: out of the centre to a gap in the\n"
+        "                solution is then a shortest route; named N-S-braidP\n"
+        "  --difficulty LEVEL\n"
+        "                easy, medium or hard: of the {candidates} mazes with the seeds S to\n"
+        "                S+{last candidate}, the one whose difficulty score is nearest the\n"
+        "                10th, 50th or 90th percentile of theirs, named by its own\n"
+        "                seed; with --count each maze is chosen so among {candidates} seeds of\n"
+        "                its own (S+{candidates}k to S+{candidates}k+{last candidate} for the k-th from 0)\n"
+        "  --ramp        order the mazes of a worksheet or directory from easy to\n"
+        "                hard, each chosen as --difficulty does with a percentile\n"
+        "                rising from the 10th for the first to the 90th for the last\n"
+        "  --route R     where the route runs: out of the centre to a gap in the\n"
         "                outer wall (out, the default), in from a gap to the\n"
         "                centre (in), or across from one gap to another with the\n"
         "                centre closed (across); named N-S-in, N-S-across\n"
@@ -164,10 +174,11 @@ std::string UsageText() {
         "  --format F    format of the files in a directory: bmp (default), png, svg\n"
         "                or pdf\n"
         "  --json FILE   write the maze and its solution as JSON to FILE (- for\n"
-        "                standard output); with --style, --braid, --route, --exit\n"
-        "                or --entrances, or several mazes, also its style, braid\n"
-        "                and stats; with a route, exit or entrances other than\n"
-        "                the defaults also its route, start, goal and openings\n"
+        "                standard output); with --style, --braid, --difficulty,\n"
+        "                --route, --exit or --entrances, or several mazes, also its\n"
+        "                style, braid and stats with its difficulty; with a route,\n"
+        "                exit or entrances other than the defaults also its route,\n"
+        "                start, goal and openings\n"
         "  -h, --help    show this help and exit\n"
         "  --version     show the version and exit\n"
         "Words such as colour, thick, png or a4 may be given in any case, and a length\n"
@@ -202,6 +213,8 @@ std::string UsageText() {
         {"{styles}", StyleChoices(", ", " or ", true)},
         {"{style|}", StyleChoices("|", "|")},
         {"{braids}", range(MIN_BRAID, MAX_BRAID)},
+        {"{candidates}", NumberText(DIFFICULTY_CANDIDATES)},
+        {"{last candidate}", NumberText(DIFFICULTY_CANDIDATES - 1)},
         {"{per-page|}", PerPageChoices("|", "|")},
         {"{per-page default}", PerPageChoices(", ", " or ", WorksheetPlan().perPage)},
         {"{name line}", SheetLayout::NAME_LINE},

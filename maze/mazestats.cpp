@@ -95,5 +95,6 @@ MazeStats MeasureMaze(const CMaze& maze) {
             ++stats.routeForks;
     }
     stats.longestRoute = diameter(maze, stats.loops == 0) + 1;
+    stats.difficulty = MeasureDifficulty(maze);
     return stats;
 }
