@@ -158,7 +158,8 @@ BENCHMARK(BM_PeakMemory)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMill
 // Generate and Solve with the route's ends placed otherwise, per carvable cell, on mazes of 20
 // and 300 rings: 0 out to the top (the default), 1 in from the farthest gap, 2 across between
 // the two farthest gaps, 3 out with four entrances, 4 in from the farthest of three entrances
-// with braid 50. Goal: each within three times the default's time a cell.
+// with braid 50. Goal: without entrances each within twice the default's time a cell; with
+// them, whose parts are split off and joined again, within five times.
 static void BM_Route(benchmark::State& state) {
     const MazeId routes[] = {
         {0, 0},
