@@ -103,6 +103,10 @@ void FileCommands::OnFileExport() {
         ExportModel(path, *row.model);
         return;
     }
+    if (row.machine) {
+        ExportForMachine(path, row);
+        return;
+    }
 
     QString error;
     bool written = false;
@@ -141,6 +145,35 @@ void FileCommands::ExportModel(const QString& path, ModelFormat format) {
         ShowMessage(parent, QMessageBox::Warning,
                     tr("The model could not be exported to %1.\n\n%2")
                         .arg(Quoted(QDir::toNativeSeparators(path)), error));
+    }
+}
+
+void FileCommands::ExportForMachine(const QString& path, const OutputRow& row) {
+    QWidget* parent = m_pView->window();
+    OutputJob job;
+    job.path = FilePath(path);
+    job.maze = &m_shown.Maze();
+    job.id = m_shown.Id();
+    job.solution = m_shown.Shown().lastStep >= 0;
+    job.output.paper = LocalePaperSize();
+    job.output.style = m_shown.Style();
+    job.output.style.distanceColours.reset();
+    if (row.check) {
+        if (QString why = row.check(job); !why.isEmpty()) {
+            why[0] = why[0].toUpper();
+            ShowMessage(parent, QMessageBox::Warning, why + QLatin1Char('.'));
+            return;
+        }
+    }
+    ExportResult result;
+    {
+        const WaitCursor wait;
+        result = row.write(job);
+    }
+    if (!result.ok) {
+        ShowMessage(parent, QMessageBox::Warning,
+                    tr("The drawing could not be exported to %1.\n\n%2")
+                        .arg(Quoted(QDir::toNativeSeparators(path)), result.error));
     }
 }
 

@@ -9,6 +9,7 @@
 
 class PrintSession;
 class QWidget;
+struct OutputRow;
 class ShownMaze;
 struct WorksheetPlan;
 
@@ -56,6 +57,9 @@ signals:
 private:
     // Writes the shown maze's model to path at the command line's default size, or says why not.
     void ExportModel(const QString& path, ModelFormat format);
+    // Writes the shown maze as the row's file for a plotter or a laser, for the row's own
+    // machine, on the locale's paper (a laser's piece alone), or says why not.
+    void ExportForMachine(const QString& path, const OutputRow& row);
 
     QWidget* m_pView;
     ShownMaze& m_shown;

@@ -219,6 +219,11 @@ const std::vector<Option>& optionTable() {
                     &CommandLineOptions::base),
         millimetres("--wall-height", "wall height", ModelSize::MIN_WALL_HEIGHT,
                     ModelSize::MAX_WALL_HEIGHT, &CommandLineOptions::wallHeight),
+        named("--machine", "machine", WordList(MachineWords()), &MachineNamed,
+              &CommandLineOptions::machine),
+        fileName(
+            "--machine-file", [](CommandLineOptions& o) -> std::string& { return o.machineFile; },
+            "--machine-file needs a file name"),
         millimetres("--overlap", "overlap", PosterPlan::MIN_OVERLAP, PosterPlan::MAX_OVERLAP,
                     &CommandLineOptions::overlap),
     };
@@ -302,8 +307,11 @@ ExportTarget ExportTargetNamed(const std::string& path, std::optional<PictureFor
         target.directory
             ? format.value_or(PictureFormat::Bmp)
             : PictureFormatOfFileName(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!target.directory)
-        target.model = ModelFormatOfFileName(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!target.directory) {
+        const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+        target.model = ModelFormatOfFileName(name);
+        target.machine = MachineFormatOfFileName(name);
+    }
     return target;
 }
 

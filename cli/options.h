@@ -2,6 +2,8 @@
 
 #include "carving.h"
 #include "lasersvg.h"
+#include "machineformat.h"
+#include "machineprofile.h"
 #include "mazedrawing.h"
 #include "mazename.h"
 #include "mazesize.h"
@@ -34,7 +36,8 @@ struct ExportTarget {
     std::string path; // as given, empty without --export
     bool directory = false;
     std::optional<PictureFormat> format;
-    std::optional<ModelFormat> model; // a file named .stl or .3mf: a printable model
+    std::optional<ModelFormat> model;     // a file named .stl or .3mf: a printable model
+    std::optional<MachineFormat> machine; // a file named .gcode, .nc or .dxf
 
     bool IsFile() const { return !path.empty() && !directory; }
 };
@@ -73,6 +76,8 @@ struct CommandLineOptions {
     std::optional<double> diameter;   // of a printed model or a laser's piece, mm (--diameter)
     std::optional<double> base;       // of a printed model's disc, millimetres (--base)
     std::optional<double> wallHeight; // of a printed model's walls, millimetres (--wall-height)
+    std::optional<Machine> machine;   // the machine that G-code drives (--machine)
+    std::string machineFile;          // a file of settings for it (--machine-file)
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }

@@ -945,6 +945,22 @@ Grau</translation>
         <translation>3MF-Modell für den 3D-Druck (*.3mf)</translation>
     </message>
     <message>
+        <source>G-code for pen plotters (*.gcode)</source>
+        <translation>G-Code für Stiftplotter (*.gcode)</translation>
+    </message>
+    <message>
+        <source>DXF drawing for laser cutters (*.dxf)</source>
+        <translation>DXF-Zeichnung für Laserschneider (*.dxf)</translation>
+    </message>
+    <message>
+        <source>The drawing could not be exported to %1.
+
+%2</source>
+        <translation>Die Zeichnung konnte nicht nach %1 exportiert werden.
+
+%2</translation>
+    </message>
+    <message>
         <source>The model could not be exported to %1.
 
 %2</source>

@@ -945,6 +945,22 @@ Gris</translation>
         <translation>Modelo 3MF para impresión 3D (*.3mf)</translation>
     </message>
     <message>
+        <source>G-code for pen plotters (*.gcode)</source>
+        <translation>G-code para plóteres de plumilla (*.gcode)</translation>
+    </message>
+    <message>
+        <source>DXF drawing for laser cutters (*.dxf)</source>
+        <translation>Dibujo DXF para cortadoras láser (*.dxf)</translation>
+    </message>
+    <message>
+        <source>The drawing could not be exported to %1.
+
+%2</source>
+        <translation>El dibujo no se pudo exportar a %1.
+
+%2</translation>
+    </message>
+    <message>
         <source>The model could not be exported to %1.
 
 %2</source>

@@ -945,6 +945,22 @@ Gris</translation>
         <translation>Modèle 3MF pour impression 3D (*.3mf)</translation>
     </message>
     <message>
+        <source>G-code for pen plotters (*.gcode)</source>
+        <translation>G-code pour traceurs à stylo (*.gcode)</translation>
+    </message>
+    <message>
+        <source>DXF drawing for laser cutters (*.dxf)</source>
+        <translation>Dessin DXF pour découpeuses laser (*.dxf)</translation>
+    </message>
+    <message>
+        <source>The drawing could not be exported to %1.
+
+%2</source>
+        <translation>Le dessin n&apos;a pas pu être exporté vers %1.
+
+%2</translation>
+    </message>
+    <message>
         <source>The model could not be exported to %1.
 
 %2</source>
