@@ -103,8 +103,8 @@ void FileCommands::OnFileExport() {
         ExportModel(path, *row.model);
         return;
     }
-    if (row.machine) {
-        ExportForMachine(path, row);
+    if (!row.picture) {
+        ExportFile(path, row);
         return;
     }
 
@@ -148,7 +148,7 @@ void FileCommands::ExportModel(const QString& path, ModelFormat format) {
     }
 }
 
-void FileCommands::ExportForMachine(const QString& path, const OutputRow& row) {
+void FileCommands::ExportFile(const QString& path, const OutputRow& row) {
     QWidget* parent = m_pView->window();
     OutputJob job;
     job.path = FilePath(path);
@@ -157,7 +157,8 @@ void FileCommands::ExportForMachine(const QString& path, const OutputRow& row) {
     job.solution = m_shown.Shown().lastStep >= 0;
     job.output.paper = LocalePaperSize();
     job.output.style = m_shown.Style();
-    job.output.style.distanceColours.reset();
+    if (!row.Takes(TakesColours))
+        job.output.style.distanceColours.reset();
     if (row.check) {
         if (QString why = row.check(job); !why.isEmpty()) {
             why[0] = why[0].toUpper();
@@ -172,7 +173,7 @@ void FileCommands::ExportForMachine(const QString& path, const OutputRow& row) {
     }
     if (!result.ok) {
         ShowMessage(parent, QMessageBox::Warning,
-                    tr("The drawing could not be exported to %1.\n\n%2")
+                    tr("The file could not be exported to %1.\n\n%2")
                         .arg(Quoted(QDir::toNativeSeparators(path)), result.error));
     }
 }

@@ -7,9 +7,10 @@
 
 #include <memory>
 
+struct OutputRow;
+
 class PrintSession;
 class QWidget;
-struct OutputRow;
 class ShownMaze;
 struct WorksheetPlan;
 
@@ -57,9 +58,10 @@ signals:
 private:
     // Writes the shown maze's model to path at the command line's default size, or says why not.
     void ExportModel(const QString& path, ModelFormat format);
-    // Writes the shown maze as the row's file for a plotter or a laser, for the row's own
-    // machine, on the locale's paper (a laser's piece alone), or says why not.
-    void ExportForMachine(const QString& path, const OutputRow& row);
+    // Writes the shown maze as the row writes it (a kind that is neither picture nor model),
+    // for the row's own machine and on the locale's paper where it takes them, or says why the
+    // row's check refuses it.
+    void ExportFile(const QString& path, const OutputRow& row);
 
     QWidget* m_pView;
     ShownMaze& m_shown;

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -89,13 +91,34 @@ const OutputRow& plainRow(PictureFormat format) {
 }
 
 // The row that a file's name alone gives.
+// Whether path ends in ".extension", in any case.
+bool endsInExtension(const std::string& path, const char* extension) {
+    const std::size_t n = std::strlen(extension);
+    if (path.size() <= n + 1 || path[path.size() - n - 1] != '.')
+        return false;
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = path[path.size() - n + i];
+        if (std::tolower(static_cast<unsigned char>(c)) != extension[i])
+            return false;
+    }
+    return true;
+}
+
+// The row that writes one maze into a file named as o's: a picture or model by its format, any
+// other kind (one with neither, asked for by no option of its own) by its extension.
 const OutputRow* rowOfFile(Options o) {
+    if (!o.target.IsFile())
+        return nullptr;
     for (const OutputRow& row : OutputRows()) {
         if (o.target.machine && row.machine == o.target.machine)
             return &row;
         const bool picture = o.target.format && row.picture == o.target.format;
         const bool model = o.target.model && row.model == o.target.model;
         if ((picture && &row == &plainRow(*o.target.format)) || model)
+            return &row;
+    }
+    for (const OutputRow& row : OutputRows()) {
+        if (row.ByExtension() && endsInExtension(o.target.path, row.extension))
             return &row;
     }
     return nullptr;
@@ -281,7 +304,7 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
             return refuse(wanted + ", not files in a directory");
         return refuse(wanted + ", not " + Quoted(o.target.path));
     }
-    if (o.target.IsFile() && !o.target.format && !o.target.model && !o.target.machine)
+    if (o.target.IsFile() && !o.target.format && !o.target.model && !rowOfFile(o))
         return refuse("cannot tell the picture format of " + Quoted(o.target.path) +
                       ": give a name ending in " + WordList(FileExtensionWords()));
     if (row && row->kind == OutputKind::Worksheet && o.target.format != PictureFormat::Pdf)

@@ -5,6 +5,7 @@
 #include "machineformat.h"
 #include "machineprofile.h"
 #include "modelfile.h"
+#include "outputkinds.h"
 #include "paper.h"
 #include "paperwords.h"
 #include "sheetlayout.h"
@@ -53,6 +54,10 @@ std::vector<std::string> FileExtensionWords() {
         words.push_back(std::string(".") + model.word);
     for (const MachineFormatWord& machine : MACHINE_FORMAT_WORDS)
         words.push_back(std::string(".") + machine.word);
+    for (const OutputRow& row : OutputRows()) {
+        if (row.ByExtension())
+            words.push_back(std::string(".") + row.extension);
+    }
     return words;
 }
 

@@ -6,6 +6,7 @@
 #include "mazetitle.h"
 #include "modelfineness.h"
 #include "plottersvg.h"
+#include "webpage.h"
 
 #include <array>
 
@@ -125,13 +126,18 @@ ExportResult writeThreeMf(const OutputJob& job) {
     return writeModel(job, ModelFormat::ThreeMf);
 }
 
+ExportResult writeWebPage(const OutputJob& job) {
+    return writeBytes(job, WebPageBytes(*job.maze, job.id, job.output.style),
+                      QStringLiteral("the web page could not be made"));
+}
+
 constexpr unsigned kPicture = TakesPens | TakesColours | TakesSolution | TakesJson;
 constexpr unsigned kModel = TakesPens | TakesModelSize | TakesDiameter | TakesJson;
 constexpr unsigned kPlotter = TakesPage | TakesSolution | TakesJson;
 constexpr unsigned kLaser =
     TakesPens | TakesPage | TakesMargin | TakesDiameter | TakesSolution | TakesJson;
 
-constexpr std::array<OutputRow, 17> kRows = {{
+constexpr std::array<OutputRow, 18> kRows = {{
     {OutputKind::Bmp, "BMP picture", "BMP pictures", nullptr, nullptr, "bmp", PictureFormat::Bmp,
      std::nullopt, kPicture | TakesPixels, nullptr, writePicture},
     {OutputKind::Png, "PNG picture", "PNG pictures", nullptr,
@@ -175,6 +181,9 @@ constexpr std::array<OutputRow, 17> kRows = {{
     {OutputKind::ThreeMf, "3MF model", "3D models", nullptr,
      QT_TRANSLATE_NOOP("FileCommands", "3MF model to 3D-print (*.3mf)"), "3mf", std::nullopt,
      ModelFormat::ThreeMf, kModel, CheckModelFineness, writeThreeMf},
+    {OutputKind::WebPage, "web page", "web pages", nullptr,
+     QT_TRANSLATE_NOOP("FileCommands", "Web page to play in a browser (*.html)"), "html",
+     std::nullopt, std::nullopt, TakesPens | TakesJson, nullptr, writeWebPage},
     {OutputKind::Json, "JSON", "JSON", "--json", nullptr, "json", std::nullopt, std::nullopt,
      TakesSolution, nullptr, nullptr},
     {OutputKind::JsonLines, "JSON Lines", "JSON Lines", "--json", nullptr, "jsonl", std::nullopt,

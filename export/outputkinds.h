@@ -37,6 +37,7 @@ enum class OutputKind {
     PlotterDxf, // the plotter drawing's strokes
     Stl,
     ThreeMf,
+    WebPage,
     Json,
     JsonLines,
 };
@@ -104,6 +105,11 @@ struct OutputRow {
     std::optional<MachineFormat> machine = std::nullopt;
 
     bool Takes(OutputTakes what) const { return (takes & what) != 0; }
+    // Whether a file's extension alone picks this row: one maze written by the row itself,
+    // neither a picture nor a model (those go by their formats), asked for by no option.
+    bool ByExtension() const {
+        return !picture && !model && !option && write && extension && !Takes(TakesSeveral);
+    }
 };
 
 // The rows in the order every list of outputs gives them.

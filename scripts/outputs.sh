@@ -114,6 +114,11 @@ for fmt in stl 3mf; do
   add "model-r60.$fmt --rings 60 --seed 4 --diameter 400 --base 3 --wall-height 8 --export @.$fmt"
   add "model-prim.$fmt --rings 12 --seed 77 --style prim --braid 50 --export @.$fmt"
 done
+# Web pages.
+add "web-s5.html --size 5 --seed 3 --export @.html"
+add "web-s9-black.html --size 9 --seed 7 --ink black --line thick --export @.html"
+add "web-prim.html --rings 12 --seed 77 --style prim --braid 50 --export @.html"
+add "web-r100.html --rings 100 --seed 4 --export @.html"
 # Texts: help, version, and refusals (stdout, stderr, status).
 texts=(
   "--help" "-h" "--version" "--size" "--size 0 --json -" "--size 10 --json -" "--size five --json -"
@@ -138,6 +143,7 @@ texts=(
   "--size 3 --count 1000001 --json -" "--size 3 --diameter 120mm --export m.stl" "--size 3 --page a3 --export p.stl"
   "--size 3 --machine lathe --export m.gcode" "--size 3 --machine laser --export m.dxf"
   "--size 3 --plotter --laser --export m.gcode" "--size 3 --margin 5 --export m.gcode"
+  "--size 3 --solution --export w.html" "--size 3 --pixels 300 --export w.html" "--size 3 --count 2 --export w.html"
 )
 printf '%s\n' "${texts[@]}" > "$out/texts.list"
 run_one() {

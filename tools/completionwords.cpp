@@ -4,6 +4,7 @@
 
 #include "formatwords.h"
 #include "modelfile.h"
+#include "outputkinds.h"
 #include "paperwords.h"
 
 #include <cstdio>
@@ -30,6 +31,16 @@ void replaceAll(std::string& text, std::string_view name, const std::string& val
         text.replace(at, name.size(), value);
 }
 
+// "|html": the extensions of the other files that --export writes.
+std::string otherFiles() {
+    std::string text;
+    for (const OutputRow& row : OutputRows()) {
+        if (row.ByExtension())
+            text += std::string("|") + row.extension;
+    }
+    return text;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -47,7 +58,7 @@ int main(int argc, char* argv[]) {
     std::string completion = text.str();
     replaceAll(completion, "@PAPER_WORDS@", joined(PAPER_WORDS, " "));
     replaceAll(completion, "@FORMAT_WORDS@",
-               joined(FORMAT_WORDS, "|") + "|" + joined(MODEL_FORMAT_WORDS, "|"));
+               joined(FORMAT_WORDS, "|") + "|" + joined(MODEL_FORMAT_WORDS, "|") + otherFiles());
     std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
     out << completion;
     out.close();

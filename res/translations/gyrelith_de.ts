@@ -953,10 +953,14 @@ Grau</translation>
         <translation>DXF-Zeichnung für Laserschneider (*.dxf)</translation>
     </message>
     <message>
-        <source>The drawing could not be exported to %1.
+        <source>Web page to play in a browser (*.html)</source>
+        <translation>Webseite zum Spielen im Browser (*.html)</translation>
+    </message>
+    <message>
+        <source>The file could not be exported to %1.
 
 %2</source>
-        <translation>Die Zeichnung konnte nicht nach %1 exportiert werden.
+        <translation>Die Datei ließ sich nicht nach %1 exportieren.
 
 %2</translation>
     </message>

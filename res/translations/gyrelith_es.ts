@@ -953,10 +953,14 @@ Gris</translation>
         <translation>Dibujo DXF para cortadoras láser (*.dxf)</translation>
     </message>
     <message>
-        <source>The drawing could not be exported to %1.
+        <source>Web page to play in a browser (*.html)</source>
+        <translation>Página web para jugar en un navegador (*.html)</translation>
+    </message>
+    <message>
+        <source>The file could not be exported to %1.
 
 %2</source>
-        <translation>El dibujo no se pudo exportar a %1.
+        <translation>No se pudo exportar el archivo a %1.
 
 %2</translation>
     </message>

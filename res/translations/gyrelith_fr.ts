@@ -953,10 +953,14 @@ Gris</translation>
         <translation>Dessin DXF pour découpeuses laser (*.dxf)</translation>
     </message>
     <message>
-        <source>The drawing could not be exported to %1.
+        <source>Web page to play in a browser (*.html)</source>
+        <translation>Page web à jouer dans un navigateur (*.html)</translation>
+    </message>
+    <message>
+        <source>The file could not be exported to %1.
 
 %2</source>
-        <translation>Le dessin n&apos;a pas pu être exporté vers %1.
+        <translation>Le fichier n’a pas pu être exporté vers %1.
 
 %2</translation>
     </message>

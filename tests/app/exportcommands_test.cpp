@@ -67,8 +67,8 @@ class ExportCommandsTest : public WindowFilesTest {};
 } // namespace
 
 // The window's Export writes the file that --export writes for the same maze: byte for byte
-// for PNG, SVG, the printable models, G-code and DXF, and the same page for PDF, whose file
-// holds the time it was made.
+// for PNG, SVG, the printable models, G-code, DXF and the web page, and the same page for PDF,
+// whose file holds the time it was made.
 TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
     const struct {
         const char* filter;
@@ -85,6 +85,7 @@ TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
         {"3MF model to 3D-print (*.3mf)", "model.3mf", "model.3mf", false, false},
         {"G-code for pen plotters (*.gcode)", "plot", "plot.gcode", true, false},
         {"DXF drawing for laser cutters (*.dxf)", "cut.dxf", "cut.dxf", true, true},
+        {"Web page to play in a browser (*.html)", "play", "play.html", false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);

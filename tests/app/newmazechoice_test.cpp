@@ -72,6 +72,9 @@ TEST(NewMazeChoice, ChoicesMakeTheIdsAndAreKeptForTheNextStart) {
         }
     }
     // Written as the settings name them, which earlier starts read too.
+    NewMazeChoice last;
+    last.ChooseStyle(Carving::Wilson);
+    last.ChooseBraid(MAX_BRAID);
     ProgramSettings().sync();
     QFile file(configFolder() + QStringLiteral("/Quillfern/Zel213.conf"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));

@@ -2,6 +2,7 @@
 #include "machineformat.h"
 #include "machineprofile.h"
 #include "modelfile.h"
+#include "outputkinds.h"
 #include "paper.h"
 #include "paperwords.h"
 #include "runcommandline.h"
@@ -193,12 +194,17 @@ TEST(Words, EveryWordOfATableIsTakenOfferedAndListed) {
                 << table.option << ' ' << bar;
         }
     }
-    // --export names the extensions of every format, pictures', models' and then machines'.
+    // --export names the extensions of every format, pictures', models', machines' and then the
+    // other files'.
     std::vector<std::string> extensions = wordsOf(FORMAT_WORDS, ".");
     for (const std::string& model : wordsOf(MODEL_FORMAT_WORDS, "."))
         extensions.push_back(model);
     for (const std::string& machine : wordsOf(MACHINE_FORMAT_WORDS, "."))
         extensions.push_back(machine);
+    for (const OutputRow& row : OutputRows()) {
+        if (row.ByExtension())
+            extensions.push_back(std::string(".") + row.extension);
+    }
     EXPECT_TRUE(namesInOrder(helpParagraph(help, "--export FILE"), extensions));
     EXPECT_TRUE(namesInOrder(manualEntry("--export \" FILE\""), wordsOf(FORMAT_WORDS, ".")));
     const RunResult unknown = run({"--size", "1", "--export", "maze.gif"});
