@@ -126,6 +126,9 @@ const OutputRow* rowOfFile(Options o) {
 
 // What the output takes: a directory also takes what its files' format does.
 bool takes(Options o, const OutputRow& row, OutputTakes what) {
+    // A model in parts carries the solution as a part of its own.
+    if (what == TakesSolution && o.parts && row.Takes(TakesParts))
+        return true;
     if (row.kind == OutputKind::Directory && o.target.format &&
         plainRow(*o.target.format).Takes(what) && (what == TakesPage || what == TakesPixels))
         return true;
@@ -206,6 +209,11 @@ const std::vector<OptionUse>& optionUses() {
          ""},
         {[](Options o) { return o.base || o.wallHeight; }, "--base and --wall-height",
          TakesModelSize, "shape", ""},
+        {[](Options o) { return o.hole.has_value(); }, "--hole", TakesModelSize,
+         "makes a hole for a key ring in", "in"},
+        {[](Options o) { return o.parts; }, "--parts", TakesParts, "makes parts of", "of"},
+        {[](Options o) { return o.wall.has_value(); }, "--wall", TakesWall,
+         "sets the walls' width of", "of"},
         {[](Options o) { return o.machine || !o.machineFile.empty(); },
          "--machine and --machine-file", TakesMachine, "set the machine of", "of"},
         {[](Options o) { return o.ink || o.line; }, "--ink and --line", TakesPens,
@@ -239,6 +247,8 @@ std::string adviceFor(const OptionUse& use, const OutputRow& row) {
         return std::string("; give ") + only->option + " with it";
     if (use.what == TakesSolution && row.Takes(TakesAnswers))
         return "; for several mazes give --answers";
+    if (use.what == TakesSolution && row.Takes(TakesParts))
+        return "; with --parts a 3D model carries it as a part of its own";
     return {};
 }
 
@@ -322,6 +332,11 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
                       outputsTaking(use.what, use.many) + ", not " + use.preposition +
                       (*use.preposition ? " " : "") + named(o, *row) + adviceFor(use, *row));
     }
+    if (o.wall && o.line)
+        return refuse("--wall and --line both give the walls' width: give one of them");
+    if (o.wall && row && row->kind == OutputKind::Laser && o.laser != LaserCut::Outline)
+        return refuse("--wall sets the width of the walls that --laser outline cuts out; "
+                      "--laser score scores them as lines");
     if (o.palette && o.colour != CellColouring::Distance)
         return refuse(
             "--palette picks the colours of --colour distance: give --colour distance with it");

@@ -72,6 +72,8 @@ OutputJob jobOf(const CommandLineOptions& options, std::uint32_t seed, const Out
         job.laser.bed = options.page->size(QPageSize::Millimeter);
     job.model = options.Model();
     job.diameterAsked = options.diameter.has_value();
+    job.parts = options.parts;
+    job.laser.wall = options.wall;
     return job;
 }
 
@@ -167,12 +169,23 @@ std::optional<CommandPlan> PlanCommandLine(const CommandLineOptions& options, st
         }
     }
     if (plan.row) {
-        auto refused = plan.row->kind == OutputKind::Directory
-                           ? cannotWriteInto(options.target.path)
-                           : cannotWrite(options.target.path);
-        if (refused) {
-            refusal = std::move(*refused);
-            return std::nullopt;
+        std::vector<std::string> files{options.target.path};
+        // STL in parts: a file a part beside the one named.
+        if (plan.job.parts && plan.row->model == ModelFormat::Stl) {
+            files.clear();
+            for (const char* part : {FLOOR_PART, WALLS_PART, ROUTE_PART}) {
+                if (part != ROUTE_PART || options.solution)
+                    files.push_back(
+                        PartFileName(plan.job.path, QLatin1String(part)).Native().toStdString());
+            }
+        }
+        for (const std::string& file : files) {
+            auto refused =
+                plan.row->kind == OutputKind::Directory ? cannotWriteInto(file) : cannotWrite(file);
+            if (refused) {
+                refusal = std::move(*refused);
+                return std::nullopt;
+            }
         }
     }
 

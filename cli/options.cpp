@@ -219,6 +219,11 @@ const std::vector<Option>& optionTable() {
                     &CommandLineOptions::base),
         millimetres("--wall-height", "wall height", ModelSize::MIN_WALL_HEIGHT,
                     ModelSize::MAX_WALL_HEIGHT, &CommandLineOptions::wallHeight),
+        millimetres("--wall", "wall", ModelSize::MIN_GIVEN_WALL, ModelSize::MAX_GIVEN_WALL,
+                    &CommandLineOptions::wall),
+        millimetres("--hole", "hole", ModelSize::MIN_HOLE, ModelSize::MAX_HOLE,
+                    &CommandLineOptions::hole),
+        flag("--parts", &CommandLineOptions::parts),
         named("--machine", "machine", WordList(MachineWords()), &MachineNamed,
               &CommandLineOptions::machine),
         fileName(

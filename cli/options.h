@@ -76,6 +76,9 @@ struct CommandLineOptions {
     std::optional<double> diameter;   // of a printed model or a laser's piece, mm (--diameter)
     std::optional<double> base;       // of a printed model's disc, millimetres (--base)
     std::optional<double> wallHeight; // of a printed model's walls, millimetres (--wall-height)
+    std::optional<double> wall;       // the walls' width of a model or laser file, mm (--wall)
+    std::optional<double> hole;       // a key ring's hole through a model's rim, mm (--hole)
+    bool parts = false;               // a model in parts to print in several colours
     std::optional<Machine> machine;   // the machine that G-code drives (--machine)
     std::string machineFile;          // a file of settings for it (--machine-file)
 
@@ -84,12 +87,15 @@ struct CommandLineOptions {
     // The side of bitmap and PNG pictures: --pixels, or one pixel a unit of the classic square.
     int Pixels() const { return pixels > 0 ? pixels : CLASSIC_SIDE; }
 
-    // The shape of a printed model: --diameter, --base and --wall-height or their defaults.
+    // The shape of a printed model: --diameter, --base, --wall-height or their defaults, and
+    // --wall and --hole.
     ModelSize Model() const {
         ModelSize size;
         size.diameter = diameter.value_or(size.diameter);
         size.base = base.value_or(size.base);
         size.wallHeight = wallHeight.value_or(size.wallHeight);
+        size.wall = wall;
+        size.hole = hole;
         return size;
     }
 

@@ -30,15 +30,17 @@ std::string UsageText() {
         "                --export FILE.svg\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --laser [score|outline]\n"
         "                [--margin MM] [--page PAPER] [--diameter MM]\n"
-        "                [--narrowest MM] [--line {lines|}] --export FILE.svg\n"
+        "                [--narrowest MM] [--line {lines|}|--wall MM]\n"
+        "                --export FILE.svg\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution]\n"
         "                [--plotter|--laser [score|outline]] [--page PAPER]\n"
         "                [--machine {machines|}] [--machine-file FILE]\n"
         "                [--margin MM] [--diameter MM] [--narrowest MM]\n"
-        "                [--line {lines|}] --export FILE.gcode|FILE.nc|FILE.dxf\n"
+        "                [--line {lines|}|--wall MM]\n"
+        "                --export FILE.gcode|FILE.nc|FILE.dxf\n"
         "       gyrelith --size N|--rings R [--seed S] [--diameter MM] [--base MM]\n"
-        "                [--wall-height MM] [--line thin|normal|thick]\n"
-        "                --export FILE.stl|FILE.3mf\n"
+        "                [--wall-height MM] [--line thin|normal|thick|--wall MM]\n"
+        "                [--hole MM] [--parts [--solution]] --export FILE.stl|FILE.3mf\n"
         "       gyrelith --size N|--rings R [--seed S] [--ink {inks|}]\n"
         "                [--line {lines|}] --export FILE.html\n"
         "       gyrelith --size N|--rings R [--seed S] [--solution] --poster SIZE\n"
@@ -125,6 +127,20 @@ std::string UsageText() {
         "  --wall-height MM\n"
         "                how far the model's walls stand on the disc, {heights}\n"
         "                (default {default height})\n"
+        "  --wall MM     the walls' width of a 3D-printed model, or of the walls that\n"
+        "                --laser outline cuts out, {walls}, whatever the maze's size:\n"
+        "                the passages take the rest of each ring (default: as wide\n"
+        "                as --line draws them); too wide for the passages, it is\n"
+        "                refused with the widest that works\n"
+        "  --hole MM     a hole MM across for a key ring through the model's rim\n"
+        "                above the exit, {holes}; the rim widens to take it with\n"
+        "                {hole border} mm of floor round it, and a hole that would cut\n"
+        "                into the maze is refused\n"
+        "  --parts       make the model in parts, to print in two colours: FILE.3mf\n"
+        "                holds the objects floor and walls, placed together; with\n"
+        "                FILE.stl they go to FILE-floor.stl and FILE-walls.stl; with\n"
+        "                --solution a third part, solution, a ridge {ridge} mm high on\n"
+        "                the floor along the route\n"
         "  --poster SIZE print FILE.pdf as a poster of SIZE (a paper name or WxHmm,\n"
         "                as for --page) tiled over sheets of --page: a map page, then\n"
         "                each sheet with its part of the maze, alignment marks and a\n"
@@ -210,6 +226,10 @@ std::string UsageText() {
         {"{default base}", NumberText(ModelSize().base)},
         {"{heights}", range(ModelSize::MIN_WALL_HEIGHT, ModelSize::MAX_WALL_HEIGHT)},
         {"{default height}", NumberText(ModelSize().wallHeight)},
+        {"{walls}", range(ModelSize::MIN_GIVEN_WALL, ModelSize::MAX_GIVEN_WALL)},
+        {"{holes}", range(ModelSize::MIN_HOLE, ModelSize::MAX_HOLE)},
+        {"{hole border}", NumberText(ModelSize::HOLE_BORDER)},
+        {"{ridge}", NumberText(ROUTE_RIDGE_HEIGHT)},
         {"{margins}", range(LaserOptions::MIN_MARGIN, LaserOptions::MAX_MARGIN)},
         {"{default margin}", NumberText(LaserOptions().margin)},
         {"{narrowests}", range(LaserOptions::MIN_NARROWEST, LaserOptions::MAX_NARROWEST)},

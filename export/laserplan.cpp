@@ -31,6 +31,7 @@ struct Walls {
     double pen;       // the walls' width
     double spacing;   // the narrowest distance between two walls' centre lines across a passage
     double outermost; // from the centre to the outer edge of the exit's posts
+    double posts;     // from the centre to the end of the exit's posts' centre lines
 };
 
 Walls wallsOf(const CMaze& maze, const MazeStyle& style) {
@@ -47,8 +48,9 @@ Walls wallsOf(const CMaze& maze, const MazeStyle& style) {
     }
     // The exit's posts reach half a ring beyond the outer wall, and the walls' edges half
     // their width beyond their centre lines.
-    const double outermost = (maze.m_nRings - 1) * ringWidth + ringWidth / 2 + pen / 2;
-    return {pen, spacing, outermost};
+    const double posts = (maze.m_nRings - 1) * ringWidth + ringWidth / 2;
+    const double outermost = posts + pen / 2;
+    return {pen, spacing, outermost, posts};
 }
 
 // Widths compare and print in hundredths of a millimetre: a width is kept down to its
@@ -84,22 +86,35 @@ public:
     Layout(const CMaze& maze, const MazeStyle& style, const LaserOptions& options)
         : m_maze(maze), m_style(style), m_options(options), m_walls(wallsOf(maze, style)) {}
 
+    // From the centre to the outer edge of the exit's posts at scale, in millimetres.
+    double Outermost(double scale) const {
+        return m_options.wall ? m_walls.posts * scale + *m_options.wall / 2
+                              : m_walls.outermost * scale;
+    }
+    // The walls' width in logical units at scale.
+    double Pen(double scale) const {
+        return m_options.wall ? *m_options.wall / scale : m_walls.pen;
+    }
     // The piece's diameter at scale, and the scale of a piece of diameter.
     double Diameter(double scale) const {
-        return 2 * (m_walls.outermost * scale + (scored() ? m_options.margin : 0));
+        return 2 * (Outermost(scale) + (scored() ? m_options.margin : 0));
     }
     double ScaleOf(double diameter) const {
-        return (diameter / 2 - (scored() ? m_options.margin : 0)) / m_walls.outermost;
+        const double radius = diameter / 2 - (scored() ? m_options.margin : 0);
+        return m_options.wall ? (radius - *m_options.wall / 2) / m_walls.posts
+                              : radius / m_walls.outermost;
     }
     // From the centre to the edge of what the file takes: the cut circle, or the sheet kept
     // round the walls' outline.
-    double Reach(double scale) const { return m_walls.outermost * scale + m_options.margin; }
+    double Reach(double scale) const { return Outermost(scale) + m_options.margin; }
 
     // The scale of the maze on a bed without a diameter: as on a printed page of that size,
     // smaller when its reach would pass the bed's printable area.
     double ScaleOnBed(const QSizeF& bed, double margin) const {
         const double room = std::min(bed.width(), bed.height()) / 2 - kPrintableMargin - margin;
-        return std::min(PenPlacementOn(m_maze, bed).scale, room / m_walls.outermost);
+        return std::min(PenPlacementOn(m_maze, bed).scale,
+                        m_options.wall ? (room - *m_options.wall / 2) / m_walls.posts
+                                       : room / m_walls.outermost);
     }
     // The scale of a maze 7 inches across, as on a printed page.
     double PrintedScale() const {
@@ -114,7 +129,7 @@ public:
     }
 
     LaserFineness Fineness(double scale) const {
-        return LaserFinenessOf(m_maze, m_style, m_options.cut, scale);
+        return LaserFinenessOf(m_maze, m_style, m_options.cut, scale, m_options.wall);
     }
     bool FineEnough(double scale) const {
         if (!(scale > 0))
@@ -141,13 +156,22 @@ public:
     // The smallest whole diameter at which the maze is fine enough, at least MIN_DIAMETER; none
     // when no diameter makes it so.
     std::optional<int> SmallestDiameter() const {
-        const LaserFineness unit = Fineness(1);
-        double narrowest = unit.passage;
-        if (unit.wall)
-            narrowest = std::min(narrowest, *unit.wall);
-        if (!(narrowest > 0))
-            return std::nullopt;
-        const double scale = hundredthsUp(m_options.narrowest) / 100.0 / narrowest;
+        const double limit = hundredthsUp(m_options.narrowest) / 100.0;
+        double scale = 0;
+        if (m_options.wall && !scored()) {
+            // Walls of a given width: the passages widen with the piece, the walls do not.
+            if (hundredthsDown(*m_options.wall) < hundredthsUp(m_options.narrowest))
+                return std::nullopt;
+            scale = (limit + *m_options.wall) / m_walls.spacing;
+        } else {
+            const LaserFineness unit = Fineness(1);
+            double narrowest = unit.passage;
+            if (unit.wall)
+                narrowest = std::min(narrowest, *unit.wall);
+            if (!(narrowest > 0))
+                return std::nullopt;
+            scale = limit / narrowest;
+        }
         const double least = Diameter(scale);
         if (least > kLargestPiece)
             return std::nullopt;
@@ -276,6 +300,42 @@ QString fitRefusal(const CMaze& maze, const Layout& layout, const LaserOptions& 
         .arg(bedText(bed), ringsText(maze), layout.TooNarrow(scale), give);
 }
 
+// The scale of the maze's piece as options size it, by their diameter or their bed.
+double givenScale(const Layout& layout, const LaserOptions& options) {
+    return options.diameter ? layout.ScaleOf(*options.diameter)
+                            : layout.ScaleOnBed(*options.bed, options.margin);
+}
+
+// Why the walls of --wall leave the passages too narrow at the size the options give, and the
+// widest walls that leave them wide enough; empty when it is not the walls' width that fails.
+QString wallRefusal(const CMaze& maze, const MazeStyle& style, const LaserOptions& options,
+                    const LaserFineness& fineness) {
+    if (!options.wall || options.cut != LaserCut::Outline)
+        return {};
+    LaserOptions tried = options;
+    const auto works = [&](int hundredths) {
+        tried.wall = hundredths / 100.0;
+        const Layout layout(maze, style, tried);
+        return layout.FineEnough(givenScale(layout, tried));
+    };
+    int low = hundredthsUp(options.narrowest);
+    int high = hundredthsDown(*options.wall) - 1;
+    if (high < low || !works(low))
+        return {};
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (works(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return QStringLiteral("--wall %1 leaves passages %2 wide, less than %3: give --wall %4 or "
+                          "less")
+        .arg(QString::number(*options.wall),
+             hundredthsText(std::max(0, hundredthsDown(fineness.passage))),
+             hundredthsText(hundredthsUp(options.narrowest)), QString::number(low / 100.0));
+}
+
 double farthestFrom(const std::vector<OutlinePoint>& ring, double x, double y) {
     double farthest = 0;
     for (const OutlinePoint& p : ring)
@@ -317,11 +377,13 @@ int LaserPlan::Pieces() const {
     return cut == LaserCut::Outline ? static_cast<int>(outline.size()) : 1;
 }
 
-LaserFineness LaserFinenessOf(const CMaze& maze, const MazeStyle& style, LaserCut cut,
-                              double scale) {
+LaserFineness LaserFinenessOf(const CMaze& maze, const MazeStyle& style, LaserCut cut, double scale,
+                              std::optional<double> wall) {
     const Walls walls = wallsOf(maze, style);
     if (cut == LaserCut::Score)
         return {std::nullopt, walls.spacing * scale};
+    if (wall)
+        return {*wall, walls.spacing * scale - *wall};
     return {walls.pen * scale, (walls.spacing - walls.pen) * scale};
 }
 
@@ -330,11 +392,22 @@ std::optional<LaserPlan> PlanLaser(const CMaze& maze, const MazeStyle& style,
     const Layout layout(maze, style, options);
     LaserPlan plan;
     plan.cut = options.cut;
+    if (options.wall && options.cut == LaserCut::Outline &&
+        hundredthsDown(*options.wall) < hundredthsUp(options.narrowest)) {
+        error = QStringLiteral("--wall %1 is narrower than the %2 a laser file's walls may be: "
+                               "give --wall %3 or more, or a smaller --narrowest")
+                    .arg(QString::number(*options.wall),
+                         hundredthsText(hundredthsUp(options.narrowest)),
+                         QString::number(hundredthsUp(options.narrowest) / 100.0));
+        return std::nullopt;
+    }
     double scale = 0;
     if (options.diameter) {
         scale = layout.ScaleOf(*options.diameter);
         if (!layout.FineEnough(scale)) {
-            error = diameterRefusal(maze, layout, options);
+            error = wallRefusal(maze, style, options, layout.Fineness(scale));
+            if (error.isEmpty())
+                error = diameterRefusal(maze, layout, options);
             return std::nullopt;
         }
         if (options.bed && !layout.FitsBed(scale, *options.bed)) {
@@ -344,7 +417,9 @@ std::optional<LaserPlan> PlanLaser(const CMaze& maze, const MazeStyle& style,
     } else if (options.bed) {
         scale = layout.ScaleOnBed(*options.bed, options.margin);
         if (!layout.FineEnough(scale)) {
-            error = fitRefusal(maze, layout, options);
+            error = wallRefusal(maze, style, options, layout.Fineness(scale));
+            if (error.isEmpty())
+                error = fitRefusal(maze, layout, options);
             return std::nullopt;
         }
     } else {
@@ -375,10 +450,10 @@ std::optional<LaserPlan> PlanLaser(const CMaze& maze, const MazeStyle& style,
         plan.page = QSizeF(side, side);
         plan.place = {side / 2, side / 2, scale};
     }
-    plan.cutRadius = layout.WallsOf().outermost * scale + options.margin;
+    plan.cutRadius = layout.Outermost(scale) + options.margin;
 
     if (options.cut == LaserCut::Outline) {
-        plan.outline = outlineOnPage(maze, layout.WallsOf().pen, plan.place);
+        plan.outline = outlineOnPage(maze, layout.Pen(scale), plan.place);
         if (plan.outline.empty()) {
             error = QStringLiteral("the walls' outline could not be made");
             return std::nullopt;

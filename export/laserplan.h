@@ -32,6 +32,9 @@ struct LaserOptions {
     // The narrowest wall or passage the file may have: the material left between two cuts, the
     // passage cut away between them, or the space between two score lines.
     double narrowest = DEFAULT_NARROWEST;
+    // The width of the walls that LaserCut::Outline cuts out, whatever the piece's size;
+    // without it, as wide against the rings as the line weight draws them.
+    std::optional<double> wall;
 
     static constexpr double MIN_MARGIN = 1;
     static constexpr double MAX_MARGIN = 100;
@@ -63,18 +66,19 @@ struct LaserPlan {
 };
 
 // The narrowest wall and passage of the maze's laser file at scale millimetres a logical unit,
-// in millimetres: the walls' width in style, none when they are scored as lines; and the
-// narrowest gap between two walls' centre lines, the centre's opening and the exit included,
-// less the walls' width when they are cut out.
+// in millimetres: the walls' width, wall or in style, none when they are scored as lines; and
+// the narrowest gap between two walls' centre lines, the centre's opening and the exit
+// included, less the walls' width when they are cut out.
 struct LaserFineness {
     std::optional<double> wall;
     double passage = 0;
 };
-LaserFineness LaserFinenessOf(const CMaze& maze, const MazeStyle& style, LaserCut cut,
-                              double scale);
+LaserFineness LaserFinenessOf(const CMaze& maze, const MazeStyle& style, LaserCut cut, double scale,
+                              std::optional<double> wall = std::nullopt);
 
-// The plan of the maze's laser file, in the walls' width of style. Nothing, with error set to
-// one line that says why and names a bed, a margin or a diameter that works, when the piece
-// does not fit the bed or a wall or passage would be narrower than options.narrowest.
+// The plan of the maze's laser file, in the walls' width of options.wall or of style. Nothing,
+// with error set to one line that says why and names a bed, a margin, a diameter or a wall
+// that works, when the piece does not fit the bed or a wall or passage would be narrower than
+// options.narrowest.
 std::optional<LaserPlan> PlanLaser(const CMaze& maze, const MazeStyle& style,
                                    const LaserOptions& options, QString& error);

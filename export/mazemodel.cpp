@@ -5,6 +5,9 @@
 #include "modelfineness.h"
 #include "wallgrid.h"
 
+#include "pathstep.h"
+#include "regionshapes.h"
+
 #include "maze.h"
 
 #include <algorithm>
@@ -42,9 +45,9 @@ double normalised(double angle) {
 class ModelBuilder {
 public:
     ModelBuilder(const CMaze& maze, double scale, double wall, double ringWidth,
-                 const ModelSize& size, double tolerance)
+                 const ModelSize& size, double tolerance, ModelPiece piece)
         : m_grid(maze), m_scale(scale), m_wall(wall), m_ringWidth(ringWidth), m_size(size),
-          m_tolerance(tolerance) {}
+          m_tolerance(tolerance), m_piece(piece) {}
 
     std::optional<ModelMesh> Build();
 
@@ -71,7 +74,15 @@ private:
     // The circle's vertex angles from a to b, both on it, clockwise; the whole circle when
     // whole, from a and back to it.
     std::vector<double> Run(int circle, double a, double b, bool whole) const;
-    void Ladder(int inner, std::vector<double> in, int outer, std::vector<double> out, bool top);
+    // At the floor's height, faces up, or when down, the walls' undersides.
+    void Ladder(int inner, std::vector<double> in, int outer, std::vector<double> out, bool top,
+                bool down = false);
+    // The wall's top, and with the walls alone its underside; the floor of the whole model.
+    void BandFace(int inner, const std::vector<double>& in, int outer,
+                  const std::vector<double>& out, bool wall);
+    // The floor between the exit's posts and the rim with the hole through it, the disc's edge
+    // and its underside; false when they cannot be triangulated.
+    bool HoledRim(int posts, int rim);
     bool WallAt(const Band& band, double angle, bool atInner) const;
 
     WallGrid m_grid;
@@ -80,6 +91,7 @@ private:
     double m_ringWidth;
     ModelSize m_size;
     double m_tolerance;
+    ModelPiece m_piece;
     std::vector<double> m_radii;
     std::vector<std::vector<double>> m_angles; // each circle's vertex angles, ascending
     std::vector<Band> m_bands;
@@ -213,7 +225,7 @@ std::vector<double> ModelBuilder::Run(int circle, double a, double b, bool whole
 // Triangles between a run of the inner circle and one of the outer, both clockwise and
 // starting and ending across from each other, at the floor's height or the walls'.
 void ModelBuilder::Ladder(int inner, std::vector<double> in, int outer, std::vector<double> out,
-                          bool top) {
+                          bool top, bool down) {
     std::size_t i = 0, j = 0;
     const double in0 = in.front(), out0 = out.front();
     const double inSpan = in.back() - in0, outSpan = out.back() - out0;
@@ -226,14 +238,102 @@ void ModelBuilder::Ladder(int inner, std::vector<double> in, int outer, std::vec
                              where(in[i + 1], in0, inSpan) <= where(out[j + 1], out0, outSpan));
         const std::uint32_t a = Vertex(inner, normalised(in[i]), top);
         const std::uint32_t b = Vertex(outer, normalised(out[j]), top);
+        const double up = down ? -1 : 1;
         if (stepIn) {
-            Triangle(a, Vertex(inner, normalised(in[i + 1]), top), b, 0, 0, 1);
+            Triangle(a, Vertex(inner, normalised(in[i + 1]), top), b, 0, 0, up);
             ++i;
         } else {
-            Triangle(a, Vertex(outer, normalised(out[j + 1]), top), b, 0, 0, 1);
+            Triangle(a, Vertex(outer, normalised(out[j + 1]), top), b, 0, 0, up);
             ++j;
         }
     }
+}
+
+void ModelBuilder::BandFace(int inner, const std::vector<double>& in, int outer,
+                            const std::vector<double>& out, bool wall) {
+    if (m_piece == ModelPiece::Walls) {
+        if (!wall)
+            return;
+        Ladder(inner, in, outer, out, false, true);
+    }
+    Ladder(inner, in, outer, out, wall);
+}
+
+bool ModelBuilder::HoledRim(int posts, int rim) {
+    const double r = m_radii[rim];
+    const double hole = *m_size.hole / 2;
+    // On the line from the centre up through the exit, in the middle of the rim.
+    const double holeY = r - m_size.Rim() / 2;
+    const double most = m_tolerance >= hole ? 1.0 : 2 * std::acos(1 - m_tolerance / hole);
+    const int count = std::max(16, static_cast<int>(std::ceil(kTurn / most)));
+    std::vector<OutlinePoint> holeRing;
+    for (int k = 0; k < count; ++k) {
+        const double a = kTurn * k / count;
+        holeRing.push_back({hole * std::sin(a), holeY + hole * std::cos(a)});
+    }
+    // Each level's vertices by their points, which the triangles give back bit for bit.
+    std::map<std::pair<double, double>, std::uint32_t> top, bottom;
+    const auto circleRing = [&](int circle, std::map<std::pair<double, double>, std::uint32_t>& at,
+                                bool low) {
+        std::vector<OutlinePoint> ring;
+        const double radius = m_radii[circle];
+        for (const double a : m_angles[circle]) {
+            const OutlinePoint p{radius * std::sin(a), radius * std::cos(a)};
+            ring.push_back(p);
+            at[{p.x, p.y}] = low ? Point(p.x, p.y, 0) : Vertex(circle, a, false);
+        }
+        return ring;
+    };
+    const auto holeVertices = [&](std::map<std::pair<double, double>, std::uint32_t>& at,
+                                  double z) {
+        std::vector<std::uint32_t> vertices;
+        for (const OutlinePoint& p : holeRing)
+            vertices.push_back(at[{p.x, p.y}] = Point(p.x, p.y, z));
+        return vertices;
+    };
+    // Rising angles run clockwise seen from above: the edges' rings are turned round.
+    const auto turned = [](std::vector<OutlinePoint> ring) {
+        std::reverse(ring.begin(), ring.end());
+        return ring;
+    };
+    const OutlinePolygon floor{turned(circleRing(rim, top, false)),
+                               {circleRing(posts, top, false), holeRing}};
+    const std::vector<std::uint32_t> holeTop = holeVertices(top, m_size.base);
+    const OutlinePolygon underside{turned(circleRing(rim, bottom, true)), {holeRing}};
+    const std::vector<std::uint32_t> holeBottom = holeVertices(bottom, 0);
+    const auto cover = [&](const OutlinePolygon& polygon,
+                           std::map<std::pair<double, double>, std::uint32_t>& at, double nz) {
+        const auto triangles = TrianglesOf(polygon);
+        for (const auto& t : triangles) {
+            const auto a = at.find({t[0].x, t[0].y}), b = at.find({t[1].x, t[1].y}),
+                       c = at.find({t[2].x, t[2].y});
+            if (a == at.end() || b == at.end() || c == at.end())
+                return false;
+            Triangle(a->second, b->second, c->second, 0, 0, nz);
+        }
+        return !triangles.empty();
+    };
+    if (!cover(floor, top, 1) || !cover(underside, bottom, -1))
+        return false;
+    // The hole's side faces in towards its middle.
+    for (int k = 0; k < count; ++k) {
+        const int next = (k + 1) % count;
+        const double mid = kTurn * (k + 0.5) / count;
+        Quad(holeBottom[k], holeBottom[next], holeTop[next], holeTop[k], -std::sin(mid),
+             -std::cos(mid), 0);
+    }
+    // The disc's edge.
+    const std::vector<double>& edge = m_angles[rim];
+    for (std::size_t k = 0; k < edge.size(); ++k) {
+        const std::size_t next = (k + 1) % edge.size();
+        const double mid =
+            edge[k] + (next == 0 ? kTurn - edge[k] + edge[0] : edge[next] - edge[k]) / 2;
+        const OutlinePoint p{r * std::sin(edge[k]), r * std::cos(edge[k])};
+        const OutlinePoint q{r * std::sin(edge[next]), r * std::cos(edge[next])};
+        Quad(bottom[{p.x, p.y}], bottom[{q.x, q.y}], Vertex(rim, edge[next], false),
+             Vertex(rim, edge[k], false), std::sin(mid), std::cos(mid), 0);
+    }
+    return true;
 }
 
 bool ModelBuilder::WallAt(const Band& band, double angle, bool atInner) const {
@@ -325,17 +425,17 @@ std::optional<ModelMesh> ModelBuilder::Build() {
         if (band.cuts.empty()) {
             const double a = m_angles[band.innerCircle].front();
             const double b = m_angles[band.outerCircle].front();
-            Ladder(band.innerCircle, Run(band.innerCircle, a, a, true), band.outerCircle,
-                   Run(band.outerCircle, b, b, true), band.wall);
+            BandFace(band.innerCircle, Run(band.innerCircle, a, a, true), band.outerCircle,
+                     Run(band.outerCircle, b, b, true), band.wall);
             continue;
         }
         const std::size_t n = band.cuts.size();
         for (std::size_t k = 0; k < n; ++k) {
             const Cut& from = band.cuts[k];
             const Cut& to = band.cuts[(k + 1) % n];
-            Ladder(band.innerCircle, Run(band.innerCircle, from.inner, to.inner, n == 1),
-                   band.outerCircle, Run(band.outerCircle, from.outer, to.outer, n == 1),
-                   from.wallAfter);
+            BandFace(band.innerCircle, Run(band.innerCircle, from.inner, to.inner, n == 1),
+                     band.outerCircle, Run(band.outerCircle, from.outer, to.outer, n == 1),
+                     from.wallAfter);
             // The cut's side faces the floor: clockwise past it when the wall comes before.
             const double mid = (from.inner + from.outer) / 2;
             const double sign = from.wallAfter ? -1 : 1;
@@ -371,12 +471,19 @@ std::optional<ModelMesh> ModelBuilder::Build() {
         }
     }
 
+    if (m_piece == ModelPiece::Walls)
+        return std::move(m_mesh);
     // The open centre and the floor between the posts and the rim.
     const std::uint32_t middle = Point(0, 0, m_size.base);
     const std::vector<double>& round = m_angles[centre];
     for (std::size_t k = 0; k < round.size(); ++k)
         Triangle(middle, Vertex(centre, round[k], false),
                  Vertex(centre, round[(k + 1) % round.size()], false), 0, 0, 1);
+    if (m_size.hole) {
+        if (!HoledRim(posts, rim))
+            return std::nullopt;
+        return std::move(m_mesh);
+    }
     Ladder(posts, Run(posts, m_angles[posts].front(), 0, true), rim,
            Run(rim, m_angles[rim].front(), 0, true), false);
 
@@ -398,14 +505,157 @@ std::optional<ModelMesh> ModelBuilder::Build() {
     return std::move(m_mesh);
 }
 
+// Adds the triangle turned so that its normal points along (nx, ny, nz).
+void addTriangle(ModelMesh& mesh, std::uint32_t a, std::uint32_t b, std::uint32_t c, double nx,
+                 double ny, double nz) {
+    const ModelVertex& p = mesh.vertices[a];
+    const ModelVertex& q = mesh.vertices[b];
+    const ModelVertex& s = mesh.vertices[c];
+    const double ux = q.x - p.x, uy = q.y - p.y, uz = q.z - p.z;
+    const double vx = s.x - p.x, vy = s.y - p.y, vz = s.z - p.z;
+    const double cx = uy * vz - uz * vy, cy = uz * vx - ux * vz, cz = ux * vy - uy * vx;
+    if (cx * nx + cy * ny + cz * nz < 0)
+        std::swap(b, c);
+    mesh.triangles.push_back({a, b, c});
+}
+
+// Adds closed solids that stand upright on the polygons from z0 to z1; false when one cannot
+// be triangulated.
+bool addPrisms(ModelMesh& mesh, const std::vector<OutlinePolygon>& polygons, double z0, double z1) {
+    for (const OutlinePolygon& polygon : polygons) {
+        const auto triangles = TrianglesOf(polygon);
+        if (triangles.empty())
+            return false;
+        std::map<std::pair<double, double>, std::uint32_t> low;
+        const auto add = [&mesh](const OutlinePoint& p, double z) {
+            mesh.vertices.push_back(
+                {static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(z)});
+            return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
+        };
+        std::vector<const std::vector<OutlinePoint>*> rings{&polygon.outer};
+        for (const auto& hole : polygon.holes)
+            rings.push_back(&hole);
+        for (const auto* ring : rings) {
+            for (const OutlinePoint& p : *ring) {
+                low[{p.x, p.y}] = add(p, z0);
+                add(p, z1);
+            }
+        }
+        // Each point's upper vertex follows its lower one.
+        const auto at = [&low](const OutlinePoint& p, bool high) {
+            const auto found = low.find({p.x, p.y});
+            return found == low.end() ? std::optional<std::uint32_t>()
+                                      : std::optional<std::uint32_t>(found->second + high);
+        };
+        for (const auto& t : triangles) {
+            for (const bool high : {false, true}) {
+                const auto a = at(t[0], high), b = at(t[1], high), c = at(t[2], high);
+                if (!a || !b || !c)
+                    return false;
+                addTriangle(mesh, *a, *b, *c, 0, 0, high ? 1 : -1);
+            }
+        }
+        // The sides face out of the solid: to the right going round a ring as the polygon
+        // gives it, its outer boundary counter-clockwise and its holes clockwise.
+        for (const auto* ring : rings) {
+            for (std::size_t k = 0; k < ring->size(); ++k) {
+                const OutlinePoint& p = (*ring)[k];
+                const OutlinePoint& q = (*ring)[(k + 1) % ring->size()];
+                const double nx = q.y - p.y, ny = p.x - q.x;
+                addTriangle(mesh, *at(p, false), *at(q, false), *at(q, true), nx, ny, 0);
+                addTriangle(mesh, *at(p, false), *at(q, true), *at(p, true), nx, ny, 0);
+            }
+        }
+    }
+    return true;
+}
+
+// Enough points round a circle of radius to keep its chords within tolerance of it.
+int pointsRound(double radius, double tolerance) {
+    const double most = tolerance >= radius ? 1.0 : 2 * std::acos(1 - tolerance / radius);
+    return std::max(16, static_cast<int>(std::ceil(kTurn / most)));
+}
+
+// The circle counter-clockwise seen from above, as a polygon's outer boundary runs, or
+// clockwise as a hole's does.
+std::vector<OutlinePoint> circle(double x, double y, double radius, int count, bool clockwise) {
+    std::vector<OutlinePoint> ring;
+    for (int k = 0; k < count; ++k) {
+        const double a = kTurn * k / count * (clockwise ? 1 : -1);
+        ring.push_back({x + radius * std::sin(a), y + radius * std::cos(a)});
+    }
+    return ring;
+}
+
+// The disc alone, with its hole: what the model's floor is as a part of its own.
+std::optional<ModelMesh> floorPart(const ModelSize& size, double tolerance) {
+    const double r = size.diameter / 2;
+    OutlinePolygon disc{circle(0, 0, r, pointsRound(r, tolerance), false), {}};
+    if (size.hole) {
+        const double hole = *size.hole / 2;
+        disc.holes.push_back(
+            circle(0, r - size.Rim() / 2, hole, pointsRound(hole, tolerance), true));
+    }
+    ModelMesh mesh;
+    if (!addPrisms(mesh, {disc}, 0, size.base))
+        return std::nullopt;
+    return mesh;
+}
+
+// Keeps the lines of the solution's steps, in logical units, as polylines.
+class RouteLines : public CDC {
+public:
+    std::vector<std::vector<OutlinePoint>> lines;
+
+protected:
+    void DrawLine(CPoint from, CPoint to, const CPen&) override {
+        if (lines.empty() || from != m_last)
+            lines.push_back({{double(from.x), double(from.y)}});
+        lines.back().push_back({double(to.x), double(to.y)});
+        m_last = to;
+    }
+
+private:
+    CPoint m_last;
+};
+
 } // namespace
 
+std::optional<ModelMesh> BuildRouteRidge(const CMaze& maze, const MazeStyle& style,
+                                         const ModelSize& size, double tolerance) {
+    const double scale = ModelScale(maze, size);
+    if (maze.m_nPathLen <= 0 || !(scale > 0))
+        return std::nullopt;
+    RouteLines route;
+    CPen pen(PS_SOLID, 1, 0);
+    for (int k = 0; k < maze.m_nPathLen; ++k)
+        DrawStep(maze, k, &route, RingWidth(maze), UnitAngle(maze), &pen, &pen);
+    const double width = FinenessOf(maze, style, size).passage / 2;
+    // The step out through the exit ends with the exit's posts, clear of the rim and its hole.
+    const double farthest = (maze.m_nRings - 0.5) * RingWidth(maze) * scale - width / 2;
+    for (auto& line : route.lines) {
+        for (OutlinePoint& p : line) {
+            p = {p.x * scale, p.y * scale};
+            if (const double r = std::hypot(p.x, p.y); r > farthest)
+                p = {p.x * farthest / r, p.y * farthest / r};
+        }
+    }
+    const double height = std::min(ROUTE_RIDGE_HEIGHT, size.wallHeight / 2);
+    ModelMesh mesh;
+    if (!addPrisms(mesh, SnappedToGrid(LinesOutline(route.lines, width, tolerance), 1e-4),
+                   size.base, size.base + height))
+        return std::nullopt;
+    return mesh;
+}
+
 std::optional<ModelMesh> BuildMazeModel(const CMaze& maze, const MazeStyle& style,
-                                        const ModelSize& size, double tolerance) {
-    const double scale = ModelScale(maze, size.diameter);
+                                        const ModelSize& size, double tolerance, ModelPiece piece) {
+    const double scale = ModelScale(maze, size);
     if (scale <= 0)
         return std::nullopt;
-    ModelBuilder builder(maze, scale, style.WallWidth() * PenScale(maze) * scale,
-                         RingWidth(maze) * scale, size, tolerance);
+    if (piece == ModelPiece::Floor)
+        return floorPart(size, tolerance);
+    ModelBuilder builder(maze, scale, ModelWallWidth(maze, style, size), RingWidth(maze) * scale,
+                         size, tolerance, piece);
     return builder.Build();
 }

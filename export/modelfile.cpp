@@ -5,6 +5,7 @@
 #include "mazename.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QUuid>
 #include <QtEndian>
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 
 std::optional<ModelFormat> ModelFormatOfFileName(const QString& fileName) {
     for (const ModelFormatWord& entry : MODEL_FORMAT_WORDS) {
@@ -166,6 +168,10 @@ QByteArray StlBytes(const ModelMesh& mesh, const QString& name) {
 }
 
 QByteArray ThreeMfBytes(const ModelMesh& mesh, const QString& name, QString& error) {
+    return ThreeMfBytes(std::vector<ModelPart>{{name, mesh}}, name, error);
+}
+
+QByteArray ThreeMfBytes(const std::vector<ModelPart>& parts, const QString& name, QString& error) {
     using namespace NMR;
     PLib3MFModel* model = nullptr;
     if (lib3mf_createmodel(&model) != LIB3MF_OK) {
@@ -173,52 +179,74 @@ QByteArray ThreeMfBytes(const ModelMesh& mesh, const QString& name, QString& err
         return {};
     }
     QByteArray bytes;
-    PLib3MFModelMeshObject* object = nullptr;
-    PLib3MFModelBuildItem* item = nullptr;
+    std::vector<PLib3MFBase*> made;
     PLib3MFModelWriter* writer = nullptr;
-    std::vector<MODELMESHVERTEX> vertices(mesh.vertices.size());
-    for (std::size_t i = 0; i < mesh.vertices.size(); ++i)
-        vertices[i] = {{mesh.vertices[i].x, mesh.vertices[i].y, mesh.vertices[i].z}};
-    std::vector<MODELMESHTRIANGLE> triangles(mesh.triangles.size());
-    for (std::size_t i = 0; i < mesh.triangles.size(); ++i)
-        triangles[i] = {{mesh.triangles[i][0], mesh.triangles[i][1], mesh.triangles[i][2]}};
-    // The item's move onto the plate, the object keeping the mesh's own coordinates.
+    // The items' move onto the plate, the same for every part so that they stay together, the
+    // objects keeping the meshes' own coordinates.
     MODELTRANSFORM onPlate{};
     float lowest[3] = {std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
                        std::numeric_limits<float>::max()};
-    for (const ModelVertex& v : mesh.vertices) {
-        lowest[0] = std::min(lowest[0], v.x);
-        lowest[1] = std::min(lowest[1], v.y);
-        lowest[2] = std::min(lowest[2], v.z);
+    bool empty = true;
+    for (const ModelPart& part : parts) {
+        for (const ModelVertex& v : part.mesh.vertices) {
+            lowest[0] = std::min(lowest[0], v.x);
+            lowest[1] = std::min(lowest[1], v.y);
+            lowest[2] = std::min(lowest[2], v.z);
+            empty = false;
+        }
     }
     for (int k = 0; k < 3; ++k) {
         onPlate.m_fFields[k][k] = 1;
         // Up to the next hundredth, which the package writes exactly: nothing below zero.
         onPlate.m_fFields[k][3] =
-            mesh.vertices.empty() ? 0 : static_cast<float>(std::ceil(-lowest[k] * 100.0) / 100);
+            empty ? 0 : static_cast<float>(std::ceil(-lowest[k] * 100.0) / 100);
     }
-    const QByteArray objectName = name.toUtf8();
-    // A UUID made from the name, not at random, so that the same maze gives the same file.
-    const auto uuidOf = [&name](const char* part) {
+    // UUIDs made from the name, not at random, so that the same maze gives the same file; a
+    // model of one part keeps the plain ones.
+    const bool single = parts.size() == 1;
+    const auto uuidOf = [&name, single](const QString& part, const char* what) {
+        const QString key = single ? QLatin1String(what) : part + QLatin1Char('/') + what;
         return QUuid::createUuidV5(QUuid(QStringLiteral("{5b0c7a52-4a43-4d53-9a3f-0e1f8f2a6c11}")),
-                                   name + QLatin1Char('/') + QLatin1String(part))
+                                   name + QLatin1Char('/') + key)
             .toByteArray(QUuid::WithoutBraces);
     };
-    const QByteArray objectUuid = uuidOf("object"), itemUuid = uuidOf("item"),
-                     buildUuid = uuidOf("build");
+    const QByteArray buildUuid = uuidOf(QString(), "build");
+    bool ok = lib3mf_model_setunit(model, MODELUNIT_MILLIMETER) == LIB3MF_OK;
+    if (ok && !single)
+        ok = lib3mf_model_addmetadatautf8(model, "Title", name.toUtf8().constData()) == LIB3MF_OK;
+    for (const ModelPart& part : parts) {
+        std::vector<MODELMESHVERTEX> vertices(part.mesh.vertices.size());
+        for (std::size_t i = 0; i < part.mesh.vertices.size(); ++i) {
+            const ModelVertex& v = part.mesh.vertices[i];
+            vertices[i] = {{v.x, v.y, v.z}};
+        }
+        std::vector<MODELMESHTRIANGLE> triangles(part.mesh.triangles.size());
+        for (std::size_t i = 0; i < part.mesh.triangles.size(); ++i) {
+            const auto& t = part.mesh.triangles[i];
+            triangles[i] = {{t[0], t[1], t[2]}};
+        }
+        const QByteArray objectName = part.name.toUtf8();
+        const QByteArray objectUuid = uuidOf(part.name, "object"),
+                         itemUuid = uuidOf(part.name, "item");
+        PLib3MFModelMeshObject* object = nullptr;
+        PLib3MFModelBuildItem* item = nullptr;
+        ok = ok && lib3mf_model_addmeshobject(model, &object) == LIB3MF_OK;
+        if (object)
+            made.push_back(object);
+        ok = ok && lib3mf_object_setnameutf8(object, objectName.constData()) == LIB3MF_OK &&
+             lib3mf_object_setuuidutf8(object, objectUuid.constData()) == LIB3MF_OK &&
+             lib3mf_meshobject_setgeometry(object, vertices.data(),
+                                           static_cast<DWORD>(vertices.size()), triangles.data(),
+                                           static_cast<DWORD>(triangles.size())) == LIB3MF_OK &&
+             lib3mf_model_addbuilditem(model, object, &onPlate, &item) == LIB3MF_OK;
+        if (item)
+            made.push_back(item);
+        ok = ok && lib3mf_builditem_setuuidutf8(item, itemUuid.constData()) == LIB3MF_OK;
+    }
     ULONG64 size = 0;
-    const bool ok = lib3mf_model_setunit(model, MODELUNIT_MILLIMETER) == LIB3MF_OK &&
-                    lib3mf_model_addmeshobject(model, &object) == LIB3MF_OK &&
-                    lib3mf_object_setnameutf8(object, objectName.constData()) == LIB3MF_OK &&
-                    lib3mf_object_setuuidutf8(object, objectUuid.constData()) == LIB3MF_OK &&
-                    lib3mf_meshobject_setgeometry(
-                        object, vertices.data(), static_cast<DWORD>(vertices.size()),
-                        triangles.data(), static_cast<DWORD>(triangles.size())) == LIB3MF_OK &&
-                    lib3mf_model_addbuilditem(model, object, &onPlate, &item) == LIB3MF_OK &&
-                    lib3mf_builditem_setuuidutf8(item, itemUuid.constData()) == LIB3MF_OK &&
-                    lib3mf_model_setbuilduuidutf8(model, buildUuid.constData()) == LIB3MF_OK &&
-                    lib3mf_model_querywriter(model, "3mf", &writer) == LIB3MF_OK &&
-                    lib3mf_writer_getstreamsize(writer, &size) == LIB3MF_OK;
+    ok = ok && lib3mf_model_setbuilduuidutf8(model, buildUuid.constData()) == LIB3MF_OK &&
+         lib3mf_model_querywriter(model, "3mf", &writer) == LIB3MF_OK &&
+         lib3mf_writer_getstreamsize(writer, &size) == LIB3MF_OK;
     if (ok) {
         bytes.resize(static_cast<qsizetype>(size));
         if (lib3mf_writer_writetobuffer(writer, reinterpret_cast<BYTE*>(bytes.data()), size) !=
@@ -226,26 +254,80 @@ QByteArray ThreeMfBytes(const ModelMesh& mesh, const QString& name, QString& err
             !dateZipEntries(bytes, packageTime()))
             bytes.clear();
     }
-    for (PLib3MFBase* base :
-         {static_cast<PLib3MFBase*>(writer), static_cast<PLib3MFBase*>(item),
-          static_cast<PLib3MFBase*>(object), static_cast<PLib3MFBase*>(model)}) {
-        if (base)
-            lib3mf_release(base);
-    }
+    if (writer)
+        lib3mf_release(writer);
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+        lib3mf_release(*it);
+    lib3mf_release(model);
     if (bytes.isEmpty())
         error = QStringLiteral("the 3MF model could not be written");
     return bytes;
 }
 
+FilePath PartFileName(const FilePath& path, const QString& part) {
+    const QByteArray& native = path.Native();
+    const qsizetype slash = native.lastIndexOf('/');
+    qsizetype dot = native.lastIndexOf('.');
+    if (dot <= slash + 1)
+        dot = native.size();
+    return FilePath::FromNative(native.left(dot) + '-' + QFile::encodeName(part) + native.mid(dot));
+}
+
+std::optional<std::vector<ModelPart>> ModelPartsOf(const PrintedMaze& model) {
+    std::vector<ModelPart> parts;
+    const std::pair<ModelPiece, const char*> pieces[] = {{ModelPiece::Floor, FLOOR_PART},
+                                                         {ModelPiece::Walls, WALLS_PART}};
+    for (const auto& [piece, name] : pieces) {
+        std::optional<ModelMesh> mesh =
+            BuildMazeModel(model.maze, model.style, model.size, 0.05, piece);
+        if (!mesh)
+            return std::nullopt;
+        parts.push_back({QLatin1String(name), std::move(*mesh)});
+    }
+    if (model.solution) {
+        std::optional<ModelMesh> ridge = BuildRouteRidge(model.maze, model.style, model.size);
+        if (!ridge)
+            return std::nullopt;
+        parts.push_back({QLatin1String(ROUTE_PART), std::move(*ridge)});
+    }
+    return parts;
+}
+
 bool WriteModelFile(const FilePath& path, const PrintedMaze& model, ModelFormat format,
                     QString& error) {
-    const std::optional<ModelMesh> mesh = BuildMazeModel(model.maze, model.style, model.size);
-    if (!mesh) {
-        error = QStringLiteral("the model's walls cross at this size");
+    const QString name = QString::fromStdString(FormatMazeName(model.id));
+    if (!model.parts) {
+        const std::optional<ModelMesh> mesh = BuildMazeModel(model.maze, model.style, model.size);
+        if (!mesh) {
+            error = QStringLiteral("the model's walls cross at this size");
+            return false;
+        }
+        const QByteArray bytes =
+            format == ModelFormat::Stl ? StlBytes(*mesh, name) : ThreeMfBytes(*mesh, name, error);
+        return !bytes.isEmpty() && WriteFileAtomically(path, bytes, error);
+    }
+    const std::optional<std::vector<ModelPart>> parts = ModelPartsOf(model);
+    if (!parts) {
+        error = QStringLiteral("the model's parts could not be made at this size");
         return false;
     }
-    const QString name = QString::fromStdString(FormatMazeName(model.id));
-    const QByteArray bytes =
-        format == ModelFormat::Stl ? StlBytes(*mesh, name) : ThreeMfBytes(*mesh, name, error);
-    return !bytes.isEmpty() && WriteFileAtomically(path, bytes, error);
+    if (format == ModelFormat::ThreeMf) {
+        const QByteArray bytes = ThreeMfBytes(*parts, name, error);
+        return !bytes.isEmpty() && WriteFileAtomically(path, bytes, error);
+    }
+    // Every part's file is written out before any is put in place, so that a failure leaves
+    // the files as they were.
+    std::vector<std::unique_ptr<SaveFile>> files;
+    for (const ModelPart& part : *parts) {
+        const QByteArray bytes = StlBytes(part.mesh, name + QLatin1Char(' ') + part.name);
+        files.push_back(std::make_unique<SaveFile>());
+        if (!files.back()->Open(PartFileName(path, part.name), error))
+            return false;
+        files.back()->Device().write(bytes);
+    }
+    for (const auto& file : files) {
+        if (!file->Commit(error))
+            return false;
+    }
+    return true;
 }

@@ -58,28 +58,92 @@ QString millimetres(double mm) {
 
 } // namespace
 
-double ModelScale(const CMaze& maze, double diameter) {
+double ModelScale(const CMaze& maze, const ModelSize& size) {
     const double outermost = (maze.m_nRings - 0.5) * RingWidth(maze);
-    return (diameter / 2 - ModelSize::RIM) / outermost;
+    return (size.diameter / 2 - size.Rim()) / outermost;
+}
+
+double ModelWallWidth(const CMaze& maze, const MazeStyle& style, const ModelSize& size) {
+    return size.wall ? *size.wall : style.WallWidth() * PenScale(maze) * ModelScale(maze, size);
 }
 
 bool ModelFineness::Prints() const {
     return atLeast(wall, ModelSize::MIN_WALL) && atLeast(passage, ModelSize::MIN_PASSAGE);
 }
 
+namespace {
+
+// The narrowest passage in millimetres of a model of size, its walls wall millimetres wide;
+// none left when the rim leaves no room for the maze.
+double passageAt(const CMaze& maze, const ModelSize& size, double wall) {
+    const double scale = ModelScale(maze, size);
+    if (!(scale > 0))
+        return 0;
+    return std::max(0.0, narrowestPassage(maze, RingWidth(maze), wall / scale) * scale);
+}
+
+// The smallest whole diameter at which walls `wall` millimetres wide leave passages as wide as
+// printers make them, or infinity when no diameter does.
+double smallestDiameterWithWall(const CMaze& maze, ModelSize size, double wall) {
+    const auto prints = [&](double diameter) {
+        size.diameter = diameter;
+        return atLeast(hundredthsDown(passageAt(maze, size, wall)), ModelSize::MIN_PASSAGE);
+    };
+    constexpr double kFarthest = 1e6;
+    if (!atLeast(wall, ModelSize::MIN_WALL) || !prints(kFarthest))
+        return std::numeric_limits<double>::infinity();
+    double low = 1, high = kFarthest;
+    while (low < high) {
+        const double middle = std::floor((low + high) / 2);
+        if (prints(middle))
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return low;
+}
+
+} // namespace
+
 ModelFineness FinenessOf(const CMaze& maze, const MazeStyle& style, const ModelSize& size) {
-    const double wall = style.WallWidth() * PenScale(maze);
     const double ringWidth = RingWidth(maze);
-    const double passage = narrowestPassage(maze, ringWidth, wall);
-    const double scale = ModelScale(maze, size.diameter);
+    const double scale = ModelScale(maze, size);
     const double outermost = (maze.m_nRings - 0.5) * ringWidth;
+    if (size.wall) {
+        return {hundredthsDown(*size.wall), hundredthsDown(passageAt(maze, size, *size.wall)),
+                smallestDiameterWithWall(maze, size, *size.wall)};
+    }
+    const double wall = style.WallWidth() * PenScale(maze);
+    const double passage = narrowestPassage(maze, ringWidth, wall);
     double smallest = std::numeric_limits<double>::infinity();
     if (passage > 0) {
         const double needed =
             std::max(ModelSize::MIN_WALL / wall, ModelSize::MIN_PASSAGE / passage);
-        smallest = std::ceil(2 * (needed * outermost + ModelSize::RIM) - 1e-9);
+        smallest = std::ceil(2 * (needed * outermost + size.Rim()) - 1e-9);
     }
+    if (!(scale > 0))
+        return {0, 0, smallest};
     return {hundredthsDown(wall * scale), hundredthsDown(std::max(0.0, passage * scale)), smallest};
+}
+
+std::optional<double> WidestWall(const CMaze& maze, const ModelSize& size) {
+    // In hundredths of a millimetre, as widths are told.
+    const auto prints = [&](int hundredths) {
+        return atLeast(hundredthsDown(passageAt(maze, size, hundredths / 100.0)),
+                       ModelSize::MIN_PASSAGE);
+    };
+    int low = static_cast<int>(std::lround(ModelSize::MIN_WALL * 100));
+    int high = static_cast<int>(std::lround(ModelSize::MAX_GIVEN_WALL * 100));
+    if (!prints(low))
+        return std::nullopt;
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (prints(middle))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low / 100.0;
 }
 
 double DefaultModelDiameter(const ModelFineness& fineness) {

@@ -2,13 +2,18 @@
 
 #include <QString>
 
+#include <optional>
+
 class CMaze;
 struct MazeStyle;
 struct ModelSize;
 
-// Millimetres a logical unit of the maze comes to in a model of this diameter: the exit's
-// posts end a rim inside the disc's edge.
-double ModelScale(const CMaze& maze, double diameter);
+// Millimetres a logical unit of the maze comes to in a model of this size: the exit's posts end
+// the rim (ModelSize::Rim) inside the disc's edge. Not positive when the rim leaves no room.
+double ModelScale(const CMaze& maze, const ModelSize& size);
+
+// The width of the model's walls in millimetres: size.wall, or the line weight's at this size.
+double ModelWallWidth(const CMaze& maze, const MazeStyle& style, const ModelSize& size);
 
 // What the walls and passages of a model come to: their narrowest, in millimetres rounded down
 // to the hundredth, the precision they are told in, so that what is told and what is checked
@@ -27,8 +32,14 @@ struct ModelFineness {
 // between its walls, and round a ring where it is narrowest, on the inner side of the ring's
 // inner wall, where the square ends of that wall frame the openings into the ring inside (the
 // centre's entrance among them) and the exit passes the boundary. It depends on the maze's
-// rings and the style's line weight only, not on how the maze is carved.
+// rings, the walls' width (size.wall or the style's line weight) and the rim only, not on how
+// the maze is carved.
 ModelFineness FinenessOf(const CMaze& maze, const MazeStyle& style, const ModelSize& size);
+
+// The widest walls, in hundredths of a millimetre, that leave the passages of a model of size
+// as wide as printers make them; nothing when even the thinnest that prints leaves them
+// narrower.
+std::optional<double> WidestWall(const CMaze& maze, const ModelSize& size);
 
 // The diameter of a model made when none is asked for: the default one, or the smallest that
 // prints when that is larger, but no more than the largest model made.

@@ -8,6 +8,8 @@
 #include "plottersvg.h"
 #include "webpage.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace {
@@ -114,7 +116,9 @@ ExportResult writeModel(const OutputJob& job, ModelFormat format) {
     MazeStyle style = job.output.style;
     style.distanceColours.reset();
     QString error;
-    const bool ok = WriteModelFile(job.path, {*job.maze, job.id, style, job.model}, format, error);
+    const bool ok = WriteModelFile(
+        job.path, {*job.maze, job.id, style, job.model, job.parts, job.parts && job.solution},
+        format, error);
     return written(job, ok, error);
 }
 
@@ -132,10 +136,11 @@ ExportResult writeWebPage(const OutputJob& job) {
 }
 
 constexpr unsigned kPicture = TakesPens | TakesColours | TakesSolution | TakesJson;
-constexpr unsigned kModel = TakesPens | TakesModelSize | TakesDiameter | TakesJson;
+constexpr unsigned kModel =
+    TakesPens | TakesModelSize | TakesDiameter | TakesJson | TakesParts | TakesWall;
 constexpr unsigned kPlotter = TakesPage | TakesSolution | TakesJson;
 constexpr unsigned kLaser =
-    TakesPens | TakesPage | TakesMargin | TakesDiameter | TakesSolution | TakesJson;
+    TakesPens | TakesPage | TakesMargin | TakesDiameter | TakesSolution | TakesJson | TakesWall;
 
 constexpr std::array<OutputRow, 18> kRows = {{
     {OutputKind::Bmp, "BMP picture", "BMP pictures", nullptr, nullptr, "bmp", PictureFormat::Bmp,
@@ -208,6 +213,66 @@ Machine MachineOf(const OutputRow& row) {
     return row.Takes(TakesMargin) ? Machine::Laser : Machine::PenServo;
 }
 
+namespace {
+
+QString millimetresText(double mm) {
+    return QString::number(mm, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+}
+
+// Why the walls that --wall asks for do not make the model, when they are the reason: too thin
+// to print, or too wide for the passages at this diameter; empty otherwise.
+QString wallRefusal(const CMaze& maze, const ModelSize& size, const ModelFineness& fineness) {
+    const QString wall = millimetresText(*size.wall);
+    if (*size.wall < ModelSize::MIN_WALL)
+        return QStringLiteral("--wall %1 is thinner than printers make walls: give --wall %2 or "
+                              "more")
+            .arg(wall, millimetresText(ModelSize::MIN_WALL));
+    const std::optional<double> widest = WidestWall(maze, size);
+    if (!widest)
+        return {};
+    QString advice = QStringLiteral("give --wall %1 or less").arg(millimetresText(*widest));
+    if (fineness.smallestDiameter <= ModelSize::MAX_DIAMETER)
+        advice += QStringLiteral(", or --diameter %1 or more")
+                      .arg(QString::number(fineness.smallestDiameter));
+    return QStringLiteral("--wall %1 leaves passages %2 mm wide, less than %3 mm, in a model %4 "
+                          "mm across: %5")
+        .arg(wall, QString::number(fineness.passage, 'f', 2),
+             QString::number(ModelSize::MIN_PASSAGE, 'f', 2), QString::number(size.diameter),
+             advice);
+}
+
+// Why the hole that --hole asks for does not go into the model, when the maze would print
+// without it or the rim it needs leaves no room for the maze; empty otherwise.
+QString holeRefusal(const CMaze& maze, const MazeStyle& style, const ModelSize& size,
+                    const ModelFineness& fineness) {
+    ModelSize without = size;
+    without.hole.reset();
+    if (ModelScale(maze, size) > 0 && !FinenessOf(maze, style, without).Prints())
+        return {};
+    // The largest hole, in tenths of a millimetre, that leaves the maze room to print.
+    std::optional<int> largest;
+    ModelSize tried = size;
+    for (int tenths = static_cast<int>(std::lround(*size.hole * 10)) - 1;
+         tenths >= std::lround(ModelSize::MIN_HOLE * 10) && !largest; --tenths) {
+        tried.hole = tenths / 10.0;
+        if (FinenessOf(maze, style, tried).Prints())
+            largest = tenths;
+    }
+    QStringList advice;
+    if (largest)
+        advice << QStringLiteral("--hole %1 or less").arg(millimetresText(*largest / 10.0));
+    if (fineness.smallestDiameter <= ModelSize::MAX_DIAMETER)
+        advice << QStringLiteral("--diameter %1 or more")
+                      .arg(QString::number(fineness.smallestDiameter));
+    const QString give = advice.isEmpty()
+                             ? QStringLiteral("leave it out")
+                             : QStringLiteral("give ") + advice.join(QStringLiteral(", or "));
+    return QStringLiteral("--hole %1 would cut into the maze of a model %2 mm across: %3")
+        .arg(millimetresText(*size.hole), QString::number(size.diameter), give);
+}
+
+} // namespace
+
 QString CheckModelFineness(OutputJob& job) {
     MazeStyle style = job.output.style;
     style.distanceColours.reset();
@@ -221,5 +286,15 @@ QString CheckModelFineness(OutputJob& job) {
                                "sets another")
                     .arg(QString::number(job.model.diameter));
     }
-    return fineness.Prints() ? QString() : TooFineText(fineness, job.model.diameter);
+    if (fineness.Prints())
+        return {};
+    if (job.model.hole) {
+        if (QString why = holeRefusal(*job.maze, style, job.model, fineness); !why.isEmpty())
+            return why;
+    }
+    if (job.model.wall) {
+        if (QString why = wallRefusal(*job.maze, job.model, fineness); !why.isEmpty())
+            return why;
+    }
+    return TooFineText(fineness, job.model.diameter);
 }

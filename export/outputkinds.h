@@ -58,7 +58,9 @@ enum OutputTakes : unsigned {
     TakesJson = 1u << 11,     // the maze as JSON written beside it
     TakesAnswers = 1u << 12,  // the solutions of several mazes after them
     TakesDiameter = 1u << 13, // the diameter of a piece: a printed model, a laser-cut one
-    TakesMachine = 1u << 14,  // the machine that G-code drives
+    TakesParts = 1u << 14,    // made in parts to print in several colours, the solution one
+    TakesWall = 1u << 15,     // the walls' width in millimetres
+    TakesMachine = 1u << 16,  // the machine that G-code drives
 };
 
 // Everything an output is made from, filled in by the front end and completed by the row's
@@ -79,6 +81,7 @@ struct OutputJob {
     std::optional<MachineProfile> machine;
     ModelSize model;
     bool diameterAsked = false; // without, a model is made as small as prints
+    bool parts = false;         // a model in parts: floor, walls and with solution its route
     ExportProgress progress;
     QStringList notes; // the checks' notes for the user, told before anything is written
 };

@@ -8,11 +8,14 @@
 #include "contrast.h"
 #include "maze.h"
 #include "mazegeometry.h"
+#include "polargrid.h"
 #include "wallstrokes.h"
 
 #include <QHash>
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -78,6 +81,48 @@ QByteArray solutionSvg(const CMaze& solved, const MazeStyle& style) {
            "\" stroke-dasharray=\"" + dash + "\" d=\"" + line + "\"/>";
 }
 
+QByteArray cellJson(GameCell cell) {
+    return '[' + QByteArray::number(cell.pos) + ',' + QByteArray::number(cell.ring) + ']';
+}
+
+// The cells a move leads to by the grid's open passages alone, as the page works them out.
+std::vector<GameCell> passagesOf(const CMaze& maze, GameCell cell) {
+    std::vector<GameCell> cells;
+    if (cell.ring < 2 || cell.ring > maze.m_nRings - 2)
+        return cells;
+    PolarGrid::Place places[5];
+    const int n = PolarGrid::PassagesAt(maze, cell.pos, cell.ring, places);
+    for (int k = 0; k < n; ++k)
+        cells.push_back({places[k].pos, places[k].ring});
+    return cells;
+}
+
+// The cells whose moves in the game are more than their passages, the route's ends among them:
+// [pos, ring, [the cells they lead to, in the game's order]] each.
+QByteArray specialJson(const CMaze& maze) {
+    MazeGame game;
+    game.Start(maze);
+    std::vector<GameCell> cells = {game.Marker(), MazeGame::ExitCell(maze)};
+    for (int ring = 2; ring <= maze.m_nRings - 2; ++ring) {
+        for (int pos = 0; pos < maze.m_nUnits; pos += maze.m_nSpan[ring]) {
+            const GameCell cell{pos, ring};
+            if (MazeGame::OpenNeighbors(maze, cell) != passagesOf(maze, cell) &&
+                std::find(cells.begin(), cells.end(), cell) == cells.end())
+                cells.push_back(cell);
+        }
+    }
+    QByteArray json = "[";
+    for (const GameCell& cell : cells) {
+        json += (json.size() > 1 ? ",[" : "[") + QByteArray::number(cell.pos) + ',' +
+                QByteArray::number(cell.ring) + ",[";
+        const std::vector<GameCell> open = MazeGame::OpenNeighbors(maze, cell);
+        for (std::size_t k = 0; k < open.size(); ++k)
+            json += (k ? "," : "") + cellJson(open[k]);
+        json += "]]";
+    }
+    return json + ']';
+}
+
 QByteArray colourJson(COLORREF c) {
     return '"' + SvgColour(c) + '"';
 }
@@ -91,9 +136,10 @@ QByteArray dataJson(const CMaze& solved, const MazeId& id, const MazeStyle& styl
                       ",\"ringWidth\":" + QByteArray::number(RingWidth(m)) + ",\"spans\":[";
     for (int r = 0; r < m.m_nRings; ++r)
         json += (r ? "," : "") + QByteArray::number(m.m_nSpan[r]);
-    json += "],\"start\":[" + QByteArray::number(m.m_nStartPos) + ',' +
-            QByteArray::number(m.m_nStartRing) + "],\"exit\":[" + QByteArray::number(m.m_nExitPos) +
-            ',' + QByteArray::number(m.m_nExitRing) + ']';
+    MazeGame game;
+    game.Start(m);
+    json += "],\"start\":" + cellJson(game.Marker()) +
+            ",\"end\":" + cellJson(MazeGame::ExitCell(m)) + ",\"special\":" + specialJson(m);
 
     const COLORREF trail = ReadableOn(TrailColor(style), kBackground);
     const COLORREF markerFill = ReadableOn(GamePens::MARKER_COLOR, kBackground);

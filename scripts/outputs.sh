@@ -113,6 +113,8 @@ for fmt in stl 3mf; do
   add "model-r30.$fmt --rings 30 --seed 4 --diameter 200 --export @.$fmt"
   add "model-r60.$fmt --rings 60 --seed 4 --diameter 400 --base 3 --wall-height 8 --export @.$fmt"
   add "model-prim.$fmt --rings 12 --seed 77 --style prim --braid 50 --export @.$fmt"
+  add "model-parts.$fmt --rings 12 --seed 5 --braid 30 --parts --solution --export @.$fmt"
+  add "model-keyring.$fmt --rings 4 --seed 1 --diameter 48 --wall 1.2 --hole 4 --export @.$fmt"
 done
 # Web pages.
 add "web-s5.html --size 5 --seed 3 --export @.html"
@@ -143,6 +145,8 @@ texts=(
   "--size 3 --count 1000001 --json -" "--size 3 --diameter 120mm --export m.stl" "--size 3 --page a3 --export p.stl"
   "--size 3 --machine lathe --export m.gcode" "--size 3 --machine laser --export m.dxf"
   "--size 3 --plotter --laser --export m.gcode" "--size 3 --margin 5 --export m.gcode"
+  "--size 3 --parts --export m.png" "--size 3 --solution --export m.stl" "--rings 4 --diameter 40 --wall 2.5 --export m.stl"
+  "--rings 4 --diameter 40 --wall 1.2 --hole 4 --export m.stl" "--size 3 --wall 1 --laser --export l.svg"
   "--size 3 --solution --export w.html" "--size 3 --pixels 300 --export w.html" "--size 3 --count 2 --export w.html"
 )
 printf '%s\n' "${texts[@]}" > "$out/texts.list"

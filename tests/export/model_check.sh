@@ -2,7 +2,8 @@
 # model_check.sh GYRELITH WORK_DIR
 # Writes printable models and checks them with the tools makers use: admesh for edges, parts,
 # normals and degenerate facets (it hangs on zero normals, hence the timeouts), the slicer's
-# --info for one manifold part, and a slice to G-code that succeeds.
+# --info for one manifold part, and a slice to G-code that succeeds; models in parts, and a
+# keyring with walls of a given width and a hole.
 set -euo pipefail
 program=$1 work=$2
 rm -rf "$work"
@@ -44,7 +45,39 @@ for model in "${models[@]}"; do
     echo "$name: $(grep -E '^Number of facets' <<<"$report"), $(stat -c %s "$work/$name.stl") bytes"
 done
 
-timeout 300 prusa-slicer --export-gcode "$work/s1.stl" --output "$work/s1.gcode" \
-    >"$work/slice.log" 2>&1 || { cat "$work/slice.log" >&2; fail "the slice failed"; }
-[ -s "$work/s1.gcode" ] || fail "the slice wrote no G-code"
-echo "sliced s1.stl into $(stat -c %s "$work/s1.gcode") bytes of G-code"
+# Models in parts: the 3MF's objects each one manifold part at its own heights, the floor on
+# the plate and the walls and the ridge on the floor; each STL part watertight.
+"$program" --rings 12 --seed 5 --parts --solution --hole 4 \
+    --export "$work/parts.3mf" 2>/dev/null || fail "parts.3mf not written"
+info=$(timeout 120 prusa-slicer --info "$work/parts.3mf" 2>/dev/null) ||
+    fail "the slicer could not read parts.3mf"
+[ "$(grep -c '^manifold = yes$' <<<"$info")" = 3 ] || fail "parts.3mf: not three manifold objects: $info"
+[ "$(grep -Ec '^number_of_parts = +1$' <<<"$info")" = 3 ] || fail "parts.3mf: an object in pieces: $info"
+[ "$(grep -c '^min_z = 0.000000$' <<<"$info")" = 1 ] || fail "parts.3mf: not one object on the plate: $info"
+[ "$(grep -c '^min_z = 2.000000$' <<<"$info")" = 2 ] || fail "parts.3mf: not two objects on the floor: $info"
+"$program" --rings 12 --seed 5 --parts --solution --export "$work/parts.stl" ||
+    fail "the STL parts not written"
+for part in floor walls solution; do
+    report=$(timeout 60 admesh -e -d "$work/parts-$part.stl") || fail "admesh on parts-$part.stl"
+    for line in "Degenerate facets     :     0" "Edges fixed           :     0" \
+        "Facets reversed       :     0" "Backwards edges       :     0" \
+        "Total disconnected facets        :     0                   0"; do
+        grep -qF "$line" <<<"$report" || fail "admesh on parts-$part.stl: no '$line'"$'\n'"$report"
+    done
+done
+echo "parts.3mf: three manifold objects; parts-{floor,walls,solution}.stl watertight"
+
+# A keyring: walls of a given width and a hole through the rim, one manifold part that slices.
+"$program" --rings 4 --seed 1 --diameter 48 --wall 1.2 --hole 4 --export "$work/keyring.stl" ||
+    fail "keyring.stl not written"
+info=$(timeout 120 prusa-slicer --info "$work/keyring.stl" 2>/dev/null) ||
+    fail "the slicer could not read keyring.stl"
+grep -q '^manifold = yes$' <<<"$info" || fail "keyring.stl is not manifold: $info"
+grep -Eq '^number_of_parts = +1$' <<<"$info" || fail "keyring.stl is not one part"
+
+for model in s1 keyring; do
+    timeout 300 prusa-slicer --export-gcode "$work/$model.stl" --output "$work/$model.gcode" \
+        >"$work/slice.log" 2>&1 || { cat "$work/slice.log" >&2; fail "the slice of $model failed"; }
+    [ -s "$work/$model.gcode" ] || fail "the slice of $model wrote no G-code"
+    echo "sliced $model.stl into $(stat -c %s "$work/$model.gcode") bytes of G-code"
+done

@@ -219,10 +219,10 @@ TEST(MazeModel, IsOneClosedSolidWithOutwardNormalsAndNoDegenerateFaces) {
     };
     const Case cases[] = {
         {4, 1, LineWeight::Normal, {}},
-        {12, 7, LineWeight::Thick, {150, 3, 8}},
-        {20, 4294967295u, LineWeight::Thin, {200, 1.2, 2}},
-        {30, 4, LineWeight::Normal, {175, 2, 5}},
-        {64, 9, LineWeight::Normal, {380, 2, 5}},
+        {12, 7, LineWeight::Thick, {150, 3, 8, {}, {}}},
+        {20, 4294967295u, LineWeight::Thin, {200, 1.2, 2, {}, {}}},
+        {30, 4, LineWeight::Normal, {175, 2, 5, {}, {}}},
+        {64, 9, LineWeight::Normal, {380, 2, 5, {}, {}}},
     };
     for (const Case& c : cases) {
         const auto maze = generated(c.rings, c.seed);
@@ -324,7 +324,7 @@ TEST(ModelFile, CommandLineWritesBothFormatsAndRefusesWhatCannotPrint) {
 
 // At the smallest diameter the fineness gives, no passage of the model is narrower than
 // printers make, the centre's entrance and the exit included, and the fineness tells no
-// passage wider than the model has.
+// passage wider than the model has, with the walls as wide as the line weight or as given.
 TEST(MazeModel, EveryPassageIsAsWideAsTheFinenessSays) {
     const struct {
         int rings;
@@ -332,6 +332,7 @@ TEST(MazeModel, EveryPassageIsAsWideAsTheFinenessSays) {
         LineWeight line;
         Carving carving;
         int braid;
+        std::optional<double> wall = std::nullopt;
     } cases[] = {
         {4, 3, LineWeight::Normal, Carving::HuntAndKill, 0},
         {10, 8, LineWeight::Thick, Carving::Prim, 0},
@@ -340,6 +341,10 @@ TEST(MazeModel, EveryPassageIsAsWideAsTheFinenessSays) {
         {30, 4, LineWeight::Normal, Carving::HuntAndKill, 0},
         {30, 77, LineWeight::Normal, Carving::Prim, 50},
         {60, 2, LineWeight::Thick, Carving::Backtracker, 0},
+        {4, 3, LineWeight::Normal, Carving::HuntAndKill, 0, 1.2},
+        {4, 5, LineWeight::Normal, Carving::HuntAndKill, 0, 3},
+        {20, 6, LineWeight::Normal, Carving::Wilson, 50, 0.8},
+        {30, 4, LineWeight::Normal, Carving::HuntAndKill, 0, 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.rings);
@@ -347,6 +352,7 @@ TEST(MazeModel, EveryPassageIsAsWideAsTheFinenessSays) {
         MakeMaze(*maze, {c.rings, c.seed, c.carving, c.braid});
         const MazeStyle style{Ink::Colour, c.line};
         ModelSize size;
+        size.wall = c.wall;
         size.diameter = FinenessOf(*maze, style, size).smallestDiameter;
         const ModelFineness fineness = FinenessOf(*maze, style, size);
         ASSERT_TRUE(fineness.Prints());

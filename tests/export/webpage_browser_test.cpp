@@ -56,8 +56,13 @@ MazeGame gameAt(const CMaze& maze, GameCell cell, std::optional<GameCell> cameFr
     return game;
 }
 
-std::vector<GameCell> carvableCells(const CMaze& maze) {
+// The cells the marker can stand on before the game ends: the carvable ones and the start.
+std::vector<GameCell> playableCells(const CMaze& maze) {
+    MazeGame game;
+    game.Start(maze);
     std::vector<GameCell> cells;
+    if (game.Marker().ring > maze.m_nRings - 2)
+        cells.push_back(game.Marker());
     for (int ring = 2; ring <= maze.m_nRings - 2; ++ring) {
         for (int pos = 0; pos < maze.m_nUnits; pos += maze.m_nSpan[ring])
             cells.push_back({pos, ring});
@@ -83,7 +88,7 @@ Plan planFor(const CMaze& maze) {
     // coming from each of them.
     QJsonArray targets;
     QJsonArray ways;
-    for (const GameCell& cell : carvableCells(maze)) {
+    for (const GameCell& cell : playableCells(maze)) {
         std::vector<std::optional<GameCell>> cameFrom = {std::nullopt};
         const std::vector<GameCell> open = MazeGame::OpenNeighbors(maze, cell);
         if (open.size() > kKeys.size())
@@ -236,7 +241,8 @@ QJsonArray targetsOf(const QJsonArray& targets) {
 // played in the browser from its file:// address: every key moves as the window's game moves,
 // every hint shows the window's next cells, the keys of the way out solve it and a key into a
 // wall leaves the marker where it was; drags by mouse and by finger walk the same cells as in
-// the window; the page loads nothing else and keeps nothing, and it looks like the PNG export.
+// the window; it prints the maze without the game, fits a phone's screen, loads nothing else and
+// keeps nothing, and it looks like the PNG export.
 TEST(WebPageInBrowser, PlaysAsTheWindowsGameAndLooksLikeThePng) {
     const QString python = QStringLiteral(GYRELITH_CHECK_PYTHON);
     if (python.isEmpty())
@@ -304,6 +310,19 @@ TEST(WebPageInBrowser, PlaysAsTheWindowsGameAndLooksLikeThePng) {
     EXPECT_EQ(state("hintLater")[QLatin1String("hints")].toInt(), 1);
     EXPECT_TRUE(state("solution")[QLatin1String("solutionShown")].toBool());
     EXPECT_EQ(state("solution")[QLatin1String("state")].toString(), QLatin1String("given up"));
+
+    const QJsonObject print = state("print");
+    for (const char* part : {"#maze", "#name", "footer"})
+        EXPECT_TRUE(print[QLatin1String(part)].toBool()) << part << " is not printed";
+    for (const char* part : {"nav", "#status", "#marker", "#trail"})
+        EXPECT_FALSE(print[QLatin1String(part)].toBool()) << part << " is printed";
+
+    const QJsonObject phone = state("phone");
+    EXPECT_EQ(phone[QLatin1String("ratio")].toInt(), 3);
+    EXPECT_LE(phone[QLatin1String("scrollWidth")].toInt(), phone[QLatin1String("width")].toInt());
+    EXPECT_LE(phone[QLatin1String("scrollHeight")].toInt(), phone[QLatin1String("height")].toInt());
+    const QJsonArray box = phone[QLatin1String("box")].toArray();
+    EXPECT_GE(std::min(box[0].toDouble(), box[1].toDouble()), 380) << "the maze fills the width";
 
     EXPECT_EQ(result[QLatin1String("resources")].toInt(-1), 0) << "the page loaded another file";
     EXPECT_EQ(result[QLatin1String("kept")].toInt(-1), 0) << "the page kept something";

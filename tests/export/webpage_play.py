@@ -165,6 +165,25 @@ def main():
             result["solutionStatus"] = browser.find_element(By.ID, "status").text
             browser.find_element(By.ID, "maze").screenshot(os.path.join(out, "solution.png"))
 
+            # What prints: the maze, its name and its maker, without the buttons and the game.
+            browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": "print"})
+            result["print"] = browser.execute_script(
+                "const shown = s => getComputedStyle(document.querySelector(s)).display !== 'none';"
+                "return Object.fromEntries(['nav', '#status', '#marker', '#trail', '#maze', '#name',"
+                " 'footer'].map(s => [s, shown(s)]));")
+            browser.execute_cdp_cmd("Emulation.setEmulatedMedia", {"media": ""})
+
+            # A phone's screen, 390 x 844 CSS pixels of 3 device pixels each: the maze fits.
+            browser.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+                "width": 390, "height": 844, "deviceScaleFactor": 3, "mobile": True})
+            result["phone"] = browser.execute_script(
+                "const r = document.getElementById('maze').getBoundingClientRect();"
+                "const d = document.documentElement;"
+                "return {width: innerWidth, height: innerHeight, scrollWidth: d.scrollWidth,"
+                " scrollHeight: d.scrollHeight, box: [r.width, r.height], ratio: devicePixelRatio};")
+            browser.save_screenshot(os.path.join(out, "phone.png"))
+            browser.execute_cdp_cmd("Emulation.clearDeviceMetricsOverride", {})
+
             # Nothing was loaded besides the page, and nothing kept.
             result["resources"] = browser.execute_script(
                 "return performance.getEntriesByType('resource').length;")

@@ -77,7 +77,7 @@ TEST_F(WebPage, CarriesTheMazesNameAndTheMaker) {
 
 // The maze the page plays is the one the JSON describes: the same grid, every cell flag word
 // (and so every wall and passage), the same start, and the JSON's solution path as the page's
-// solution, cell for cell; the exit cell is the one under the gap of the boundary ring.
+// solution, cell for cell; the game ends beyond the gap where the path ends.
 TEST_F(WebPage, HoldsTheJsonsWallsAndSolution) {
     const std::vector<std::vector<std::string>> mazes = {
         {"--size", "5", "--seed", "4"},
@@ -104,12 +104,9 @@ TEST_F(WebPage, HoldsTheJsonsWallsAndSolution) {
             path.append(QJsonArray({s[QLatin1String("pos")], s[QLatin1String("ring")]}));
         }
         EXPECT_EQ(page[QLatin1String("path")].toArray(), path);
-        // The path ends in the exit cell and the closing step beyond it, at the page's exit.
-        const QJsonArray exit = page[QLatin1String("exit")].toArray();
-        const int rings = json[QLatin1String("rings")].toInt();
-        EXPECT_EQ(exit[1].toInt(), rings - 2);
-        EXPECT_EQ(path[path.size() - 2].toArray(), exit);
-        EXPECT_EQ(path.last().toArray(), QJsonArray({exit[0], rings - 1}));
+        const QJsonArray end = page[QLatin1String("end")].toArray();
+        EXPECT_EQ(end[1].toInt(), json[QLatin1String("rings")].toInt() - 1);
+        EXPECT_EQ(path.last().toArray(), end);
     }
 }
 
