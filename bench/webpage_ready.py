@@ -4,9 +4,10 @@
 Usage: webpage_ready.py PAGE.html...
 
 Loads each page from its file:// address, once in a fresh browser and then ten times more, and
-prints the time from the start of the navigation until the page's script has set the game up
-(the marker on the start cell, the keys listened to), and until the load event has ended, the
-median of the later loads and the first one apart, against the goal of 1 s.
+prints the time from the start of the navigation until the page is ready to play: its script
+has set the game up (the marker on the start cell, the keys listened to) and the maze is on the
+screen (the first contentful paint), whichever comes later; the median of the later loads and
+the first load apart, against the goal of 1 s, and the load event's end beside them.
 """
 
 import os
@@ -33,9 +34,15 @@ def browser(profile):
 def load(driver, page):
     driver.get("about:blank")
     driver.get("file://" + os.path.abspath(page))
-    return driver.execute_script(
-        "const n = performance.getEntriesByType('navigation')[0];"
-        "return [window.gyrelith.readyMs, n.loadEventEnd];")
+    return driver.execute_async_script(
+        "const done = arguments[arguments.length - 1];"
+        "const check = () => {"
+        "  const paint = performance.getEntriesByName('first-contentful-paint');"
+        "  if (!paint.length) return requestAnimationFrame(check);"
+        "  const n = performance.getEntriesByType('navigation')[0];"
+        "  done([Math.max(window.gyrelith.readyMs, paint[0].startTime), n.loadEventEnd]);"
+        "};"
+        "check();")
 
 
 def main():

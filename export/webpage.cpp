@@ -22,6 +22,7 @@ namespace {
 constexpr COLORREF kBackground = RGB(255, 255, 255);
 constexpr COLORREF kHintColour = RGB(255, 176, 0);
 constexpr double kHintWidth = 1.5 * GamePens::TRAIL_WIDTH;
+constexpr int kStrokesAPath = 64;
 
 QByteArray number(double value) {
     return SvgNumber(value);
@@ -47,22 +48,33 @@ QByteArray jsonString(const QString& text) {
     return json + '"';
 }
 
+// The walls as paths of a few dozen strokes each: a browser draws the part of the page it
+// shows from the paths that reach into it, and one path of every wall would make every part
+// of a large maze cost the whole (a 100-ring maze first showed after seconds).
 QByteArray wallsSvg(const CMaze& maze, const MazeStyle& style) {
     const StrokeGeometry geometry = GeometryOf(maze);
     const PenPlacement place{0, 0, 1};
-    QByteArray paths;
-    QByteArray circles;
-    for (const WallStroke& stroke : JoinWalls(maze)) {
-        if (stroke.circle)
-            circles += StrokeElement(stroke, geometry, place);
-        else
-            paths += (paths.isEmpty() ? "" : " ") + StrokePathData(stroke, geometry, place);
-    }
     QByteArray svg = "<g id=\"walls\" fill=\"none\" stroke=\"" + SvgColour(style.WallColor()) +
                      "\" stroke-width=\"" + number(style.WallWidth() * PenScale(maze)) +
-                     "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n" + circles;
-    if (!paths.isEmpty())
-        svg += "<path d=\"" + paths + "\"/>\n";
+                     "\" stroke-linecap=\"round\" stroke-linejoin=\"round\">\n";
+    QByteArray path;
+    int strokes = 0;
+    const auto endPath = [&] {
+        if (strokes > 0)
+            svg += "<path d=\"" + path + "\"/>\n";
+        path.clear();
+        strokes = 0;
+    };
+    for (const WallStroke& stroke : JoinWalls(maze)) {
+        if (stroke.circle) {
+            svg += StrokeElement(stroke, geometry, place);
+            continue;
+        }
+        path += (strokes ? " " : "") + StrokePathData(stroke, geometry, place);
+        if (++strokes == kStrokesAPath)
+            endPath();
+    }
+    endPath();
     return svg + "</g>";
 }
 
