@@ -1,5 +1,6 @@
 #pragma once
 
+#include "carving.h"
 #include "mazename.h"
 #include "mazestats.h"
 
@@ -51,7 +52,7 @@ private:
 
     QTableWidget* m_pTable;
     QLabel* m_pNote;
-    std::array<std::optional<MeanStats>, 5> m_means;
+    std::array<std::optional<MeanStats>, kCarvingStyles.size()> m_means; // a style's, once measured
     int m_nDone = 0;
     std::atomic<bool> m_stop{false};
     std::thread m_worker;

@@ -1,38 +1,16 @@
 #include "besttimes.h"
 
+#include "scratchsettings.h"
 #include "settings.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A scratch configuration folder for the whole run, set before anything reads settings.
-QString configFolder() {
-    static QTemporaryDir* folder = [] {
-        auto* made = new QTemporaryDir;
-        qputenv("XDG_CONFIG_HOME", made->path().toUtf8());
-        qputenv("HOME", made->path().toUtf8());
-        static int argc = 1;
-        static char name[] = "besttimes-test";
-        static char* argv[] = {name, nullptr};
-        // Another test of the same executable, run in the same process, may have made it.
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-        return made;
-    }();
-    return folder->path();
-}
-
-QString settingsFile() {
-    return configFolder() + QStringLiteral("/Quillfern/Zel213.conf");
-}
-
 void forgetAll() {
-    configFolder();
+    ScratchConfigFolder();
     QSettings settings = ProgramSettings();
     settings.remove(QStringLiteral("BestTimes"));
     settings.sync();
@@ -57,7 +35,7 @@ TEST(BestTimes, AreKeptInTheSettingsFileAcrossStarts) {
     forgetAll();
     BestTimes::Record("r1000-5", 3'600'500);
     ProgramSettings().sync();
-    QFile file(settingsFile());
+    QFile file(ScratchSettingsFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("[BestTimes]"));

@@ -1,37 +1,19 @@
 #include "newmazechoice.h"
 
+#include "scratchsettings.h"
 #include "settings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A scratch configuration folder for the whole run, set before anything reads settings.
-QString configFolder() {
-    static QTemporaryDir* folder = [] {
-        auto* made = new QTemporaryDir;
-        qputenv("XDG_CONFIG_HOME", made->path().toUtf8());
-        qputenv("HOME", made->path().toUtf8());
-        static int argc = 1;
-        static char name[] = "newmazechoice-test";
-        static char* argv[] = {name, nullptr};
-        // Another test of the same executable, run in the same process, may have made it.
-        if (!QCoreApplication::instance())
-            new QCoreApplication(argc, argv);
-        return made;
-    }();
-    return folder->path();
-}
-
 // Makes the settings file hold text and nothing else.
 void settingsFileHolds(const QByteArray& text) {
-    ASSERT_TRUE(QDir().mkpath(configFolder() + QStringLiteral("/Quillfern")));
-    QFile file(configFolder() + QStringLiteral("/Quillfern/Zel213.conf"));
+    ASSERT_TRUE(QDir().mkpath(ScratchConfigFolder() + QStringLiteral("/Quillfern")));
+    QFile file(ScratchSettingsFile());
     ProgramSettings().sync();
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text);
@@ -76,7 +58,7 @@ TEST(NewMazeChoice, ChoicesMakeTheIdsAndAreKeptForTheNextStart) {
     last.ChooseStyle(Carving::Wilson);
     last.ChooseBraid(MAX_BRAID);
     ProgramSettings().sync();
-    QFile file(configFolder() + QStringLiteral("/Quillfern/Zel213.conf"));
+    QFile file(ScratchSettingsFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
     EXPECT_TRUE(text.contains("Style=wilson")) << text.toStdString();
