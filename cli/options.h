@@ -1,6 +1,7 @@
 #pragma once
 
 #include "carving.h"
+#include "difficulty.h"
 #include "lasersvg.h"
 #include "machineformat.h"
 #include "machineprofile.h"
@@ -79,8 +80,10 @@ struct CommandLineOptions {
     std::optional<double> wall;       // the walls' width of a model or laser file, mm (--wall)
     std::optional<double> hole;       // a key ring's hole through a model's rim, mm (--hole)
     bool parts = false;               // a model in parts to print in several colours
-    std::optional<Machine> machine;   // the machine that G-code drives (--machine)
-    std::string machineFile;          // a file of settings for it (--machine-file)
+    std::optional<DifficultyLevel> difficulty; // how hard each maze is (--difficulty)
+    bool ramp = false;              // a worksheet's mazes ordered from easy to hard (--ramp)
+    std::optional<Machine> machine; // the machine that G-code drives (--machine)
+    std::string machineFile;        // a file of settings for it (--machine-file)
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }
@@ -103,6 +106,9 @@ struct CommandLineOptions {
     MazeId Id(std::uint32_t seed) const {
         return {Rings(), seed, style.value_or(Carving::HuntAndKill), braid.value_or(0)};
     }
+
+    // How each maze is chosen among the seeds from the first on: --difficulty and --ramp.
+    MazeSelection Selection() const { return {difficulty.value_or(DifficultyLevel::Any), ramp}; }
 
     // Several mazes as JSON Lines: --count with --json, without --export, --answers or
     // --format.

@@ -93,5 +93,6 @@ MazeStats MeasureMaze(const CMaze& maze) {
         }
     }
     stats.longestRoute = diameter(maze, stats.loops == 0) + 1;
+    stats.difficulty = MeasureDifficulty(maze);
     return stats;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "difficulty.h"
+
 class CMaze;
 
 // The numbers that tell one generated maze from another. An opening of a cell is an open
@@ -14,6 +16,7 @@ struct MazeStats {
     // and on any maze of up to 4,000 cells; on a larger maze with loops the longest
     // that a bounded search finds, which may fall short.
     int longestRoute = 0;
+    MazeDifficulty difficulty; // MeasureDifficulty
     bool operator==(const MazeStats&) const = default;
 };
 

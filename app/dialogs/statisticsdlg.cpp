@@ -26,6 +26,11 @@ const char* const kRows[] = {
     QT_TRANSLATE_NOOP("CStatisticsDlg", "Forks on the route"),
     QT_TRANSLATE_NOOP("CStatisticsDlg", "Loops"),
     QT_TRANSLATE_NOOP("CStatisticsDlg", "Longest route, cells"),
+    QT_TRANSLATE_NOOP("CStatisticsDlg", "Difficulty score"),
+    QT_TRANSLATE_NOOP("CStatisticsDlg", "Turns on the route"),
+    QT_TRANSLATE_NOOP("CStatisticsDlg", "Decisions on the route"),
+    QT_TRANSLATE_NOOP("CStatisticsDlg", "Cells off the route"),
+    QT_TRANSLATE_NOOP("CStatisticsDlg", "Random walker's steps"),
 };
 
 QString number(double value, int decimals) {
@@ -53,11 +58,17 @@ MeanStats MeanOfMazes(const MazeId& id, int count, const std::atomic<bool>* stop
         mean.routeForks += stats.routeForks;
         mean.loops += stats.loops;
         mean.longestRoute += stats.longestRoute;
+        mean.score += stats.difficulty.score;
+        mean.turns += stats.difficulty.turns;
+        mean.decisions += stats.difficulty.decisions;
+        mean.sideCells += stats.difficulty.sideCells;
+        mean.walkSteps += stats.difficulty.walkSteps;
         ++mean.mazes;
     }
     if (mean.mazes > 0) {
         for (double* value : {&mean.cells, &mean.deadEnds, &mean.routeCells, &mean.routeForks,
-                              &mean.loops, &mean.longestRoute})
+                              &mean.loops, &mean.longestRoute, &mean.score, &mean.turns,
+                              &mean.decisions, &mean.sideCells, &mean.walkSteps})
             *value /= mean.mazes;
     }
     return mean;
@@ -85,11 +96,14 @@ CStatisticsDlg::CStatisticsDlg(const CMaze& maze, const MazeId& id, QWidget* par
         ShowColumn(1 + k, nullptr, nullptr);
     m_pNote->setWordWrap(true);
     m_pNote->setText(
-        id.braid ? tr("Beside it, the mean of %1 mazes of its size for each style, braided %2 %.")
-                       .arg(STATISTICS_MAZES)
-                       .arg(id.braid)
-                 : tr("Beside it, the mean of %1 mazes of its size for each style.")
-                       .arg(STATISTICS_MAZES));
+        (id.braid ? tr("Beside it, the mean of %1 mazes of its size for each style, braided %2 %.")
+                        .arg(STATISTICS_MAZES)
+                        .arg(id.braid)
+                  : tr("Beside it, the mean of %1 mazes of its size for each style.")
+                        .arg(STATISTICS_MAZES)) +
+        QLatin1Char(' ') +
+        tr("The difficulty score is a model of the effort a maze asks, not a measured solving "
+           "time."));
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -97,7 +111,7 @@ CStatisticsDlg::CStatisticsDlg(const CMaze& maze, const MazeId& id, QWidget* par
     layout->addWidget(m_pTable);
     layout->addWidget(m_pNote);
     layout->addWidget(buttons);
-    resize(760, 360);
+    resize(760, 520);
 
     // The means take a while for large or braided mazes: they are worked out one style after
     // another away from the window, each shown as it is ready.
@@ -138,12 +152,17 @@ void CStatisticsDlg::ShowColumn(int column, const MazeStats* stats, const MeanSt
         texts << number(stats->cells, 0) << number(stats->deadEnds, 0)
               << share(stats->deadEnds, stats->cells) << number(stats->routeCells, 0)
               << share(stats->routeCells, stats->cells) << number(stats->routeForks, 0)
-              << number(stats->loops, 0) << number(stats->longestRoute, 0);
+              << number(stats->loops, 0) << number(stats->longestRoute, 0)
+              << number(stats->difficulty.score, 1) << number(stats->difficulty.turns, 0)
+              << number(stats->difficulty.decisions, 0) << number(stats->difficulty.sideCells, 0)
+              << number(stats->difficulty.walkSteps, 0);
     } else if (mean) {
         texts << number(mean->cells, 0) << number(mean->deadEnds, 1)
               << share(mean->deadEnds, mean->cells) << number(mean->routeCells, 1)
               << share(mean->routeCells, mean->cells) << number(mean->routeForks, 1)
-              << number(mean->loops, 1) << number(mean->longestRoute, 1);
+              << number(mean->loops, 1) << number(mean->longestRoute, 1) << number(mean->score, 1)
+              << number(mean->turns, 1) << number(mean->decisions, 1) << number(mean->sideCells, 1)
+              << number(mean->walkSteps, 0);
     } else {
         for (std::size_t row = 0; row < std::size(kRows); ++row)
             texts << QStringLiteral("\u2026");

@@ -24,6 +24,11 @@ struct MeanStats {
     double routeForks = 0;
     double loops = 0;
     double longestRoute = 0;
+    double score = 0; // the difficulty's score and parts
+    double turns = 0;
+    double decisions = 0;
+    double sideCells = 0;
+    double walkSteps = 0;
     int mazes = 0;
 };
 

@@ -185,5 +185,5 @@ TEST(CellDistances, MeasureALargeBraidedMazeAsTheyAlwaysHave) {
     auto maze = std::make_unique<CMaze>();
     MakeMaze(*maze, MazeId{70, 1, Carving::Wilson, 50});
     const MazeStats stats = MeasureMaze(*maze);
-    EXPECT_EQ(stats, (MazeStats{11600, 1096, 137, 64, 1364, 212}));
+    EXPECT_EQ(stats, (MazeStats{11600, 1096, 137, 64, 1364, 212, stats.difficulty}));
 }
