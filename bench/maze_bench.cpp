@@ -1,5 +1,6 @@
 #include "carving.h"
 #include "difficulty.h"
+#include "longestroute.h"
 #include "maze.h"
 #include "mazestats.h"
 
@@ -120,6 +121,18 @@ static void BM_BraidAndMeasure(benchmark::State& state) {
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_BraidAndMeasure)->Arg(20)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// The longest route alone, on a hunt-and-kill maze of 30 and 300 rings, perfect, with half of
+// its dead ends braided and with none left.
+static void BM_LongestRoute(benchmark::State& state) {
+    const int rings = static_cast<int>(state.range(0));
+    auto maze = std::make_unique<CMaze>();
+    MakeMaze(*maze, MazeId{rings, 1, Carving::HuntAndKill, static_cast<int>(state.range(1))});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LongestRouteMoves(*maze));
+    state.counters["cells"] = maze->m_nCarveTarget;
+}
+BENCHMARK(BM_LongestRoute)->ArgsProduct({{30, 300}, {0, 50, 100}})->Unit(benchmark::kMillisecond);
 
 // The most heap in use while a maze of 1,000 rings (2.3 million cells) is generated and
 // solved, each way of carving, in megabytes. Goal: within 1.5 times hunt-and-kill's figure.
