@@ -236,6 +236,11 @@ const std::vector<Option>& optionTable() {
         millimetres("--hole", "hole", ModelSize::MIN_HOLE, ModelSize::MAX_HOLE,
                     &CommandLineOptions::hole),
         flag("--parts", &CommandLineOptions::parts),
+        named("--machine", "machine", WordList(MachineWords()), &MachineNamed,
+              &CommandLineOptions::machine),
+        fileName(
+            "--machine-file", [](CommandLineOptions& o) -> std::string& { return o.machineFile; },
+            "--machine-file needs a file name"),
         millimetres("--overlap", "overlap", PosterPlan::MIN_OVERLAP, PosterPlan::MAX_OVERLAP,
                     &CommandLineOptions::overlap),
     };
@@ -251,8 +256,10 @@ ExportTarget ExportTargetNamed(const std::string& path, std::optional<PictureFor
     target.directory = ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
     target.format =
         target.directory ? format.value_or(PictureFormat::Bmp) : PictureFormatOfPath(path);
-    if (!target.directory)
+    if (!target.directory) {
         target.model = ModelFormatOfPath(path);
+        target.machine = MachineFormatOfPath(path);
+    }
     return target;
 }
 

@@ -3,6 +3,8 @@
 #include "carving.h"
 #include "difficulty.h"
 #include "lasersvg.h"
+#include "machineformat.h"
+#include "machineprofile.h"
 #include "mazedrawing.h"
 #include "mazename.h"
 #include "mazesize.h"
@@ -35,7 +37,8 @@ struct ExportTarget {
     std::string path; // as given, empty without --export
     bool directory = false;
     std::optional<PictureFormat> format;
-    std::optional<ModelFormat> model; // a file named .stl or .3mf: a printable model
+    std::optional<ModelFormat> model;     // a file named .stl or .3mf: a printable model
+    std::optional<MachineFormat> machine; // a file named .gcode, .nc or .dxf
 
     bool IsFile() const { return !path.empty() && !directory; }
 };
@@ -81,7 +84,9 @@ struct CommandLineOptions {
     std::optional<double> hole;       // a key ring's hole through a model's rim, mm (--hole)
     bool parts = false;               // a model in parts to print in several colours
     std::optional<DifficultyLevel> difficulty; // how hard each maze is (--difficulty)
-    bool ramp = false; // a worksheet's mazes ordered from easy to hard (--ramp)
+    bool ramp = false;              // a worksheet's mazes ordered from easy to hard (--ramp)
+    std::optional<Machine> machine; // the machine that G-code drives (--machine)
+    std::string machineFile;        // a file of settings for it (--machine-file)
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }

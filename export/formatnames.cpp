@@ -1,4 +1,6 @@
 #include "formatwords.h"
+#include "machineformat.h"
+#include "machineprofile.h"
 #include "modelfile.h"
 #include "pictureformat.h"
 
@@ -40,6 +42,24 @@ std::optional<ModelFormat> ModelFormatOfPath(std::string_view path) {
         if (path.size() > word.size() && path[path.size() - word.size() - 1] == '.' &&
             sameLetters(path.substr(path.size() - word.size()), word))
             return entry.format;
+    }
+    return std::nullopt;
+}
+
+std::optional<MachineFormat> MachineFormatOfPath(std::string_view path) {
+    for (const MachineFormatWord& entry : MACHINE_FORMAT_WORDS) {
+        const std::string_view word = entry.word;
+        if (path.size() > word.size() && path[path.size() - word.size() - 1] == '.' &&
+            sameLetters(path.substr(path.size() - word.size()), word))
+            return entry.format;
+    }
+    return std::nullopt;
+}
+
+std::optional<Machine> MachineNamed(std::string_view word) {
+    for (const MachineWord& entry : MACHINE_WORDS) {
+        if (sameLetters(word, entry.word))
+            return entry.machine;
     }
     return std::nullopt;
 }

@@ -7,8 +7,11 @@ namespace {
 constexpr unsigned kPicture = TakesPens | TakesColours | TakesSolution | TakesJson;
 constexpr unsigned kModel =
     TakesPens | TakesModelSize | TakesDiameter | TakesJson | TakesParts | TakesWall;
+constexpr unsigned kPlotter = TakesPage | TakesSolution | TakesJson;
+constexpr unsigned kLaser =
+    TakesPens | TakesPage | TakesMargin | TakesDiameter | TakesSolution | TakesJson | TakesWall;
 
-constexpr std::array<OutputRow, 14> kRows = {{
+constexpr std::array<OutputRow, 18> kRows = {{
     {OutputKind::Bmp, "BMP picture", "BMP pictures", nullptr, nullptr, "bmp", PictureFormat::Bmp,
      std::nullopt, kPicture | TakesPixels},
     {OutputKind::Png, "PNG picture", "PNG pictures", nullptr,
@@ -31,8 +34,17 @@ constexpr std::array<OutputRow, 14> kRows = {{
     {OutputKind::Plotter, "plotter drawing", "plotter drawings", "--plotter", nullptr, "svg",
      PictureFormat::Svg, std::nullopt, TakesPens | TakesPage | TakesSolution | TakesJson},
     {OutputKind::Laser, "laser drawing", "laser drawings", "--laser", nullptr, "svg",
-     PictureFormat::Svg, std::nullopt,
-     TakesPens | TakesPage | TakesMargin | TakesDiameter | TakesSolution | TakesJson | TakesWall},
+     PictureFormat::Svg, std::nullopt, kLaser},
+    {OutputKind::GCode, "plotter G-code", "plotter G-code files", "--plotter",
+     QT_TRANSLATE_NOOP("FileCommands", "G-code for pen plotters (*.gcode)"), "gcode", std::nullopt,
+     std::nullopt, kPlotter | TakesMachine, false, MachineFormat::GCode},
+    {OutputKind::LaserGCode, "laser G-code", "laser G-code files", "--laser", nullptr, "gcode",
+     std::nullopt, std::nullopt, kLaser | TakesMachine, false, MachineFormat::GCode},
+    {OutputKind::Dxf, "laser DXF drawing", "laser DXF drawings", "--laser",
+     QT_TRANSLATE_NOOP("FileCommands", "DXF drawing for laser cutters (*.dxf)"), "dxf",
+     std::nullopt, std::nullopt, kLaser, false, MachineFormat::Dxf},
+    {OutputKind::PlotterDxf, "plotter DXF drawing", "plotter DXF drawings", "--plotter", nullptr,
+     "dxf", std::nullopt, std::nullopt, kPlotter, false, MachineFormat::Dxf},
     {OutputKind::Stl, "STL model", "3D models", nullptr,
      QT_TRANSLATE_NOOP("FileCommands", "STL model to 3D-print (*.stl)"), "stl", std::nullopt,
      ModelFormat::Stl, kModel},
@@ -60,4 +72,8 @@ const OutputRow& OutputRowOf(OutputKind kind) {
             return row;
     }
     return kRows.front();
+}
+
+Machine MachineOf(const OutputRow& row) {
+    return row.Takes(TakesMargin) ? Machine::Laser : Machine::PenServo;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "machineformat.h"
+#include "machineprofile.h"
 #include "modelfile.h"
 #include "pictureformat.h"
 
@@ -17,6 +19,10 @@ enum class OutputKind {
     Poster,
     Plotter,
     Laser,
+    GCode,      // the plotter drawing's strokes
+    LaserGCode, // the laser file's layers
+    Dxf,        // the laser file's layers
+    PlotterDxf, // the plotter drawing's strokes
     Stl,
     ThreeMf,
     WebPage,
@@ -42,6 +48,7 @@ enum OutputTakes : unsigned {
     TakesDiameter = 1u << 13, // the diameter of a piece: a printed model, a laser-cut one
     TakesParts = 1u << 14,    // made in parts to print in several colours, the solution one
     TakesWall = 1u << 15,     // the walls' width in millimetres
+    TakesMachine = 1u << 16,  // the machine that G-code drives
 };
 
 // One kind of output: how it is called and named and what it takes. How it is checked and
@@ -59,6 +66,9 @@ struct OutputRow {
     std::optional<ModelFormat> model;
     unsigned takes;          // OutputTakes
     bool byFrontEnd = false; // written by the front end itself, without an OutputWriter
+    // The format of files for machines; the first row of a format is what a file's name alone
+    // asks for, the others are asked for by their option.
+    std::optional<MachineFormat> machine = std::nullopt;
 
     bool Takes(OutputTakes what) const { return (takes & what) != 0; }
     // Whether a file's extension alone picks this row: one maze written by the row itself,
@@ -71,3 +81,7 @@ struct OutputRow {
 // The rows in the order every list of outputs gives them.
 std::span<const OutputRow> OutputRows();
 const OutputRow& OutputRowOf(OutputKind kind);
+
+// The machine of the row's G-code when none is given: the laser for laser files, the pen
+// plotter with a servo otherwise.
+Machine MachineOf(const OutputRow& row);

@@ -1,5 +1,8 @@
 #include "outputwriters.h"
 
+#include "dxffile.h"
+#include "gcodefile.h"
+#include "machinedrawing.h"
 #include "mazetitle.h"
 #include "modelfineness.h"
 #include "plottersvg.h"
@@ -78,6 +81,37 @@ ExportResult writeLaser(const OutputJob& job) {
                       QStringLiteral("the laser drawing could not be made"));
 }
 
+MachineProfile machineOf(const OutputJob& job, OutputKind kind) {
+    return job.machine ? *job.machine : MachineProfileOf(MachineOf(OutputRowOf(kind)));
+}
+
+QSizeF pageOf(const OutputJob& job) {
+    return job.output.paper.size(QPageSize::Millimeter);
+}
+
+ExportResult writeGCode(const OutputJob& job) {
+    return writeBytes(
+        job, PlotterGCodeBytes(pictureOf(job), pageOf(job), machineOf(job, OutputKind::GCode)),
+        QStringLiteral("the G-code could not be made"));
+}
+
+ExportResult writeLaserGCode(const OutputJob& job) {
+    return writeBytes(
+        job,
+        LaserGCodeBytes(pictureOf(job), *job.laserPlan, machineOf(job, OutputKind::LaserGCode)),
+        QStringLiteral("the G-code could not be made"));
+}
+
+ExportResult writeDxf(const OutputJob& job) {
+    return writeBytes(job, DxfBytes(LaserDrawing(pictureOf(job), *job.laserPlan)),
+                      QStringLiteral("the DXF drawing could not be made"));
+}
+
+ExportResult writePlotterDxf(const OutputJob& job) {
+    return writeBytes(job, DxfBytes(PlotterDrawing(pictureOf(job), pageOf(job))),
+                      QStringLiteral("the DXF drawing could not be made"));
+}
+
 ExportResult writeModel(const OutputJob& job, ModelFormat format) {
     MazeStyle style = job.output.style;
     style.distanceColours.reset();
@@ -101,7 +135,7 @@ ExportResult writeWebPage(const OutputJob& job) {
                       QStringLiteral("the web page could not be made"));
 }
 
-constexpr std::array<OutputWriter, 12> kWriters = {{
+constexpr std::array<OutputWriter, 16> kWriters = {{
     {OutputKind::Bmp, nullptr, writePicture},
     {OutputKind::Png, nullptr, writePicture},
     {OutputKind::Svg, nullptr, writePicture},
@@ -111,6 +145,10 @@ constexpr std::array<OutputWriter, 12> kWriters = {{
     {OutputKind::Poster, checkPoster, writePoster},
     {OutputKind::Plotter, checkPlotter, writePlotter},
     {OutputKind::Laser, checkLaser, writeLaser},
+    {OutputKind::GCode, nullptr, writeGCode},
+    {OutputKind::LaserGCode, checkLaser, writeLaserGCode},
+    {OutputKind::Dxf, checkLaser, writeDxf},
+    {OutputKind::PlotterDxf, nullptr, writePlotterDxf},
     {OutputKind::Stl, CheckModelFineness, writeStl},
     {OutputKind::ThreeMf, CheckModelFineness, writeThreeMf},
     {OutputKind::WebPage, nullptr, writeWebPage},

@@ -31,6 +31,8 @@ struct OutputJob {
     std::optional<PosterPlan> poster; // the tiling, made by the poster's check
     LaserOptions laser;
     std::optional<LaserPlan> laserPlan; // made by the laser's check
+    // The machine of G-code; without one, the row's own (MachineOf).
+    std::optional<MachineProfile> machine;
     ModelSize model;
     bool diameterAsked = false; // without, a model is made as small as prints
     bool parts = false;         // a model in parts: floor, walls and with solution its route
