@@ -181,6 +181,8 @@ const std::vector<OptionUse>& optionUses() {
         {[](Options o) { return o.parts; }, "--parts", TakesParts, "makes parts of", "of"},
         {[](Options o) { return o.wall.has_value(); }, "--wall", TakesWall,
          "sets the walls' width of", "of"},
+        {[](Options o) { return o.animate.has_value(); }, "--animate", TakesAnimation,
+         "shows the carving or the solving in", "in"},
         {[](Options o) { return o.ink || o.line; }, "--ink and --line", TakesPens, "", "", "",
          "are for pictures: give --export FILE or --export DIR"},
         {[](Options o) { return o.colour || o.palette; }, "--colour and --palette", TakesPens, "",

@@ -71,6 +71,7 @@ OutputJob jobOf(const CommandLineOptions& options, std::uint32_t seed, const Out
     job.diameterAsked = options.diameter.has_value();
     job.parts = options.parts;
     job.laser.wall = options.wall;
+    job.animation = options.animate.value_or(Animation::Carve);
     return job;
 }
 

@@ -224,6 +224,8 @@ const std::vector<Option>& optionTable() {
         millimetres("--hole", "hole", ModelSize::MIN_HOLE, ModelSize::MAX_HOLE,
                     &CommandLineOptions::hole),
         flag("--parts", &CommandLineOptions::parts),
+        named("--animate", "animation", "carve, solve or both", &AnimationNamed,
+              &CommandLineOptions::animate),
         millimetres("--overlap", "overlap", PosterPlan::MIN_OVERLAP, PosterPlan::MAX_OVERLAP,
                     &CommandLineOptions::overlap),
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation.h"
 #include "carving.h"
 #include "lasersvg.h"
 #include "mazedrawing.h"
@@ -76,6 +77,7 @@ struct CommandLineOptions {
     std::optional<double> wall;       // the walls' width of a model or laser file, mm (--wall)
     std::optional<double> hole;       // a key ring's hole through a model's rim, mm (--hole)
     bool parts = false;               // a model in parts to print in several colours
+    std::optional<Animation> animate; // what an animation shows (--animate)
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }

@@ -101,11 +101,29 @@ ExportResult writeWebPage(const OutputJob& job) {
                       QStringLiteral("the web page could not be made"));
 }
 
+ExportResult writeAnimation(const OutputJob& job, AnimationFormat format,
+                            const QString& whenEmpty) {
+    return writeBytes(job, AnimationFileBytes(*job.maze, job.id, job.animation, job.output, format),
+                      whenEmpty);
+}
+
+ExportResult writeGif(const OutputJob& job) {
+    return writeAnimation(job, AnimationFormat::Gif,
+                          QStringLiteral("the GIF animation could not be made"));
+}
+
+ExportResult writeWebP(const OutputJob& job) {
+    return writeAnimation(job, AnimationFormat::WebP,
+                          QStringLiteral("the WebP animation could not be made"));
+}
+
 constexpr unsigned kPicture = TakesPens | TakesColours | TakesSolution | TakesJson;
 constexpr unsigned kModel =
     TakesPens | TakesModelSize | TakesDiameter | TakesJson | TakesParts | TakesWall;
 
-constexpr std::array<OutputRow, 14> kRows = {{
+constexpr unsigned kAnimation = TakesPens | TakesColours | TakesPixels | TakesJson | TakesAnimation;
+
+constexpr std::array<OutputRow, 16> kRows = {{
     {OutputKind::Bmp, "BMP picture", "BMP pictures", nullptr, nullptr, "bmp", PictureFormat::Bmp,
      std::nullopt, kPicture | TakesPixels, nullptr, writePicture},
     {OutputKind::Png, "PNG picture", "PNG pictures", nullptr,
@@ -143,6 +161,10 @@ constexpr std::array<OutputRow, 14> kRows = {{
     {OutputKind::WebPage, "web page", "web pages", nullptr,
      QT_TRANSLATE_NOOP("FileCommands", "Web page to play in a browser (*.html)"), "html",
      std::nullopt, std::nullopt, TakesPens | TakesJson, nullptr, writeWebPage},
+    {OutputKind::Gif, "GIF animation", "GIF animations", nullptr, nullptr, "gif", std::nullopt,
+     std::nullopt, kAnimation, nullptr, writeGif},
+    {OutputKind::WebP, "WebP animation", "WebP animations", nullptr, nullptr, "webp", std::nullopt,
+     std::nullopt, kAnimation, nullptr, writeWebP},
     {OutputKind::Json, "JSON", "JSON", "--json", nullptr, "json", std::nullopt, std::nullopt,
      TakesSolution, nullptr, nullptr},
     {OutputKind::JsonLines, "JSON Lines", "JSON Lines", "--json", nullptr, "jsonl", std::nullopt,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation.h"
 #include "lasersvg.h"
 #include "mazemodel.h"
 #include "modelfile.h"
@@ -32,28 +33,31 @@ enum class OutputKind {
     Stl,
     ThreeMf,
     WebPage,
+    Gif,  // an animation of the carving or the solving
+    WebP, // the same as an animated WebP file
     Json,
     JsonLines,
 };
 
 // What an output takes besides its maze, one bit each of OutputRow::takes.
 enum OutputTakes : unsigned {
-    TakesPens = 1u << 0,      // ink and line weight
-    TakesColours = 1u << 1,   // cells coloured by distance
-    TakesPage = 1u << 2,      // a paper
-    TakesPixels = 1u << 3,    // the side of a raster picture
-    TakesSeveral = 1u << 4,   // several mazes
-    TakesPoster = 1u << 5,    // a poster's size and the overlap of its sheets
-    TakesModelSize = 1u << 6, // a printed model's base and wall height
-    TakesMargin = 1u << 7,    // the margin and the narrowest strip of a laser-cut piece
-    TakesSolution = 1u << 8,  // the one maze drawn with its solution
-    TakesLayout = 1u << 9,    // pages laid out: mazes a page, heading, name line
-    TakesFormat = 1u << 10,   // a picture format for its files
-    TakesJson = 1u << 11,     // the maze as JSON written beside it
-    TakesAnswers = 1u << 12,  // the solutions of several mazes after them
-    TakesDiameter = 1u << 13, // the diameter of a piece: a printed model, a laser-cut one
-    TakesParts = 1u << 14,    // made in parts to print in several colours, the solution one
-    TakesWall = 1u << 15,     // the walls' width in millimetres
+    TakesPens = 1u << 0,       // ink and line weight
+    TakesColours = 1u << 1,    // cells coloured by distance
+    TakesPage = 1u << 2,       // a paper
+    TakesPixels = 1u << 3,     // the side of a raster picture
+    TakesSeveral = 1u << 4,    // several mazes
+    TakesPoster = 1u << 5,     // a poster's size and the overlap of its sheets
+    TakesModelSize = 1u << 6,  // a printed model's base and wall height
+    TakesMargin = 1u << 7,     // the margin and the narrowest strip of a laser-cut piece
+    TakesSolution = 1u << 8,   // the one maze drawn with its solution
+    TakesLayout = 1u << 9,     // pages laid out: mazes a page, heading, name line
+    TakesFormat = 1u << 10,    // a picture format for its files
+    TakesJson = 1u << 11,      // the maze as JSON written beside it
+    TakesAnswers = 1u << 12,   // the solutions of several mazes after them
+    TakesDiameter = 1u << 13,  // the diameter of a piece: a printed model, a laser-cut one
+    TakesParts = 1u << 14,     // made in parts to print in several colours, the solution one
+    TakesWall = 1u << 15,      // the walls' width in millimetres
+    TakesAnimation = 1u << 16, // what an animation shows: the carving, the solving or both
 };
 
 // Everything an output is made from, filled in by the front end and completed by the row's
@@ -73,6 +77,7 @@ struct OutputJob {
     ModelSize model;
     bool diameterAsked = false; // without, a model is made as small as prints
     bool parts = false;         // a model in parts: floor, walls and with solution its route
+    Animation animation = Animation::Carve;
     ExportProgress progress;
     QStringList notes; // the checks' notes for the user, told before anything is written
 };

@@ -15,6 +15,13 @@ struct PathStep {
     std::int8_t entrySide;
 };
 
+// One wall that CMaze::Carve opened: from the cell that holds unit pos of ring, in direction dir.
+struct CarvedWall {
+    std::int16_t pos;
+    std::int16_t ring;
+    std::int8_t dir;
+};
+
 // The cell flag words of a maze, one per unit of each ring, indexed [ring][unit].
 class CellWords {
 public:
@@ -124,6 +131,9 @@ public:
     void ComputeSpans();
     void InitWalls();
     void Carve(int& pos, int& ring, int dir);
+    // While order is set, Carve appends each wall it opens to it, in the order it opens them;
+    // null, as a maze starts, records nothing. The vector must outlive the recording.
+    void RecordCarving(std::vector<CarvedWall>* order) { m_carveOrder = order; }
     void ChooseDirection(int pos, int ring, int& dir) const;
     // Carves from a visited carvable cell, as Hunt and Carve leave it.
     void Walk(int& pos, int& ring);
@@ -172,4 +182,5 @@ private:
     // One bit per word of m_frontier, set while the word has a frontier cell.
     std::vector<std::uint64_t> m_frontierWords;
     std::vector<std::uint8_t> m_nOpenCount;
+    std::vector<CarvedWall>* m_carveOrder = nullptr;
 };

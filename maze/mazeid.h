@@ -3,6 +3,7 @@
 #include "carving.h"
 
 #include <cstdint>
+#include <vector>
 
 // What makes a maze again: its rings of cells, its seed, the way it was carved and the share
 // of its dead ends that braiding opened.
@@ -19,3 +20,10 @@ class CMaze;
 // Makes the maze that id names into maze: sets its rings, empties it and generates it from
 // id; searches its solution too when solve is true.
 void MakeMaze(CMaze& maze, const MazeId& id, bool solve = false);
+
+struct CarvedWall;
+
+// The walls that making id's maze opens, in the order its carving (and then its braiding) opens
+// them. Opened one by one with CMaze::Carve on the maze walled by InitWalls, they leave the
+// walls of MakeMaze's maze, less its entrance and exit.
+std::vector<CarvedWall> CarvingOrder(const MazeId& id);

@@ -49,7 +49,7 @@ TEST(CommandLine, RefusesBadInputWithOneLineThatSaysWhyAndNoFile) {
         {{"--size", "3", "--count", "2"}, noMaze},
         {{"--help=yes"}, "option '--help' takes no value"},
         {{"--size", "3", "--json", json, "extra"}, "unexpected argument 'extra'"},
-        {{"--size", "3", "--export", folder + "/maze.gif"}, "cannot tell the picture format of"},
+        {{"--size", "3", "--export", folder + "/maze.tiff"}, "cannot tell the picture format of"},
         {{"--size", "3", "--export", folder + "/maze"}, "cannot tell the picture format of"},
         {{"--size", "3", "--export", folder + "/maze.bmp", "--format", "png"},
          "--format gives the format of the files of directories of pictures, not of '"},
