@@ -1,6 +1,7 @@
 #pragma once
 
 #include "carving.h"
+#include "difficulty.h"
 #include "gyrelith_version.h"
 #include "stylewords.h"
 
@@ -67,6 +68,9 @@ constexpr int ID_MAZE_HINT = 32821; // menu Maze > Hint
 // kBraidCommands (kBraidIds).
 constexpr int ID_GENERATE_STYLE_FIRST = 32900;
 constexpr int ID_GENERATE_BRAID_FIRST = 32940;
+// Generate > Difficulty: ID_GENERATE_DIFFICULTY_FIRST + k is the k-th row of
+// kDifficultyCommands (kDifficultyIds).
+constexpr int ID_GENERATE_DIFFICULTY_FIRST = 33100;
 constexpr int ID_MAZE_STATISTICS = 32869; // menu Maze > Statistics
 constexpr int ID_FILE_SAVE = 57603;
 constexpr int ID_FILE_PRINT_SETUP = 57606;
@@ -142,6 +146,26 @@ inline constexpr BraidCommand kBraidCommands[] = {
      QT_TRANSLATE_NOOP("Commands", "Open a wall at every dead end\nBraid 100 %")},
 };
 
+// Generate > Difficulty's commands in the menu's order: the level each one chooses and its
+// texts.
+struct DifficultyCommand {
+    DifficultyLevel level;
+    const char* menuText;
+    const char* strings;
+};
+inline constexpr DifficultyCommand kDifficultyCommands[] = {
+    {DifficultyLevel::Any, QT_TRANSLATE_NOOP("Commands", "&Any"),
+     QT_TRANSLATE_NOOP("Commands", "Make each maze from its seed alone\nAny difficulty")},
+    {DifficultyLevel::Easy, QT_TRANSLATE_NOOP("Commands", "&Easy"),
+     QT_TRANSLATE_NOOP("Commands",
+                       "Make the maze that is easier than nine in ten of its kind\nEasy")},
+    {DifficultyLevel::Medium, QT_TRANSLATE_NOOP("Commands", "&Medium"),
+     QT_TRANSLATE_NOOP("Commands", "Make a maze as hard as the middle of its kind\nMedium")},
+    {DifficultyLevel::Hard, QT_TRANSLATE_NOOP("Commands", "&Hard"),
+     QT_TRANSLATE_NOOP("Commands",
+                       "Make the maze that is harder than nine in ten of its kind\nHard")},
+};
+
 // A run of command ids that the rows of one table take in order: row k has the id first + k.
 // The run leaves room for rows to come, up to first + room - 1, and shares no id with another
 // run or with a single command (CommandIdsApart, checked at the end of this header).
@@ -163,8 +187,10 @@ inline constexpr CommandBlock kStyleIds{ID_GENERATE_STYLE_FIRST, 40,
                                         static_cast<int>(kCarvingStyles.size()), false};
 inline constexpr CommandBlock kBraidIds{ID_GENERATE_BRAID_FIRST, 20,
                                         static_cast<int>(std::size(kBraidCommands)), false};
+inline constexpr CommandBlock kDifficultyIds{
+    ID_GENERATE_DIFFICULTY_FIRST, 10, static_cast<int>(std::size(kDifficultyCommands)), false};
 inline constexpr CommandBlock kCommandBlocks[] = {kSizeButtonIds, kGenerateSizeIds, kColourMapIds,
-                                                  kStyleIds, kBraidIds};
+                                                  kStyleIds,      kBraidIds,        kDifficultyIds};
 
 // The command of Generate > Style that chooses carving.
 constexpr int StyleCommandId(Carving carving) {
@@ -277,6 +303,8 @@ constexpr const char* StringText(int id) {
     }
     if (kBraidIds.HasRow(id))
         return kBraidCommands[id - kBraidIds.first].strings;
+    if (kDifficultyIds.HasRow(id))
+        return kDifficultyCommands[id - kDifficultyIds.first].strings;
     for (const StringEntry& entry : kStringTable) {
         if (entry.id == id)
             return entry.text;
@@ -294,8 +322,8 @@ struct MenuItem {
     std::span<const MenuItem> submenu = {}; // a submenu of that title when not empty
 };
 
-// Generate > Style and Generate > Braid: radio items, one of them checked. The styles come in
-// the order of kCarvingStyles.
+// Generate > Style, Generate > Braid and Generate > Difficulty: radio items, one of them
+// checked. The styles come in the order of kCarvingStyles.
 inline constexpr auto kStyleMenu = [] {
     std::array<MenuItem, kCarvingStyles.size()> items{};
     for (std::size_t k = 0; k < kCarvingStyles.size(); ++k) {
@@ -308,6 +336,13 @@ inline constexpr auto kBraidMenu = [] {
     std::array<MenuItem, std::size(kBraidCommands)> items{};
     for (std::size_t k = 0; k < items.size(); ++k)
         items[k] = {kBraidIds.Id(k), kBraidCommands[k].menuText};
+    return items;
+}();
+
+inline constexpr auto kDifficultyMenu = [] {
+    std::array<MenuItem, std::size(kDifficultyCommands)> items{};
+    for (std::size_t k = 0; k < items.size(); ++k)
+        items[k] = {kDifficultyIds.Id(k), kDifficultyCommands[k].menuText};
     return items;
 }();
 
@@ -359,6 +394,7 @@ inline constexpr MenuItem kGenerateMenu[] = {
     {ID_SEPARATOR, nullptr},
     {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "&Style"), nullptr, kStyleMenu},
     {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "B&raid"), nullptr, kBraidMenu},
+    {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "&Difficulty"), nullptr, kDifficultyMenu},
 };
 inline constexpr MenuItem kMazeMenu[] = {
     {ID_MAZE_CLEAR, QT_TRANSLATE_NOOP("Commands", "&Clear")},

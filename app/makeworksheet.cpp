@@ -82,7 +82,7 @@ QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
     plan = dialog.Plan();
     WorksheetPlan chosen = plan;
     if (!dialog.FirstNumber())
-        chosen.first.seed = EntropySeed(chosen.count);
+        chosen.first.seed = EntropySeed(chosen.Seeds());
 
     const QString path = askFileName(parent);
     if (path.isEmpty())

@@ -2,7 +2,8 @@
 
 #include "settings.h"
 
-NewMazeChoice::NewMazeChoice() : m_carving(StyleSetting()), m_nBraid(BraidSetting()) {}
+NewMazeChoice::NewMazeChoice()
+    : m_carving(StyleSetting()), m_nBraid(BraidSetting()), m_difficulty(DifficultySetting()) {}
 
 void NewMazeChoice::ChooseStyle(Carving carving) {
     m_carving = carving;
@@ -12,4 +13,14 @@ void NewMazeChoice::ChooseStyle(Carving carving) {
 void NewMazeChoice::ChooseBraid(int braid) {
     m_nBraid = braid;
     SetBraidSetting(braid);
+}
+
+void NewMazeChoice::ChooseDifficulty(DifficultyLevel level) {
+    m_difficulty = level;
+    SetDifficultySetting(level);
+}
+
+MazeId NewMazeChoice::Id(int rings, std::uint32_t seed) const {
+    const MazeId id{rings, seed, m_carving, m_nBraid};
+    return MazeSelection{m_difficulty, false}.Maze(id, 0, 1);
 }

@@ -23,6 +23,7 @@ constexpr char kColourMapKey[] = "Settings/ColourMap";
 constexpr char kPreviewPagesKey[] = "Settings/PreviewPages";
 constexpr char kStyleKey[] = "Settings/Style";
 constexpr char kBraidKey[] = "Settings/Braid";
+constexpr char kDifficultyKey[] = "Settings/Difficulty";
 constexpr char kWebPageKey[] = "Settings/WebPageUrl";
 constexpr char kContactKey[] = "Settings/ContactEmail";
 constexpr char kBestTimesArray[] = "BestTimes";
@@ -146,6 +147,15 @@ int BraidSetting() {
 
 void SetBraidSetting(int braid) {
     setValue(kBraidKey, braid);
+}
+
+DifficultyLevel DifficultySetting() {
+    const QString name = ProgramSettings().value(key(kDifficultyKey)).toString();
+    return DifficultyLevelNamed(name.toStdString()).value_or(DifficultyLevel::Any);
+}
+
+void SetDifficultySetting(DifficultyLevel level) {
+    setValue(kDifficultyKey, QString::fromUtf8(DifficultyLevelName(level)));
 }
 
 int PreviewPagesSetting() {

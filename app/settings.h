@@ -1,6 +1,7 @@
 #pragma once
 
 #include "carving.h"
+#include "difficulty.h"
 #include "mazestyle.h"
 
 #include <QList>
@@ -42,6 +43,10 @@ Carving StyleSetting();
 void SetStyleSetting(Carving carving);
 int BraidSetting();
 void SetBraidSetting(int braid);
+// The level that Generate > Difficulty chose, "Settings/Difficulty" (a level's name; any when
+// it names none).
+DifficultyLevel DifficultySetting();
+void SetDifficultySetting(DifficultyLevel level);
 
 // The pages Print Preview last showed side by side, "Settings/PreviewPages"; 0 when not set.
 int PreviewPagesSetting();

@@ -74,6 +74,14 @@ void CZelView::BindCommands(CommandTable& table) {
             pCmdUI->SetCheck(m_choice.Braid() == braid ? 1 : 0);
         });
     }
+    for (std::size_t k = 0; k < std::size(kDifficultyCommands); ++k) {
+        const int id = kDifficultyIds.Id(k);
+        const DifficultyLevel level = kDifficultyCommands[k].level;
+        table.BindHandler(id, [this, level] { OnGenerateDifficulty(level); });
+        table.BindUpdateHandler(id, [this, level](CCmdUI* pCmdUI) {
+            pCmdUI->SetCheck(m_choice.Difficulty() == level ? 1 : 0);
+        });
+    }
     for (std::size_t k = 0; k < PALETTE_WORDS.size(); ++k) {
         const int id = kColourMapIds.Id(k);
         const Palette palette = PALETTE_WORDS[k].palette;

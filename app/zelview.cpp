@@ -166,6 +166,12 @@ void CZelView::OnGenerateBraid(int braid) {
         NewMaze(m_id.cellRings);
 }
 
+void CZelView::OnGenerateDifficulty(DifficultyLevel level) {
+    m_choice.ChooseDifficulty(level);
+    if (m_display.m_bShown)
+        NewMaze(m_id.cellRings);
+}
+
 void CZelView::OnMazeStatistics() {
     if (m_display.m_bShown)
         ShowStatistics(window(), m_maze, Id());

@@ -135,10 +135,12 @@ private:
     void OnGenerateByNumber();
     // Generate > Custom Size: asks for the rings of cells and makes that maze.
     void OnGenerateCustom();
-    // Generate > Style and Generate > Braid: the style and braid of every new maze, kept in
-    // the settings; a maze on show is made again in them, of its size and with a new seed.
+    // Generate > Style, Braid and Difficulty: the style, braid and level of every new maze,
+    // kept in the settings; a maze on show is made again in them, of its size and with a new
+    // seed.
     void OnGenerateStyle(Carving carving);
     void OnGenerateBraid(int braid);
+    void OnGenerateDifficulty(DifficultyLevel level);
     void OnMazeClear();
     void OnUpdateSolveButton(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_display.SolveButtonState()); }
     void OnUpdateSolveMenu(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_display.SolveMenuChecked()); }

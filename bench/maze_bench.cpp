@@ -1,4 +1,6 @@
 #include "carving.h"
+#include "difficulty.h"
+#include "longestroute.h"
 #include "maze.h"
 #include "mazestats.h"
 
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <vector>
 
 // Heap bytes in use and the most in use since the last reset, counted by the global operator
 // new and delete of this program, for the peak-memory figures below.
@@ -119,6 +122,18 @@ static void BM_BraidAndMeasure(benchmark::State& state) {
 }
 BENCHMARK(BM_BraidAndMeasure)->Arg(20)->Arg(300)->Unit(benchmark::kMillisecond);
 
+// The longest route alone, on a hunt-and-kill maze of 30 and 300 rings, perfect, with half of
+// its dead ends braided and with none left.
+static void BM_LongestRoute(benchmark::State& state) {
+    const int rings = static_cast<int>(state.range(0));
+    auto maze = std::make_unique<CMaze>();
+    MakeMaze(*maze, MazeId{rings, 1, Carving::HuntAndKill, static_cast<int>(state.range(1))});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LongestRouteMoves(*maze));
+    state.counters["cells"] = maze->m_nCarveTarget;
+}
+BENCHMARK(BM_LongestRoute)->ArgsProduct({{30, 300}, {0, 50, 100}})->Unit(benchmark::kMillisecond);
+
 // The most heap in use while a maze of 1,000 rings (2.3 million cells) is generated and
 // solved, each way of carving, in megabytes. Goal: within 1.5 times hunt-and-kill's figure.
 static void BM_PeakMemory(benchmark::State& state) {
@@ -137,3 +152,43 @@ static void BM_PeakMemory(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
 }
 BENCHMARK(BM_PeakMemory)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Making a maze, and measuring its difficulty, of size 9 and of 100 and 300 rings, perfect and
+// braided 50 %: the difficulty's goal is at most a fifth of the making.
+static void BM_MakeMaze(benchmark::State& state) {
+    const int rings = static_cast<int>(state.range(0));
+    const int braid = static_cast<int>(state.range(1));
+    auto maze = std::make_unique<CMaze>();
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        MakeMaze(*maze, MazeId{rings, seed++ % 64, Carving::HuntAndKill, braid});
+        benchmark::DoNotOptimize(maze->m_nCarved);
+    }
+}
+BENCHMARK(BM_MakeMaze)->ArgsProduct({{20, 100, 300}, {0, 50}})->Unit(benchmark::kMillisecond);
+
+static void BM_MeasureDifficulty(benchmark::State& state) {
+    const int rings = static_cast<int>(state.range(0));
+    const int braid = static_cast<int>(state.range(1));
+    std::vector<std::unique_ptr<CMaze>> mazes;
+    for (std::uint32_t seed = 0; seed < 8; ++seed) {
+        mazes.push_back(std::make_unique<CMaze>());
+        MakeMaze(*mazes.back(), MazeId{rings, seed, Carving::HuntAndKill, braid});
+    }
+    std::size_t k = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MeasureDifficulty(*mazes[k++ % mazes.size()]));
+}
+BENCHMARK(BM_MeasureDifficulty)
+    ->ArgsProduct({{20, 100, 300}, {0, 50}})
+    ->Unit(benchmark::kMillisecond);
+
+// Choosing the hard one of 64 mazes of 100 rings, on every processor the process may use.
+static void BM_PickHard(benchmark::State& state) {
+    std::uint32_t seed = 1;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(PickByPercentile(MazeId{100, seed}, 90));
+        seed += DIFFICULTY_CANDIDATES;
+    }
+}
+BENCHMARK(BM_PickHard)->Unit(benchmark::kMillisecond)->UseRealTime();

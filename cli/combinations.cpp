@@ -291,6 +291,12 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
     if (o.wall && row && row->kind == OutputKind::Laser && o.laser != LaserCut::Outline)
         return refuse("--wall sets the width of the walls that --laser outline cuts out; "
                       "--laser score scores them as lines");
+    if (o.ramp && o.difficulty)
+        return refuse("--difficulty and --ramp both choose how hard the mazes are: give one of "
+                      "them");
+    if (o.ramp && !o.IsWorksheet())
+        return refuse("--ramp orders the mazes of a worksheet from easy to hard: give --count N "
+                      "and --export FILE.pdf or --export DIR");
     if (o.palette && o.colour != CellColouring::Distance)
         return refuse(
             "--palette picks the colours of --colour distance: give --colour distance with it");

@@ -158,7 +158,7 @@ int writeJsonLines(const CommandLineOptions& options, std::uint32_t seed, std::o
     auto maze = std::make_unique<CMaze>();
     std::string lines;
     for (int k = 0; k < options.count; ++k) {
-        const MazeId id = options.Id(seed + static_cast<std::uint32_t>(k));
+        const MazeId id = options.Selection().Maze(options.Id(seed), k, options.count);
         MakeMaze(*maze, id, true);
         lines += MazeToJsonLine(*maze, id);
         if (lines.size() >= kPiece || k + 1 == options.count) {
@@ -197,8 +197,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 
     // Without --seed every run makes its own maze; the seed is told on a terminal, so that a
     // maze worth keeping can be made again (the files but the bitmap carry it too).
+    const int candidates = options->Selection().Searches() ? DIFFICULTY_CANDIDATES : 1;
     const std::uint32_t seed =
-        options->seed ? *options->seed : EntropySeed(std::max(options->count, 1));
+        options->seed ? *options->seed : EntropySeed(std::max(options->count, 1) * candidates);
     // Everything that can refuse the command line runs here, before anything is written.
     // Its refusals speak of the maze, not of how the options are used: they point to no help.
     auto plan = PlanCommandLine(*options, seed, refusal);
@@ -215,12 +216,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return writeJsonLines(*options, seed, out, err);
     std::vector<std::string> written;
     if (!options->jsonPath.empty()) {
-        // --style and --braid ask for the maze described, whatever their values.
-        const bool described = options->style || options->braid;
-        if (!writeOutput(
-                options->jsonPath,
-                QByteArray::fromStdString(MazeToJson(*plan->maze, options->Id(seed), described)),
-                out, err))
+        // --style, --braid and --difficulty ask for the maze described, whatever their values.
+        const bool described = options->style || options->braid || options->difficulty;
+        if (!writeOutput(options->jsonPath,
+                         QByteArray::fromStdString(
+                             MazeToJson(*plan->maze, options->Id(plan->seed), described)),
+                         out, err))
             return ExitFailure;
         written.push_back(options->jsonPath == "-" ? "the JSON on standard output"
                                                    : Quoted(options->jsonPath));

@@ -38,6 +38,7 @@ WorksheetPlan worksheetPlan(const CommandLineOptions& options, std::uint32_t see
                             const PictureOutput& output) {
     WorksheetPlan plan;
     plan.first = options.Id(seed);
+    plan.selection = options.Selection();
     plan.count = options.count > 0 ? options.count : 1;
     plan.answers = options.answers;
     plan.output = output;
@@ -111,11 +112,13 @@ std::optional<CommandPlan> PlanCommandLine(const CommandLineOptions& options, st
         plan.row = asked;
     const bool oneMaze = !options.jsonPath.empty() && !options.IsJsonLines();
     if (oneMaze || (plan.row && !plan.row->Takes(TakesSeveral))) {
+        // The one maze chosen by its difficulty goes by its own seed.
+        plan.seed = options.Selection().Maze(options.Id(seed), 0, 1).seed;
         plan.maze = std::make_unique<CMaze>();
-        MakeMaze(*plan.maze, options.Id(seed), !options.jsonPath.empty() || options.solution);
+        MakeMaze(*plan.maze, options.Id(plan.seed), !options.jsonPath.empty() || options.solution);
     }
     if (plan.row) {
-        plan.job = jobOf(options, seed, *plan.row, plan.maze.get());
+        plan.job = jobOf(options, plan.seed, *plan.row, plan.maze.get());
         if (plan.row->check) {
             if (const QString why = plan.row->check(plan.job); !why.isEmpty()) {
                 refusal = {why.toStdString(), ExitUsage};

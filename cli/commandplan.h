@@ -13,6 +13,8 @@
 // What a command line writes, settled whole before the first byte of any output: every check
 // that can refuse it has passed.
 struct CommandPlan {
+    // The seed of the one maze, or the first seed of several mazes; the one maze chosen by
+    // its difficulty has the seed of its own among the candidates.
     std::uint32_t seed = 0;
     const OutputRow* row = nullptr; // what --export writes, null without --export
     std::unique_ptr<CMaze> maze;    // the one maze of --json and of a one-maze --export

@@ -197,6 +197,14 @@ const std::vector<Option>& optionTable() {
              return std::string();
          }},
         wholeNumber("--braid", "braid", MIN_BRAID, MAX_BRAID, &CommandLineOptions::braid),
+        {"--difficulty", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             o.difficulty = DifficultyLevelNamed(v);
+             if (!o.difficulty || *o.difficulty == DifficultyLevel::Any)
+                 return "invalid difficulty " + Quoted(v) + ": give easy, medium or hard";
+             return std::string();
+         }},
+        flag("--ramp", &CommandLineOptions::ramp),
         {"--laser",
          false,
          [](CommandLineOptions& o, const std::string& v) {

@@ -2,6 +2,7 @@
 
 #include "animation.h"
 #include "carving.h"
+#include "difficulty.h"
 #include "lasersvg.h"
 #include "mazedrawing.h"
 #include "mazename.h"
@@ -78,6 +79,8 @@ struct CommandLineOptions {
     std::optional<double> hole;       // a key ring's hole through a model's rim, mm (--hole)
     bool parts = false;               // a model in parts to print in several colours
     std::optional<Animation> animate; // what an animation shows (--animate)
+    std::optional<DifficultyLevel> difficulty; // how hard each maze is (--difficulty)
+    bool ramp = false; // a worksheet's mazes ordered from easy to hard (--ramp)
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }
@@ -100,6 +103,9 @@ struct CommandLineOptions {
     MazeId Id(std::uint32_t seed) const {
         return {Rings(), seed, style.value_or(Carving::HuntAndKill), braid.value_or(0)};
     }
+
+    // How each maze is chosen among the seeds from the first on: --difficulty and --ramp.
+    MazeSelection Selection() const { return {difficulty.value_or(DifficultyLevel::Any), ramp}; }
 
     // Several mazes as JSON Lines: --count with --json, without --export, --answers or
     // --format.

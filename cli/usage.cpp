@@ -52,8 +52,9 @@ std::string UsageText() {
         "                [--colour {colourings|}] [--palette {palettes|}]\n"
         "                --export FILE.pdf|DIR [--format {formats|}]\n"
         "       gyrelith --size N|--rings R [--seed S] [--count K] --json FILE\n"
-        "Every form but the first also takes [--braid P] and\n"
-        "                [--style {style|}]\n"
+        "Every form but the first also takes [--braid P],\n"
+        "                [--style {style|}] and [--difficulty easy|medium|hard],\n"
+        "                and the forms of several mazes [--ramp]\n"
         "Draws round mazes to print and solve. Without options it opens the window.\n"
         "\n"
         "  --size N      maze size, {sizes}\n"
@@ -67,6 +68,15 @@ std::string UsageText() {
         "  --braid P     open a wall at P % of the dead ends, {braids} (default 0),\n"
         "                which makes loops and at 100 leaves no dead end; the\n"
         "                solution is then a shortest route; named N-S-braidP\n"
+        "  --difficulty LEVEL\n"
+        "                easy, medium or hard: of the {candidates} mazes with the seeds S to\n"
+        "                S+{last candidate}, the one whose difficulty score is nearest the\n"
+        "                10th, 50th or 90th percentile of theirs, named by its own\n"
+        "                seed; with --count each maze is chosen so among {candidates} seeds of\n"
+        "                its own (S+{candidates}k to S+{candidates}k+{last candidate} for the k-th from 0)\n"
+        "  --ramp        order the mazes of a worksheet or directory from easy to\n"
+        "                hard, each chosen as --difficulty does with a percentile\n"
+        "                rising from the 10th for the first to the 90th for the last\n"
         "  --export FILE write the maze's picture to FILE; its extension gives the\n"
         "                format: .bmp ({side} x {side}, 24-bit), .png, .svg, or .pdf (one\n"
         "                printed page; a maze of more than {max size rings} rings fills the page),\n"
@@ -165,7 +175,7 @@ std::string UsageText() {
         "                or pdf\n"
         "  --json FILE   write the maze and its solution as JSON to FILE (- for\n"
         "                standard output); with --style or --braid, or several\n"
-        "                mazes, also its style, braid and stats\n"
+        "                mazes, also its style, braid and stats with its difficulty\n"
         "  -h, --help    show this help and exit\n"
         "  --version     show the version and exit\n"
         "Words such as colour, thick, png or a4 may be given in any case, and a length\n"
@@ -200,6 +210,8 @@ std::string UsageText() {
         {"{styles}", StyleChoices(", ", " or ", true)},
         {"{style|}", StyleChoices("|", "|")},
         {"{braids}", range(MIN_BRAID, MAX_BRAID)},
+        {"{candidates}", NumberText(DIFFICULTY_CANDIDATES)},
+        {"{last candidate}", NumberText(DIFFICULTY_CANDIDATES - 1)},
         {"{per-page|}", PerPageChoices("|", "|")},
         {"{per-page default}", PerPageChoices(", ", " or ", WorksheetPlan().perPage)},
         {"{name line}", SheetLayout::NAME_LINE},

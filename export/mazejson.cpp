@@ -5,9 +5,21 @@
 #include "mazesize.h"
 #include "mazestats.h"
 
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace {
+
+// A number to the hundredth, without the zeros at its end: "1234", "56.7", "8.25".
+std::string hundredths(double value) {
+    char text[400];
+    const double rounded = std::round(value * 100) / 100;
+    const auto end = std::to_chars(text, text + sizeof text, rounded == 0 ? 0.0 : rounded,
+                                   std::chars_format::fixed)
+                         .ptr;
+    return std::string(text, end);
+}
 
 // The object as written out: spread over lines with blanks, or compact on one line.
 std::string toJson(const CMaze& maze, const MazeId& id, bool compact, bool describe) {
@@ -32,7 +44,12 @@ std::string toJson(const CMaze& maze, const MazeId& id, bool compact, bool descr
              << stats.cells << item << key("deadEnds") << stats.deadEnds << item
              << key("routeCells") << stats.routeCells << item << key("routeForks")
              << stats.routeForks << item << key("loops") << stats.loops << item
-             << key("longestRoute") << stats.longestRoute << '}';
+             << key("longestRoute") << stats.longestRoute << item << key("difficulty") << '{'
+             << key("score") << hundredths(stats.difficulty.score) << item << key("routeCells")
+             << stats.difficulty.routeCells << item << key("turns") << stats.difficulty.turns
+             << item << key("decisions") << stats.difficulty.decisions << item << key("sideCells")
+             << stats.difficulty.sideCells << item << key("walkSteps")
+             << hundredths(stats.difficulty.walkSteps) << "}}";
     }
     json << next << key("units") << maze.m_nUnits << next << key("rings") << maze.m_nRings << next
          << key("spans") << '[';

@@ -10,7 +10,8 @@ class CMaze;
 // The maze as one JSON object: its size (null for rings of cells that no size has) and seed,
 // the grid's dimensions (units, and rings in all), spans and counters, the start cell, every
 // flag word of rings 0 .. m_nRings - 1, and the solution path; when described is set, also its
-// "style", its "braid" and its "stats" (MeasureMaze) after the seed.
+// "style", its "braid" and its "stats" (MeasureMaze, with its "difficulty": the score and
+// the walker's steps to the hundredth) after the seed.
 std::string MazeToJson(const CMaze& maze, const MazeId& id, bool described);
 // The same, described when the maze is carved another way than hunt-and-kill or braided.
 std::string MazeToJson(const CMaze& maze, const MazeId& id);

@@ -6,7 +6,10 @@
 #include "savefile.h"
 #include "sheetlayout.h"
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -24,6 +27,25 @@ int mazesPerPage(const WorksheetPlan& plan) {
     return IsMazesPerPage(plan.perPage) ? plan.perPage : 1;
 }
 
+// The plan's mazes, each chosen once: a maze chosen by its difficulty is searched for the
+// first time it is asked for and kept for its answer.
+class PlannedMazes {
+public:
+    explicit PlannedMazes(const WorksheetPlan& plan)
+        : m_plan(plan), m_ids(std::size_t(std::max(plan.count, 0))) {}
+
+    const MazeId& operator[](int index) {
+        std::optional<MazeId>& id = m_ids[std::size_t(index)];
+        if (!id)
+            id = m_plan.Maze(index);
+        return *id;
+    }
+
+private:
+    const WorksheetPlan& m_plan;
+    std::vector<std::optional<MazeId>> m_ids;
+};
+
 } // namespace
 
 int WorksheetPageCount(const WorksheetPlan& plan) {
@@ -38,6 +60,7 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
     const int pages = WorksheetPageCount(plan);
     const int perPage = mazesPerPage(plan);
     auto maze = std::make_unique<CMaze>();
+    PlannedMazes ids(plan);
     bool made = true;
     // Straight into the file: each page is written out as the next one starts, so the memory
     // holds one page, whatever the count.
@@ -58,9 +81,8 @@ ExportResult WriteWorksheet(const FilePath& path, const WorksheetPlan& plan,
             for (int first = 0; first < plan.count; first += perPage) {
                 document.AddSheetPage(layout, plan.title, plan.nameLine && !solution);
                 for (int i = first; i < plan.count && i < first + perPage; ++i) {
-                    const std::uint32_t seed = plan.first.seed + static_cast<std::uint32_t>(i);
-                    MakeMaze(*maze, plan.Id(seed), solution);
-                    QString caption = MazeTitle(plan.Id(seed));
+                    MakeMaze(*maze, ids[i], solution);
+                    QString caption = MazeTitle(ids[i]);
                     if (solution)
                         caption += QStringLiteral(" (solution)");
                     document.DrawInCell(layout.cells[i - first],
@@ -92,17 +114,16 @@ ExportResult WriteMazeFiles(const FilePath& directory, const WorksheetPlan& plan
     const int total = plan.answers ? 2 * plan.count : plan.count;
     int done = 0;
     for (int i = 0; i < plan.count; ++i) {
-        const std::uint32_t seed = plan.first.seed + static_cast<std::uint32_t>(i);
-        MakeMaze(*maze, plan.Id(seed), plan.answers);
+        const MazeId id = plan.Maze(i);
+        MakeMaze(*maze, id, plan.answers);
         for (const bool solution : {false, true}) {
             if (solution && !plan.answers)
                 break;
             result.path = directory.Child(
                 QStringLiteral("gyrelith-%1%2.%3")
-                    .arg(MazeName(plan.Id(seed)),
-                         solution ? QStringLiteral("-solution") : QString(), extension));
-            if (!WritePictureFile(result.path,
-                                  MazePicture(*maze, solution, MazeTitle(plan.Id(seed))),
+                    .arg(MazeName(id), solution ? QStringLiteral("-solution") : QString(),
+                         extension));
+            if (!WritePictureFile(result.path, MazePicture(*maze, solution, MazeTitle(id)),
                                   plan.output, result.error))
                 return result;
             if (!report(progress, ++done, total)) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "difficulty.h"
 #include "export.h"
 #include "mazename.h"
 #include "mazesize.h"
@@ -14,10 +15,12 @@
 constexpr int MAX_WORKSHEET_MAZES = 500;
 
 // Several mazes made alike with consecutive seeds, first.seed, first.seed + 1, ... (wrapping
-// at 2^32), optionally followed by their solutions; and how they are drawn and laid out.
+// at 2^32), or each chosen by its difficulty among seeds of its own, optionally followed by
+// their solutions; and how they are drawn and laid out.
 struct WorksheetPlan {
     // The first maze; every other one is made as it is, from the seeds after its own.
     MazeId first{.cellRings = RingsOfSize(1)};
+    MazeSelection selection; // how hard each maze is, or the mazes ramped from easy to hard
     int count = 1;
     bool answers = false;
     // How every picture is written: the paper of the PDF pages, the format and pixels of the
@@ -33,6 +36,10 @@ struct WorksheetPlan {
         id.seed = seed;
         return id;
     }
+    // The maze of the plan at index 0 .. count - 1, as selection chooses it.
+    MazeId Maze(int index) const { return selection.Maze(first, index, count); }
+    // The seeds the plan's mazes may take, from first.seed on.
+    int Seeds() const { return count * (selection.Searches() ? DIFFICULTY_CANDIDATES : 1); }
 };
 
 // The pages of the worksheet: its maze pages, and as many answer pages with answers.

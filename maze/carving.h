@@ -17,7 +17,7 @@ enum class Carving { HuntAndKill, Backtracker, Prim, Kruskal, Wilson };
 using CarveFunction = int (*)(CMaze& maze, std::uint32_t seed);
 
 // Random walks that prefer moves along the ring, each started by a hunt for a visited cell with
-// an unvisited neighbour, drawing from the shared generator (SeedRandom); the default way.
+// an unvisited neighbour, drawing from the thread's generator (SeedRandom); the default way.
 int CarveHuntAndKill(CMaze& maze, std::uint32_t seed);
 // One random depth-first walk from a random cell, backing up when stuck.
 int CarveBacktracker(CMaze& maze, std::uint32_t seed);

@@ -138,7 +138,7 @@ public:
     // Carves from a visited carvable cell, as Hunt and Carve leave it.
     void Walk(int& pos, int& ring);
     // Carves every carvable cell of a maze just walled by InitWalls by hunt-and-kill from ring
-    // 2's first cell, drawing from the shared generator (NextRandom).
+    // 2's first cell, drawing from the thread's generator (NextRandom).
     void HuntAndKill();
     void Advance(int& pos, int& ring) const;
     void Hunt(int& pos, int& ring) const;

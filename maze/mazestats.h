@@ -1,5 +1,7 @@
 #pragma once
 
+#include "difficulty.h"
+
 class CMaze;
 
 // The numbers that tell one generated maze from another. An opening of a cell is an open
@@ -10,10 +12,9 @@ struct MazeStats {
     int routeCells = 0; // cells on the shortest route from the start cell to the exit cell
     int routeForks = 0; // cells on that route with three or more openings
     int loops = 0;      // passages between cells, less the cells, plus one: 0 when perfect
-    // Cells on the longest of the shortest routes between two cells. Exact on a perfect maze
-    // and on any maze of up to 4,000 cells; on a larger maze with loops the longest
-    // that a bounded search finds, which may fall short.
+    // Cells on the longest of the shortest routes between two cells.
     int longestRoute = 0;
+    MazeDifficulty difficulty; // MeasureDifficulty
     bool operator==(const MazeStats&) const = default;
 };
 

@@ -1,7 +1,9 @@
 #include "random.h"
 
 namespace {
-std::uint64_t g_state = 1;
+// One sequence a thread, so that mazes made on several threads at once are each the maze of
+// their seed.
+thread_local std::uint64_t g_state = 1;
 
 // Spreads the bits of x over all 64 (the finaliser of SplitMix64).
 std::uint64_t mix(std::uint64_t x) {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-// The maze generator's own pseudo-random sequence, shared by the whole process, so that
-// one seed gives the same maze on every machine and compiler. Values run from 0 to 32767.
-// Hunt-and-kill draws from it.
+// The maze generator's own pseudo-random sequence, so that one seed gives the same maze on
+// every machine and compiler; each thread has a sequence of its own. Values run from 0 to
+// 32767. Hunt-and-kill draws from it.
 void SeedRandom(std::uint32_t seed);
 int NextRandom();
 

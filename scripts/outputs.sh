@@ -118,6 +118,12 @@ for fmt in gif webp; do
   add "anim-both-prim.$fmt --rings 12 --seed 77 --style prim --braid 50 --animate both --export @.$fmt"
   add "anim-colour.$fmt --rings 8 --seed 2 --colour distance --ink black --animate both --export @.$fmt"
 done
+# Mazes chosen by their difficulty, and worksheets ramped from easy to hard.
+add "diff-hard.json --size 6 --seed 500 --difficulty hard --json @.json"
+add "diff-easy-prim.json --rings 30 --seed 7 --style prim --braid 50 --difficulty easy --json @.json"
+add "diff-medium.jsonl --size 3 --seed 8 --count 10 --difficulty medium --json @.jsonl"
+add "diff-ramp.pdf --size 3 --seed 100 --count 6 --ramp --answers --export @.pdf"
+add "diff-ramp-svg/ --size 2 --seed 9 --count 4 --ramp --format svg --export @"
 # Texts: help, version, and refusals (stdout, stderr, status).
 texts=(
   "--help" "-h" "--version" "--size" "--size 0 --json -" "--size 10 --json -" "--size five --json -"
@@ -144,6 +150,7 @@ texts=(
   "--rings 4 --diameter 40 --wall 1.2 --hole 4 --export m.stl" "--size 3 --wall 1 --laser --export l.svg"
   "--size 3 --solution --export w.html" "--size 3 --pixels 300 --export w.html" "--size 3 --count 2 --export w.html"
   "--size 3 --animate carve --export a.png" "--size 3 --animate grow --export a.gif" "--size 3 --solution --export a.gif"
+  "--size 3 --difficulty 7 --json -" "--size 3 --ramp --json -" "--size 3 --count 2 --ramp --difficulty hard --export x.pdf"
 )
 printf '%s\n' "${texts[@]}" > "$out/texts.list"
 run_one() {

@@ -98,6 +98,29 @@ QComboBox* paperBox(const QPageSize& paper, QWidget* parent) {
     return box;
 }
 
+// The difficulties the dialog offers, in its order: one level for every maze, or the ramp.
+constexpr MazeSelection kDifficultyChoices[] = {
+    {DifficultyLevel::Any, false},    {DifficultyLevel::Easy, false},
+    {DifficultyLevel::Medium, false}, {DifficultyLevel::Hard, false},
+    {DifficultyLevel::Any, true},
+};
+
+QString difficultyText(const MazeSelection& selection) {
+    if (selection.ramp)
+        return QCoreApplication::translate("CWorksheetDlg", "Easy to hard");
+    switch (selection.level) {
+    case DifficultyLevel::Easy:
+        return QCoreApplication::translate("CWorksheetDlg", "Easy");
+    case DifficultyLevel::Medium:
+        return QCoreApplication::translate("CWorksheetDlg", "Medium");
+    case DifficultyLevel::Hard:
+        return QCoreApplication::translate("CWorksheetDlg", "Hard");
+    case DifficultyLevel::Any:
+        break;
+    }
+    return QCoreApplication::translate("CWorksheetDlg", "Any");
+}
+
 } // namespace
 
 CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
@@ -145,6 +168,13 @@ CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
     m_pBraid->setSingleStep(25);
     m_pBraid->setSuffix(QStringLiteral(" %"));
     m_pBraid->setValue(qBound(MIN_BRAID, initial.first.braid, MAX_BRAID));
+    m_pDifficulty = new QComboBox(this);
+    for (const MazeSelection& selection : kDifficultyChoices)
+        m_pDifficulty->addItem(difficultyText(selection));
+    for (std::size_t k = 0; k < std::size(kDifficultyChoices); ++k) {
+        if (kDifficultyChoices[k] == initial.selection)
+            m_pDifficulty->setCurrentIndex(static_cast<int>(k));
+    }
 
     QFormLayout* form = Form();
     QDialogButtonBox* buttons = Buttons();
@@ -162,6 +192,7 @@ QFormLayout* CWorksheetDlg::Form() {
                  m_pFirstNumber);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "St&yle:"), m_pStyle);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "&Braid:"), m_pBraid);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "&Difficulty:"), m_pDifficulty);
     form->addRow(QString(), m_pAnswers);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "Mazes &per page:"), m_pPerPage);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "&Title:"), m_pTitle);
@@ -218,6 +249,7 @@ WorksheetPlan CWorksheetDlg::Plan() const {
         QPageSize(static_cast<QPageSize::PageSizeId>(m_pPaper->currentData().toInt()));
     plan.first.carving = static_cast<Carving>(m_pStyle->currentData().toInt());
     plan.first.braid = m_pBraid->value();
+    plan.selection = kDifficultyChoices[std::size_t(std::max(0, m_pDifficulty->currentIndex()))];
     if (const std::optional<MazeId> name = FirstName())
         plan.first = *name;
     return plan;

@@ -15,8 +15,8 @@ class QLineEdit;
 class QSpinBox;
 
 // The dialog of File > Worksheet: the mazes of a worksheet (size or rings of cells, how many,
-// the first maze's number or none for a random one, answers) and how its pages look (mazes per
-// page, title, name line, ink, line weight, paper).
+// the first maze's number or none for a random one, style, braid, difficulty, answers) and how its
+// pages look (mazes per page, title, name line, ink, line weight, paper).
 class CWorksheetDlg : public QDialog {
     Q_OBJECT
 public:
@@ -44,6 +44,8 @@ public:
     QComboBox* m_pPaper;
     QComboBox* m_pStyle; // the carvings, in the order of kCarvingStyles
     QSpinBox* m_pBraid;  // per cent of the dead ends
+    // Any, easy, medium or hard for every maze, or the mazes ramped from easy to hard.
+    QComboBox* m_pDifficulty;
 
 private:
     QFormLayout* Form();         // the fields with their labels

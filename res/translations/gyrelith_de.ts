@@ -101,6 +101,30 @@
         <source>Beside it, the mean of %1 mazes of its size for each style.</source>
         <translation>Daneben der Mittelwert von %1 Labyrinthen seiner Größe für jeden Stil.</translation>
     </message>
+    <message>
+        <source>Difficulty score</source>
+        <translation>Schwierigkeitswert</translation>
+    </message>
+    <message>
+        <source>Turns on the route</source>
+        <translation>Wechsel auf dem Weg</translation>
+    </message>
+    <message>
+        <source>Decisions on the route</source>
+        <translation>Entscheidungen auf dem Weg</translation>
+    </message>
+    <message>
+        <source>Cells off the route</source>
+        <translation>Zellen abseits des Wegs</translation>
+    </message>
+    <message>
+        <source>Random walker&apos;s steps</source>
+        <translation>Schritte eines Zufallsgängers</translation>
+    </message>
+    <message>
+        <source>The difficulty score is a model of the effort a maze asks, not a measured solving time.</source>
+        <translation>Der Schwierigkeitswert ist ein Modell der Mühe, die ein Labyrinth verlangt, keine gemessene Lösungszeit.</translation>
+    </message>
 </context>
 <context>
     <name>CWorksheetDlg</name>
@@ -275,6 +299,30 @@
     <message>
         <source>&amp;Braid:</source>
         <translation>Sc&amp;hleifen:</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty:</source>
+        <translation>Sch&amp;wierigkeit:</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Beliebig</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Leicht</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Schwer</translation>
+    </message>
+    <message>
+        <source>Easy to hard</source>
+        <translation>Leicht bis schwer</translation>
     </message>
 </context>
 <context>
@@ -865,6 +913,50 @@ Grau</translation>
     <message>
         <source>Colour &amp;Map</source>
         <translation>Farb&amp;palette</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty</source>
+        <translation>Sch&amp;wierigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Any</source>
+        <translation>&amp;Beliebig</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>Make each maze from its seed alone
+Any difficulty</source>
+        <translation>Jedes Labyrinth allein aus seiner Zahl erzeugen
+Beliebige Schwierigkeit</translation>
+    </message>
+    <message>
+        <source>Make the maze that is easier than nine in ten of its kind
+Easy</source>
+        <translation>Das Labyrinth erzeugen, das leichter ist als neun von zehn seiner Art
+Leicht</translation>
+    </message>
+    <message>
+        <source>Make a maze as hard as the middle of its kind
+Medium</source>
+        <translation>Ein Labyrinth so schwer wie die Mitte seiner Art erzeugen
+Mittel</translation>
+    </message>
+    <message>
+        <source>Make the maze that is harder than nine in ten of its kind
+Hard</source>
+        <translation>Das Labyrinth erzeugen, das schwerer ist als neun von zehn seiner Art
+Schwer</translation>
     </message>
 </context>
 <context>

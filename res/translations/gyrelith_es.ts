@@ -101,6 +101,30 @@
         <source>Beside it, the mean of %1 mazes of its size for each style.</source>
         <translation>Al lado, la media de %1 laberintos de su tamaño para cada estilo.</translation>
     </message>
+    <message>
+        <source>Difficulty score</source>
+        <translation>Puntuación de dificultad</translation>
+    </message>
+    <message>
+        <source>Turns on the route</source>
+        <translation>Giros en el camino</translation>
+    </message>
+    <message>
+        <source>Decisions on the route</source>
+        <translation>Decisiones en el camino</translation>
+    </message>
+    <message>
+        <source>Cells off the route</source>
+        <translation>Celdas fuera del camino</translation>
+    </message>
+    <message>
+        <source>Random walker&apos;s steps</source>
+        <translation>Pasos de un caminante al azar</translation>
+    </message>
+    <message>
+        <source>The difficulty score is a model of the effort a maze asks, not a measured solving time.</source>
+        <translation>La puntuación de dificultad es un modelo del esfuerzo que pide un laberinto, no un tiempo de resolución medido.</translation>
+    </message>
 </context>
 <context>
     <name>CWorksheetDlg</name>
@@ -275,6 +299,30 @@
     <message>
         <source>&amp;Braid:</source>
         <translation>&amp;Bucles:</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty:</source>
+        <translation>&amp;Dificultad:</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Cualquiera</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Fácil</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difícil</translation>
+    </message>
+    <message>
+        <source>Easy to hard</source>
+        <translation>De fácil a difícil</translation>
     </message>
 </context>
 <context>
@@ -865,6 +913,50 @@ Gris</translation>
     <message>
         <source>Colour &amp;Map</source>
         <translation>&amp;Paleta de colores</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty</source>
+        <translation>&amp;Dificultad</translation>
+    </message>
+    <message>
+        <source>&amp;Any</source>
+        <translation>&amp;Cualquiera</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Fácil</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Media</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difícil</translation>
+    </message>
+    <message>
+        <source>Make each maze from its seed alone
+Any difficulty</source>
+        <translation>Crear cada laberinto solo a partir de su número
+Cualquier dificultad</translation>
+    </message>
+    <message>
+        <source>Make the maze that is easier than nine in ten of its kind
+Easy</source>
+        <translation>Crear el laberinto más fácil que nueve de cada diez de su clase
+Fácil</translation>
+    </message>
+    <message>
+        <source>Make a maze as hard as the middle of its kind
+Medium</source>
+        <translation>Crear un laberinto tan difícil como la media de su clase
+Media</translation>
+    </message>
+    <message>
+        <source>Make the maze that is harder than nine in ten of its kind
+Hard</source>
+        <translation>Crear el laberinto más difícil que nueve de cada diez de su clase
+Difícil</translation>
     </message>
 </context>
 <context>

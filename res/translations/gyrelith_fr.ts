@@ -101,6 +101,30 @@
         <source>Beside it, the mean of %1 mazes of its size for each style.</source>
         <translation>À côté, la moyenne de %1 labyrinthes de sa taille pour chaque style.</translation>
     </message>
+    <message>
+        <source>Difficulty score</source>
+        <translation>Score de difficulté</translation>
+    </message>
+    <message>
+        <source>Turns on the route</source>
+        <translation>Changements sur le chemin</translation>
+    </message>
+    <message>
+        <source>Decisions on the route</source>
+        <translation>Décisions sur le chemin</translation>
+    </message>
+    <message>
+        <source>Cells off the route</source>
+        <translation>Cellules hors du chemin</translation>
+    </message>
+    <message>
+        <source>Random walker&apos;s steps</source>
+        <translation>Pas d’un marcheur au hasard</translation>
+    </message>
+    <message>
+        <source>The difficulty score is a model of the effort a maze asks, not a measured solving time.</source>
+        <translation>Le score de difficulté est un modèle de l’effort que demande un labyrinthe, pas un temps de résolution mesuré.</translation>
+    </message>
 </context>
 <context>
     <name>CWorksheetDlg</name>
@@ -275,6 +299,30 @@
     <message>
         <source>&amp;Braid:</source>
         <translation>&amp;Boucles :</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty:</source>
+        <translation>&amp;Difficulté :</translation>
+    </message>
+    <message>
+        <source>Any</source>
+        <translation>Quelconque</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Easy to hard</source>
+        <translation>De facile à difficile</translation>
     </message>
 </context>
 <context>
@@ -865,6 +913,50 @@ Gris</translation>
     <message>
         <source>Colour &amp;Map</source>
         <translation>&amp;Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>&amp;Difficulty</source>
+        <translation>&amp;Difficulté</translation>
+    </message>
+    <message>
+        <source>&amp;Any</source>
+        <translation>&amp;Quelconque</translation>
+    </message>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Facile</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Moyen</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Difficile</translation>
+    </message>
+    <message>
+        <source>Make each maze from its seed alone
+Any difficulty</source>
+        <translation>Créer chaque labyrinthe à partir de son seul numéro
+Difficulté quelconque</translation>
+    </message>
+    <message>
+        <source>Make the maze that is easier than nine in ten of its kind
+Easy</source>
+        <translation>Créer le labyrinthe plus facile que neuf sur dix de son genre
+Facile</translation>
+    </message>
+    <message>
+        <source>Make a maze as hard as the middle of its kind
+Medium</source>
+        <translation>Créer un labyrinthe aussi difficile que le milieu de son genre
+Moyen</translation>
+    </message>
+    <message>
+        <source>Make the maze that is harder than nine in ten of its kind
+Hard</source>
+        <translation>Créer le labyrinthe plus difficile que neuf sur dix de son genre
+Difficile</translation>
     </message>
 </context>
 <context>

@@ -64,3 +64,21 @@ TEST(NewMazeChoice, ChoicesMakeTheIdsAndAreKeptForTheNextStart) {
     EXPECT_TRUE(text.contains("Style=wilson")) << text.toStdString();
     EXPECT_TRUE(text.contains("Braid=100")) << text.toStdString();
 }
+
+// A level of Generate > Difficulty makes the maze that it picks among the seeds from the given
+// one on, by its own seed, and is kept for the next start; without a setting it is any.
+TEST(NewMazeChoice, ADifficultyPicksAmongTheSeedsAndIsKept) {
+    settingsFileHolds({});
+    EXPECT_EQ(NewMazeChoice().Difficulty(), DifficultyLevel::Any);
+    NewMazeChoice choice;
+    choice.ChooseStyle(Carving::Prim);
+    choice.ChooseDifficulty(DifficultyLevel::Hard);
+    EXPECT_EQ(choice.Id(8, 40), PickByPercentile(MazeId{8, 40, Carving::Prim, 0}, 90));
+    EXPECT_EQ(NewMazeChoice().Difficulty(), DifficultyLevel::Hard);
+    choice.ChooseDifficulty(DifficultyLevel::Any);
+    EXPECT_EQ(choice.Id(8, 40), (MazeId{8, 40, Carving::Prim, 0}));
+    ProgramSettings().sync();
+    QFile file(ScratchSettingsFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Difficulty=any"));
+}

@@ -5,6 +5,7 @@
 #include "mazestats.h"
 #include "mazetitle.h"
 #include "modalwatch.h"
+#include "newmazechoice.h"
 #include "settings.h"
 #include "statisticsdlg.h"
 #include "statusbar.h"
@@ -199,21 +200,51 @@ TEST(WindowStyles, StatisticsShowTheMazeBesideTheMeanOfEachStyle) {
     shown.Trigger(ID_MAZE_STATISTICS);
     ASSERT_TRUE(done);
     const MazeStats stats = MeasureMaze(shown.view->Maze());
-    ASSERT_EQ(first.size(), 8);
+    ASSERT_EQ(first.size(), 13);
     EXPECT_EQ(first[0], QLocale().toString(stats.cells));
     EXPECT_EQ(first[1], QLocale().toString(stats.deadEnds));
     EXPECT_EQ(first[3], QLocale().toString(stats.routeCells));
     EXPECT_EQ(first[5], QLocale().toString(stats.routeForks));
     EXPECT_EQ(first[6], QLocale().toString(stats.loops));
     EXPECT_EQ(first[7], QLocale().toString(stats.longestRoute));
+    // The difficulty's score and parts follow.
+    EXPECT_EQ(first[8], QLocale().toString(stats.difficulty.score, 'f', 1));
+    EXPECT_EQ(first[9], QLocale().toString(stats.difficulty.turns));
+    EXPECT_EQ(first[10], QLocale().toString(stats.difficulty.decisions));
+    EXPECT_EQ(first[11], QLocale().toString(stats.difficulty.sideCells));
+    EXPECT_EQ(first[12], QLocale().toString(stats.difficulty.walkSteps, 'f', 0));
     MazeId style = id;
     style.carving = Carving::Wilson;
     const MeanStats mean = MeanOfMazes(style, CStatisticsDlg::STATISTICS_MAZES);
     EXPECT_EQ(mean.mazes, 200);
     EXPECT_EQ(wilson[1], QLocale().toString(mean.deadEnds, 'f', 1));
     EXPECT_EQ(wilson[6], QLocale().toString(mean.loops, 'f', 1));
+    EXPECT_EQ(wilson[8], QLocale().toString(mean.score, 'f', 1));
+    EXPECT_EQ(wilson[11], QLocale().toString(mean.sideCells, 'f', 1));
     shown.Trigger(StyleCommandId(Carving::HuntAndKill));
     shown.Trigger(braidCommandId(0));
+}
+
+// The dialog opens before anything is measured: every column waits for its numbers, which
+// come from threads away from the window, the maze on show's as MeasureMaze gives them.
+TEST(WindowStyles, StatisticsAreMeasuredAwayFromTheWindow) {
+    WindowTestApp();
+    const MazeId id{30, 5, Carving::Kruskal, 50};
+    auto maze = std::make_unique<CMaze>();
+    MakeMaze(*maze, id, true);
+    CStatisticsDlg dialog(*maze, id);
+    for (int column = 0; column < dialog.Table()->columnCount(); ++column)
+        EXPECT_EQ(dialog.Table()->item(0, column)->text(), QStringLiteral("\u2026"));
+    QElapsedTimer waited;
+    waited.start();
+    while (!dialog.MeansDone() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(dialog.MeansDone());
+    const MazeStats stats = MeasureMaze(*maze);
+    EXPECT_EQ(dialog.Table()->item(6, 0)->text(), QLocale().toString(stats.loops));
+    EXPECT_EQ(dialog.Table()->item(7, 0)->text(), QLocale().toString(stats.longestRoute));
+    for (int column = 1; column < dialog.Table()->columnCount(); ++column)
+        EXPECT_NE(dialog.Table()->item(7, column)->text(), QStringLiteral("\u2026"));
 }
 
 // The Worksheet dialog takes a style and a braid, and a maze's name as the first maze number,
@@ -239,4 +270,42 @@ TEST(WindowStyles, WorksheetDialogTakesStylesAndNames) {
     EXPECT_EQ(MazeName(plan.Id(plan.first.seed + 1)), QStringLiteral("r30-78-prim-braid50"));
     dialog.m_pFirstNumber->setText(QStringLiteral("5-1-nope"));
     EXPECT_EQ(dialog.FirstNumber(), std::nullopt);
+}
+
+// The Worksheet dialog offers a difficulty for every maze, or the mazes from easy to hard, and
+// shows the one it was given.
+TEST(WindowStyles, WorksheetDialogOffersDifficultiesAndTheRamp) {
+    WindowTestApp();
+    WorksheetPlan initial;
+    initial.selection = {DifficultyLevel::Medium, false};
+    CWorksheetDlg dialog(initial);
+    EXPECT_EQ(dialog.Plan().selection, initial.selection);
+    ASSERT_EQ(dialog.m_pDifficulty->count(), 5);
+    const MazeSelection offered[] = {{DifficultyLevel::Any, false},
+                                     {DifficultyLevel::Easy, false},
+                                     {DifficultyLevel::Medium, false},
+                                     {DifficultyLevel::Hard, false},
+                                     {DifficultyLevel::Any, true}};
+    for (int k = 0; k < 5; ++k) {
+        dialog.m_pDifficulty->setCurrentIndex(k);
+        EXPECT_EQ(dialog.Plan().selection, offered[k]) << k;
+    }
+}
+
+// Generate > Difficulty makes the maze on show again at the level chosen, checks that level
+// and keeps it; the maze's name alone makes it again.
+TEST(WindowStyles, GenerateDifficultyMakesMazesAtTheLevelChosen) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 3);
+    w.Trigger(kDifficultyIds.Id(3));
+    w.frame->Commands().UpdateCommandUI();
+    for (std::size_t k = 0; k < std::size(kDifficultyCommands); ++k)
+        EXPECT_EQ(w.Action(kDifficultyIds.Id(k))->isChecked(), k == 3) << k;
+    EXPECT_EQ(NewMazeChoice().Difficulty(), DifficultyLevel::Hard);
+    const MazeId shown = w.view->Id();
+    CMaze again;
+    MakeMaze(again, *ParseMazeName(FormatMazeName(shown)));
+    EXPECT_EQ(again.m_cell, w.view->Maze().m_cell);
+    w.Trigger(kDifficultyIds.Id(0));
+    EXPECT_EQ(NewMazeChoice().Difficulty(), DifficultyLevel::Any);
 }

@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <latch>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -52,6 +55,31 @@ TEST(Generate, SameSeedGivesTheSameMaze) {
     EXPECT_EQ(a->m_cell, b->m_cell);
     EXPECT_EQ(a->m_nStartPos, b->m_nStartPos);
     EXPECT_NE(a->m_cell, c->m_cell);
+}
+
+// Mazes made on several threads at once are each the maze of their seed: the generator's
+// sequence is not shared between threads.
+TEST(Generate, ThreadsMakeTheMazesOfTheirSeeds) {
+    constexpr int kThreads = 4;
+    constexpr int kRings = 60;
+    std::vector<std::unique_ptr<CMaze>> made(kThreads);
+    std::latch ready(kThreads);
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&made, &ready, t] {
+                made[std::size_t(t)] = std::make_unique<CMaze>();
+                ready.arrive_and_wait();
+                for (int round = 0; round < 4; ++round)
+                    MakeMaze(*made[std::size_t(t)], MazeId{kRings, std::uint32_t(t)});
+            });
+        }
+    }
+    for (int t = 0; t < kThreads; ++t) {
+        CMaze alone;
+        MakeMaze(alone, MazeId{kRings, std::uint32_t(t)});
+        EXPECT_EQ(made[std::size_t(t)]->m_cell, alone.m_cell) << t;
+    }
 }
 
 TEST(Generate, EveryBitOfTheSeedChangesTheMaze) {
