@@ -137,28 +137,31 @@ private:
         return true;
     }
 
-    // The last frame's changes exactly: area split in halves until each half's changes fit in
-    // a colour map; the halves but the last are shown at once.
+    // The frame's changes exactly, in as many images over the same area as their colours
+    // need, 255 colours each, the commonest first; the images but the last are shown at once.
     bool putExact(const QImage& frame, const QRect& area, int delay) {
-        std::vector<QRgb> colours;
-        if (coloursOf(frame, area, colours))
-            return putBlock(frame, area, delay, colours);
-        QRect first = area;
-        QRect second = area;
-        if (area.width() >= area.height()) {
-            first.setWidth(area.width() / 2);
-            second.setLeft(first.right() + 1);
-        } else {
-            first.setHeight(area.height() / 2);
-            second.setTop(first.bottom() + 1);
+        std::unordered_map<QRgb, int> counts;
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb c = pixel(frame, x, y);
+                if (c != shown(x, y))
+                    ++counts[c];
+            }
         }
-        const QRect a = changed(frame, first);
-        const QRect b = changed(frame, second);
-        if (a.isEmpty())
-            return putExact(frame, b, delay);
-        if (b.isEmpty())
-            return putExact(frame, a, delay);
-        return putExact(frame, a, 0) && putExact(frame, b, delay);
+        std::vector<std::pair<int, QRgb>> byCount;
+        for (const auto& [colour, count] : counts)
+            byCount.emplace_back(-count, colour);
+        std::sort(byCount.begin(), byCount.end());
+        for (std::size_t first = 0; first < byCount.size(); first += kMostColours) {
+            const std::size_t end = std::min(byCount.size(), first + kMostColours);
+            std::vector<QRgb> colours;
+            for (std::size_t i = first; i < end; ++i)
+                colours.push_back(byCount[i].second);
+            const QRect part = end == byCount.size() ? changed(frame, area) : area;
+            if (!putBlock(frame, part, end == byCount.size() ? delay : 0, colours))
+                return false;
+        }
+        return true;
     }
 
     // The changes of area in 255 colours that giflib's quantizer picks for them.
@@ -214,8 +217,8 @@ private:
         return best;
     }
 
-    // One image of area: the pixels of frame that differ from what is shown in colours (which
-    // holds them all), the others transparent. What is shown becomes frame there.
+    // One image of area: the pixels of frame that differ from what is shown and have one of
+    // colours, the others transparent. What is shown becomes frame at those pixels.
     bool putBlock(const QImage& frame, const QRect& area, int delay,
                   const std::vector<QRgb>& colours) {
         const int transparent = static_cast<int>(colours.size());
@@ -253,13 +256,18 @@ private:
             for (int x = area.left(); x <= area.right(); ++x) {
                 const QRgb c = pixel(frame, x, y);
                 GifPixelType& out = line[std::size_t(x - area.left())];
-                if (colours.empty() || c == shown(x, y)) {
+                if (c == shown(x, y)) {
                     out = static_cast<GifPixelType>(transparent);
                     continue;
                 }
                 if (!cached || c != lastColour) {
+                    const auto found = indexOf.find(c);
+                    if (found == indexOf.end()) { // left for another image
+                        out = static_cast<GifPixelType>(transparent);
+                        continue;
+                    }
                     lastColour = c;
-                    lastIndex = indexOf.at(c);
+                    lastIndex = found->second;
                     cached = true;
                 }
                 out = lastIndex;
