@@ -266,7 +266,7 @@ int carveOnGrid(CMaze& maze, std::uint32_t seed, Carving carving,
     return static_cast<int>(random.Below(static_cast<std::uint32_t>(maze.m_nUnits)));
 }
 
-// The openings of each carvable cell: its open passages, and the entrance or the exit.
+// The openings of each carvable cell: its open passages, the centre's door and the gaps.
 std::vector<std::uint8_t> openings(const CMaze& maze, const PolarGrid& grid) {
     std::vector<std::uint8_t> count(std::size_t(grid.Cells()), 0);
     Link links[5];
@@ -275,8 +275,10 @@ std::vector<std::uint8_t> openings(const CMaze& maze, const PolarGrid& grid) {
         for (int cell = grid.CellAt(0, ring); cell < end; ++cell)
             count[cell] = static_cast<std::uint8_t>(grid.Passages(maze, cell, ring, links));
     }
-    ++count[grid.CellAt(maze.m_nStartPos, maze.m_nStartRing)];
-    ++count[grid.CellAt(maze.m_nExitPos, maze.m_nExitRing)];
+    if (const std::optional<MazeCell> door = maze.CentreDoor())
+        ++count[grid.CellAt(door->pos, door->ring)];
+    for (const MazeOpening& gap : maze.m_openings)
+        ++count[grid.CellAt(gap.pos, grid.LastRing())];
     return count;
 }
 
@@ -304,7 +306,7 @@ int CarveWilson(CMaze& maze, std::uint32_t seed) {
     return carveOnGrid(maze, seed, Carving::Wilson, carveWilson);
 }
 
-void BraidMaze(CMaze& maze, int percent, MazeRandom& random) {
+void BraidMaze(CMaze& maze, int percent, MazeRandom& random, const std::vector<int>& parts) {
     const PolarGrid grid(maze);
     std::vector<std::uint8_t> open = openings(maze, grid);
     std::vector<std::uint32_t> deadEnds;
@@ -327,12 +329,15 @@ void BraidMaze(CMaze& maze, int percent, MazeRandom& random) {
         int walls = 0;
         int dead = 0;
         for (int k = 0; k < n; ++k) {
-            if (!(word & (CMaze::SHUT_CW << links[k].dir)))
+            if (!(word & (CMaze::SHUT_CW << links[k].dir)) ||
+                (!parts.empty() && parts[links[k].cell] != parts[cell]))
                 continue;
             walled[walls++] = links[k];
             if (open[links[k].cell] == 1)
                 intoDeadEnd[dead++] = links[k];
         }
+        if (walls == 0)
+            continue; // every wall parts it from another gap's cells
         const Link through = dead ? intoDeadEnd[random.Below(static_cast<std::uint32_t>(dead))]
                                   : walled[random.Below(static_cast<std::uint32_t>(walls))];
         carve(maze, grid, cell, ring, through.dir);

@@ -23,18 +23,20 @@ MazeStats MeasureMaze(const CMaze& maze) {
             passageSides += openings[cell];
         }
     }
-    ++openings[grid.CellAt(maze.m_nStartPos, maze.m_nStartRing)];
-    ++openings[grid.CellAt(maze.m_nExitPos, maze.m_nExitRing)];
+    if (const std::optional<MazeCell> door = maze.CentreDoor())
+        ++openings[grid.CellAt(door->pos, door->ring)];
+    for (const MazeOpening& gap : maze.m_openings)
+        ++openings[grid.CellAt(gap.pos, grid.LastRing())];
     stats.deadEnds = static_cast<int>(std::count(openings.begin(), openings.end(), 1));
     stats.loops = passageSides / 2 - stats.cells + 1;
 
     const std::vector<PathStep> route = WayOut(maze, maze.m_nStartPos, maze.m_nStartRing);
-    if (!route.empty()) {
-        stats.routeCells = static_cast<int>(route.size()) - 1;
-        for (int k = 0; k < stats.routeCells; ++k) {
-            if (openings[grid.CellAt(route[k].pos, route[k].ring)] >= 3)
-                ++stats.routeForks;
-        }
+    for (const PathStep& step : route) {
+        if (step.ring < grid.FirstRing() || step.ring > grid.LastRing())
+            continue;
+        ++stats.routeCells;
+        if (openings[grid.CellAt(step.pos, step.ring)] >= 3)
+            ++stats.routeForks;
     }
     stats.longestRoute = LongestRouteMoves(maze) + 1;
     stats.difficulty = MeasureDifficulty(maze);

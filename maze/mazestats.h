@@ -5,11 +5,11 @@
 class CMaze;
 
 // The numbers that tell one generated maze from another. An opening of a cell is an open
-// passage to a neighbour, or the entrance or the exit.
+// passage to a neighbour, the centre's door or a gap in the outer wall.
 struct MazeStats {
     int cells = 0;      // carvable cells
     int deadEnds = 0;   // cells with one opening
-    int routeCells = 0; // cells on the shortest route from the start cell to the exit cell
+    int routeCells = 0; // cells on the shortest route from the start cell to the goal cell
     int routeForks = 0; // cells on that route with three or more openings
     int loops = 0;      // passages between cells, less the cells, plus one: 0 when perfect
     // Cells on the longest of the shortest routes between two cells.
