@@ -92,7 +92,10 @@ bool DrawAnimationFrames(const CMaze& maze, const MazeId& id, Animation animatio
             for (; done < std::size_t(changes); ++done) {
                 int pos = order[done].pos;
                 int ring = order[done].ring;
-                carved.Carve(pos, ring, order[done].dir);
+                if (order[done].closes)
+                    carved.Close(pos, ring, order[done].dir);
+                else
+                    carved.Carve(pos, ring, order[done].dir);
             }
             const bool last = changes == count;
             return sink.Draw(last ? maze : carved, -1,

@@ -27,7 +27,8 @@ void MakeMaze(CMaze& maze, const MazeId& id, bool solve = false);
 
 struct CarvedWall;
 
-// The walls that making id's maze opens, in the order its carving (and then its braiding) opens
-// them. Opened one by one with CMaze::Carve on the maze walled by InitWalls, they leave the
-// walls of MakeMaze's maze, less its entrance and exit.
+// The walls that making id's maze opens (and puts up again, where its route asks for that), in
+// the order its carving, its route and its braiding change them. Replayed one by one with
+// CMaze::Carve and CMaze::Close on the maze walled by InitWalls, they leave the walls of
+// MakeMaze's maze, less its entrances and exits.
 std::vector<CarvedWall> CarvingOrder(const MazeId& id);

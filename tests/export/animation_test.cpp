@@ -1,6 +1,7 @@
 #include "animation.h"
 #include "maze.h"
 #include "mazeid.h"
+#include "mazeroute.h"
 #include "picturefile.h"
 
 #include <gif_lib.h>
@@ -184,45 +185,61 @@ const Case kCases[] = {
     {AnimationFormat::WebP, Animation::Both, {4, 11}, 160, Palette::Viridis},
     // Cells coloured by distance have more colours than a GIF frame holds.
     {AnimationFormat::Gif, Animation::Both, {5, 8}, 180, Palette::Viridis},
+    // A route in from three gaps, whose carving puts walls up again.
+    {AnimationFormat::Gif,
+     Animation::Both,
+     {6, 2, Carving::Prim, 20, Route::In, ExitPlace::Farthest, 3},
+     200,
+     std::nullopt},
 };
 
 INSTANTIATE_TEST_SUITE_P(Animation, Animated, testing::ValuesIn(kCases));
 
-// Opened one by one on the walled maze, the walls of the carving order leave the maze's own
-// walls but for its entrance and exit, for every style, braided or not.
+// Replayed one by one on the walled maze, the walls of the carving order leave the maze's own
+// walls but for the gaps of its entrances and exits between the rings that hold them, for every
+// style, braided or not, and for routes that close parts off.
 TEST(CarvingOrder, ReplaysToTheMaze) {
-    constexpr std::int32_t kWalls =
-        CMaze::WALL_CW | CMaze::WALL_CCW | CMaze::WALL_IN | CMaze::WALL_OUT;
+    constexpr std::int32_t kAlong = CMaze::WALL_CW | CMaze::WALL_CCW;
+    constexpr std::int32_t kAcross = CMaze::WALL_IN | CMaze::WALL_OUT;
+    std::vector<MazeId> ids;
     for (const auto& style : kCarvingStyles) {
-        for (const int braid : {0, 50}) {
-            const MazeId id{7, 99, style.carving, braid};
-            CMaze maze;
-            MakeMaze(maze, id);
-            CMaze replay = maze;
-            replay.InitWalls();
-            const std::vector<CarvedWall> order = CarvingOrder(id);
-            EXPECT_GE(order.size(), std::size_t(maze.m_nCarveTarget - 1)) << style.word;
-            for (const CarvedWall& wall : order) {
-                int pos = wall.pos;
-                int ring = wall.ring;
+        for (const int braid : {0, 50})
+            ids.push_back({7, 99, style.carving, braid});
+    }
+    ids.push_back({9, 5, Carving::Prim, 30, Route::In, ExitPlace::Farthest, 3});
+    ids.push_back({9, 6, Carving::HuntAndKill, 0, Route::Across});
+    for (const MazeId& id : ids) {
+        const std::string name = StyleOf(id.carving).word + std::string(" braid ") +
+                                 std::to_string(id.braid) + " route " +
+                                 std::to_string(static_cast<int>(id.route));
+        CMaze maze;
+        MakeMaze(maze, id);
+        CMaze replay = maze;
+        replay.InitWalls();
+        const std::vector<CarvedWall> order = CarvingOrder(id);
+        EXPECT_GE(order.size(), std::size_t(maze.m_nCarveTarget - 1)) << name;
+        for (const CarvedWall& wall : order) {
+            int pos = wall.pos;
+            int ring = wall.ring;
+            if (wall.closes)
+                replay.Close(pos, ring, wall.dir);
+            else
                 replay.Carve(pos, ring, wall.dir);
-            }
-            int differing = 0;
-            for (int ring = 0; ring < maze.m_nRings; ++ring) {
-                for (int unit = 0; unit < maze.m_nUnits; ++unit) {
-                    if (((maze.m_cell[ring][unit] ^ replay.m_cell[ring][unit]) & kWalls) == 0)
-                        continue;
-                    const bool entrance = (ring == 1 || ring == 2) && unit >= maze.m_nStartPos &&
-                                          unit < maze.m_nStartPos + maze.m_nSpan[2];
-                    const bool exit = ring >= maze.m_nRings - 2 && unit >= maze.m_nExitPos &&
-                                      unit < maze.m_nExitPos + maze.m_nSpan[maze.m_nRings - 1];
-                    EXPECT_TRUE(entrance || exit)
-                        << style.word << " ring " << ring << " unit " << unit;
-                    ++differing;
-                }
-            }
-            EXPECT_GT(differing, 0) << style.word;
         }
+        int gaps = 0;
+        for (int ring = 0; ring < maze.m_nRings; ++ring) {
+            for (int unit = 0; unit < maze.m_nUnits; ++unit) {
+                const std::int32_t differ = maze.m_cell[ring][unit] ^ replay.m_cell[ring][unit];
+                EXPECT_EQ(differ & kAlong, 0) << name << " ring " << ring << " unit " << unit;
+                if ((differ & kAcross) == 0)
+                    continue;
+                const bool gap = ring == 1 || ring == 2 || ring >= maze.m_nRings - 2;
+                EXPECT_TRUE(gap) << name << " ring " << ring << " unit " << unit;
+                EXPECT_EQ(maze.m_cell[ring][unit] & differ, 0) << "only opened: " << name;
+                ++gaps;
+            }
+        }
+        EXPECT_GT(gaps, 0) << name;
     }
 }
 
