@@ -2,6 +2,7 @@
 
 #include "mazesize.h"
 #include "quoted.h"
+#include "sheetlayout.h"
 #include "wording.h"
 #include "worksheet.h"
 
@@ -41,6 +42,8 @@ bool asksFor(Options o, const OutputRow& row) {
         return o.plotter;
     case OutputKind::Laser:
         return o.laser.has_value();
+    case OutputKind::Book:
+        return o.book;
     default:
         return false;
     }
@@ -289,6 +292,19 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
     if (o.wall && row && row->kind == OutputKind::Laser && o.laser != LaserCut::Outline)
         return refuse("--wall sets the width of the walls that --laser outline cuts out; "
                       "--laser score scores them as lines");
+    const bool book = row && row->kind == OutputKind::Book;
+    if (book && o.count == 0)
+        return refuse("--book makes a book of several mazes: give --count N");
+    if (o.bleed && !book)
+        return refuse("--bleed adds bleed to the pages of a book: give --book");
+    if (o.author && !book)
+        return refuse("--author names the author on the title page of a book: give --book");
+    if (o.perPage > 0 && book && !IsBookAnswersPerPage(o.perPage))
+        return refuse("invalid per-page " + Quoted(std::to_string(o.perPage)) +
+                      " for a book's solutions: give 4, 6 or 9");
+    if (o.perPage > 0 && !book && !IsMazesPerPage(o.perPage))
+        return refuse("invalid per-page " + Quoted(std::to_string(o.perPage)) + ": give " +
+                      PerPageChoices());
     if (o.ramp && o.difficulty)
         return refuse("--difficulty and --ramp both choose how hard the mazes are: give one of "
                       "them");

@@ -78,7 +78,10 @@ struct CommandLineOptions {
     std::optional<double> hole;       // a key ring's hole through a model's rim, mm (--hole)
     bool parts = false;               // a model in parts to print in several colours
     std::optional<DifficultyLevel> difficulty; // how hard each maze is (--difficulty)
-    bool ramp = false; // a worksheet's mazes ordered from easy to hard (--ramp)
+    bool ramp = false;                 // a worksheet's mazes ordered from easy to hard (--ramp)
+    bool book = false;                 // several mazes as a book to print on demand (--book)
+    std::optional<std::string> author; // under a book's title (--author)
+    bool bleed = false;                // a book's pages with bleed (--bleed)
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }

@@ -39,6 +39,26 @@ ExportResult writeWorksheet(const OutputJob& job) {
     return WriteWorksheet(job.path, job.several, job.progress);
 }
 
+BookPlan bookOf(const OutputJob& job) {
+    return {job.several, job.author, job.bleed};
+}
+
+QString checkBook(OutputJob& job) {
+    if (!IsBookTrimSize(job.output.paper))
+        return QStringLiteral("a book's pages are cut to one of the trim sizes ") +
+               QLatin1String(BookTrimSizeChoices()) + QStringLiteral(": give --page with one");
+    if (const int pages = BookPageCount(bookOf(job)); pages < MIN_PAPERBACK_PAGES)
+        job.notes += QStringLiteral("the book has %1 pages; paperbacks printed on demand need "
+                                    "%2 or more")
+                         .arg(pages)
+                         .arg(MIN_PAPERBACK_PAGES);
+    return {};
+}
+
+ExportResult writeBook(const OutputJob& job) {
+    return WriteBook(job.path, bookOf(job), job.progress);
+}
+
 ExportResult writeDirectory(const OutputJob& job) {
     return WriteMazeFiles(job.path, job.several, job.progress);
 }
@@ -105,7 +125,7 @@ constexpr unsigned kPicture = TakesPens | TakesColours | TakesSolution | TakesJs
 constexpr unsigned kModel =
     TakesPens | TakesModelSize | TakesDiameter | TakesJson | TakesParts | TakesWall;
 
-constexpr std::array<OutputRow, 14> kRows = {{
+constexpr std::array<OutputRow, 15> kRows = {{
     {OutputKind::Bmp, "BMP picture", "BMP pictures", nullptr, nullptr, "bmp", PictureFormat::Bmp,
      std::nullopt, kPicture | TakesPixels, nullptr, writePicture},
     {OutputKind::Png, "PNG picture", "PNG pictures", nullptr,
@@ -121,6 +141,9 @@ constexpr std::array<OutputRow, 14> kRows = {{
      PictureFormat::Pdf, std::nullopt,
      TakesPens | TakesColours | TakesPage | TakesSeveral | TakesAnswers | TakesLayout, nullptr,
      writeWorksheet},
+    {OutputKind::Book, "PDF book", "PDF books", "--book", nullptr, "pdf", PictureFormat::Pdf,
+     std::nullopt, TakesPens | TakesColours | TakesPage | TakesSeveral | TakesAnswers | TakesLayout,
+     checkBook, writeBook},
     {OutputKind::Directory, "directory of pictures", "directories of pictures", nullptr, nullptr,
      nullptr, std::nullopt, std::nullopt,
      TakesPens | TakesColours | TakesSeveral | TakesAnswers | TakesFormat, nullptr, writeDirectory},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "book.h"
 #include "lasersvg.h"
 #include "mazemodel.h"
 #include "modelfile.h"
@@ -25,6 +26,7 @@ enum class OutputKind {
     Svg,
     Pdf,
     Worksheet, // several mazes in one PDF file
+    Book,      // several mazes as a book to print on demand
     Directory, // one picture file a maze in a directory
     Poster,
     Plotter,
@@ -73,6 +75,8 @@ struct OutputJob {
     ModelSize model;
     bool diameterAsked = false; // without, a model is made as small as prints
     bool parts = false;         // a model in parts: floor, walls and with solution its route
+    QString author;             // a book's author, under its title
+    bool bleed = false;         // a book's pages with bleed
     ExportProgress progress;
     QStringList notes; // the checks' notes for the user, told before anything is written
 };
