@@ -134,7 +134,7 @@ std::string outputsTaking(OutputTakes what, const char* many) {
         else if (row.write)
             everyFile = false;
     }
-    if (nouns.size() <= 5)
+    if (nouns.size() <= 6)
         return WordList(nouns, ", ", " and ");
     return everyFile ? "the files that --export writes" : many;
 }

@@ -98,7 +98,7 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
          "--json needs a file name",
          alone},
         {with({"--export="}), ExitUsage, "--export needs a file or directory name"},
-        {with({"--export", pdf, "--page", "a5"}), ExitUsage, "invalid page 'a5'"},
+        {with({"--export", pdf, "--page", "a6"}), ExitUsage, "invalid page 'a6'"},
         {with({"--export", folder, "--format", "gif"}), ExitUsage, "invalid format 'gif'"},
         {with({"--export", pdf, "--ink", "red"}), ExitUsage, "invalid ink 'red'"},
         {with({"--export", pdf, "--line", "bold"}), ExitUsage, "invalid line weight 'bold'"},
@@ -154,8 +154,8 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
         {with({"--export", svg, "--laser", "--base", "2"}), ExitUsage, "shape 3D models"},
         {with({"--export", stl, "--solution"}), ExitUsage, "--solution draws the solution"},
         {with({"--export", threeMf, "--page", "a3"}), ExitUsage,
-         "--page sets the paper of PDF pages, PDF worksheets, PDF posters, plotter drawings and "
-         "laser drawings, not of '"},
+         "--page sets the paper of PDF pages, PDF worksheets, PDF books, PDF posters, plotter "
+         "drawings and laser drawings, not of '"},
         {with({"--export", stl, "--pixels", "100"}), ExitUsage, "--pixels sets the size"},
         {with({"--export", threeMf, "--overlap", "5"}), ExitUsage, "give --poster with it"},
         {with({"--export", stl, "--count", "2"}), ExitUsage, "several mazes go into", alone},

@@ -49,7 +49,7 @@ cases=(
     "gyrelith --style||backtracker hunt-and-kill kruskal prim wilson "
     "gyrelith --size 2 --style|Hu|hunt-and-kill "
     "gyrelith --braid||"
-    "gyrelith --poster|A|a0 a1 a2 a3 a4 "
+    "gyrelith --poster|A|a0 a1 a2 a3 a4 a5 "
     "gyrelith --size 2 --export||Club.PDF maze.svg old.bmp sub wall.png "
     "gyrelith --size 2 --export|m|maze.svg "
     "gyrelith --size 2 --export|s|sub "
