@@ -3,6 +3,7 @@
 #include "carving.h"
 #include "difficulty.h"
 #include "gyrelith_version.h"
+#include "mazeroute.h"
 #include "stylewords.h"
 
 #include <QtGlobal>
@@ -68,6 +69,11 @@ constexpr int ID_MAZE_HINT = 32821; // menu Maze > Hint
 // kBraidCommands (kBraidIds).
 constexpr int ID_GENERATE_STYLE_FIRST = 32900;
 constexpr int ID_GENERATE_BRAID_FIRST = 32940;
+// Generate > Route, Generate > Exit and Generate > Entrances: the rows of kRouteCommands,
+// kExitCommands and kEntranceCommands from these ids on (kRouteIds, kExitIds, kEntranceIds).
+constexpr int ID_GENERATE_ROUTE_FIRST = 32960;
+constexpr int ID_GENERATE_EXIT_FIRST = 32970;
+constexpr int ID_GENERATE_ENTRANCES_FIRST = 32980;
 // Generate > Difficulty: ID_GENERATE_DIFFICULTY_FIRST + k is the k-th row of
 // kDifficultyCommands (kDifficultyIds).
 constexpr int ID_GENERATE_DIFFICULTY_FIRST = 33100;
@@ -146,6 +152,55 @@ inline constexpr BraidCommand kBraidCommands[] = {
      QT_TRANSLATE_NOOP("Commands", "Open a wall at every dead end\nBraid 100 %")},
 };
 
+// Generate > Route, Exit and Entrances: the choice each command makes and its texts.
+struct RouteCommand {
+    Route route;
+    const char* menuText;
+    const char* strings;
+};
+inline constexpr RouteCommand kRouteCommands[] = {
+    {Route::Out, QT_TRANSLATE_NOOP("Commands", "&Out of the Centre"),
+     QT_TRANSLATE_NOOP("Commands", "Make mazes that lead from the centre out through the outer "
+                                   "wall\nOut of the centre")},
+    {Route::In, QT_TRANSLATE_NOOP("Commands", "&Into the Centre"),
+     QT_TRANSLATE_NOOP("Commands",
+                       "Make mazes that lead from a gap in the outer wall into the centre\n"
+                       "Into the centre")},
+    {Route::Across, QT_TRANSLATE_NOOP("Commands", "&Across"),
+     QT_TRANSLATE_NOOP("Commands", "Make mazes that lead in through one gap of the outer wall "
+                                   "and out through another\nAcross")},
+};
+struct ExitCommand {
+    ExitPlace exit;
+    const char* menuText;
+    const char* strings;
+};
+inline constexpr ExitCommand kExitCommands[] = {
+    {ExitPlace::Top, QT_TRANSLATE_NOOP("Commands", "At the &Top"),
+     QT_TRANSLATE_NOOP("Commands", "Put the gap in the outer wall at the top\nExit at the top")},
+    {ExitPlace::Farthest, QT_TRANSLATE_NOOP("Commands", "&Farthest"),
+     QT_TRANSLATE_NOOP("Commands", "Put the gap where the route through the maze is longest\n"
+                                   "Farthest exit")},
+};
+struct EntranceCommand {
+    int entrances;
+    const char* menuText;
+    const char* strings;
+};
+inline constexpr EntranceCommand kEntranceCommands[] = {
+    {1, QT_TRANSLATE_NOOP("Commands", "&1"),
+     QT_TRANSLATE_NOOP("Commands", "One gap in the outer wall\n1 entrance")},
+    {2, QT_TRANSLATE_NOOP("Commands", "&2"),
+     QT_TRANSLATE_NOOP("Commands", "Two gaps in the outer wall, of which one leads to the centre\n"
+                                   "2 entrances")},
+    {3, QT_TRANSLATE_NOOP("Commands", "&3"),
+     QT_TRANSLATE_NOOP("Commands",
+                       "Three gaps in the outer wall, of which one leads to the centre\n"
+                       "3 entrances")},
+    {4, QT_TRANSLATE_NOOP("Commands", "&4"),
+     QT_TRANSLATE_NOOP("Commands", "Four gaps in the outer wall, of which one leads to the centre\n"
+                                   "4 entrances")},
+};
 // Generate > Difficulty's commands in the menu's order: the level each one chooses and its
 // texts.
 struct DifficultyCommand {
@@ -187,10 +242,17 @@ inline constexpr CommandBlock kStyleIds{ID_GENERATE_STYLE_FIRST, 40,
                                         static_cast<int>(kCarvingStyles.size()), false};
 inline constexpr CommandBlock kBraidIds{ID_GENERATE_BRAID_FIRST, 20,
                                         static_cast<int>(std::size(kBraidCommands)), false};
+inline constexpr CommandBlock kRouteIds{ID_GENERATE_ROUTE_FIRST, 10,
+                                        static_cast<int>(std::size(kRouteCommands)), false};
+inline constexpr CommandBlock kExitIds{ID_GENERATE_EXIT_FIRST, 10,
+                                       static_cast<int>(std::size(kExitCommands)), false};
+inline constexpr CommandBlock kEntranceIds{ID_GENERATE_ENTRANCES_FIRST, 10,
+                                           static_cast<int>(std::size(kEntranceCommands)), false};
 inline constexpr CommandBlock kDifficultyIds{
     ID_GENERATE_DIFFICULTY_FIRST, 10, static_cast<int>(std::size(kDifficultyCommands)), false};
 inline constexpr CommandBlock kCommandBlocks[] = {kSizeButtonIds, kGenerateSizeIds, kColourMapIds,
-                                                  kStyleIds,      kBraidIds,        kDifficultyIds};
+                                                  kStyleIds,      kBraidIds,        kRouteIds,
+                                                  kExitIds,       kEntranceIds,     kDifficultyIds};
 
 // The command of Generate > Style that chooses carving.
 constexpr int StyleCommandId(Carving carving) {
@@ -303,6 +365,12 @@ constexpr const char* StringText(int id) {
     }
     if (kBraidIds.HasRow(id))
         return kBraidCommands[id - kBraidIds.first].strings;
+    if (kRouteIds.HasRow(id))
+        return kRouteCommands[id - kRouteIds.first].strings;
+    if (kExitIds.HasRow(id))
+        return kExitCommands[id - kExitIds.first].strings;
+    if (kEntranceIds.HasRow(id))
+        return kEntranceCommands[id - kEntranceIds.first].strings;
     if (kDifficultyIds.HasRow(id))
         return kDifficultyCommands[id - kDifficultyIds.first].strings;
     for (const StringEntry& entry : kStringTable) {
@@ -339,6 +407,16 @@ inline constexpr auto kBraidMenu = [] {
     return items;
 }();
 
+// Generate > Route, Exit and Entrances: radio items too.
+template <const auto& Commands, const CommandBlock& Ids> constexpr auto ChoiceMenu() {
+    std::array<MenuItem, std::size(Commands)> items{};
+    for (std::size_t k = 0; k < items.size(); ++k)
+        items[k] = {Ids.Id(k), Commands[k].menuText};
+    return items;
+}
+inline constexpr auto kRouteMenu = ChoiceMenu<kRouteCommands, kRouteIds>();
+inline constexpr auto kExitMenu = ChoiceMenu<kExitCommands, kExitIds>();
+inline constexpr auto kEntranceMenu = ChoiceMenu<kEntranceCommands, kEntranceIds>();
 inline constexpr auto kDifficultyMenu = [] {
     std::array<MenuItem, std::size(kDifficultyCommands)> items{};
     for (std::size_t k = 0; k < items.size(); ++k)
@@ -394,6 +472,9 @@ inline constexpr MenuItem kGenerateMenu[] = {
     {ID_SEPARATOR, nullptr},
     {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "&Style"), nullptr, kStyleMenu},
     {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "B&raid"), nullptr, kBraidMenu},
+    {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "R&oute"), nullptr, kRouteMenu},
+    {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "&Exit"), nullptr, kExitMenu},
+    {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "En&trances"), nullptr, kEntranceMenu},
     {ID_SEPARATOR, QT_TRANSLATE_NOOP("Commands", "&Difficulty"), nullptr, kDifficultyMenu},
 };
 inline constexpr MenuItem kMazeMenu[] = {

@@ -39,8 +39,8 @@ QString PointerDistance::TextAt(QPointF at) {
     const QPointF logical = m_screenTransform().inverted().map(at);
     const std::optional<GameCell> cell =
         MazeGame::CellAt(m_maze, GamePoint{logical.x(), logical.y()});
-    // The game's exit cell beyond the gap lies outside the carvable rings.
-    if (!cell || cell->ring > m_maze.m_nRings - 2)
+    // The game's cells beyond the gaps and in the centre lie outside the carvable rings.
+    if (!cell || cell->ring < 2 || cell->ring > m_maze.m_nRings - 2)
         return {};
     if (!m_distances)
         m_distances.emplace(m_maze);

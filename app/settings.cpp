@@ -23,6 +23,9 @@ constexpr char kColourMapKey[] = "Settings/ColourMap";
 constexpr char kPreviewPagesKey[] = "Settings/PreviewPages";
 constexpr char kStyleKey[] = "Settings/Style";
 constexpr char kBraidKey[] = "Settings/Braid";
+constexpr char kRouteKey[] = "Settings/Route";
+constexpr char kExitKey[] = "Settings/Exit";
+constexpr char kEntrancesKey[] = "Settings/Entrances";
 constexpr char kDifficultyKey[] = "Settings/Difficulty";
 constexpr char kWebPageKey[] = "Settings/WebPageUrl";
 constexpr char kContactKey[] = "Settings/ContactEmail";
@@ -147,6 +150,34 @@ int BraidSetting() {
 
 void SetBraidSetting(int braid) {
     setValue(kBraidKey, braid);
+}
+
+Route RouteSetting() {
+    const QString word = ProgramSettings().value(key(kRouteKey)).toString();
+    return RouteNamed(word.toStdString()).value_or(Route::Out);
+}
+
+void SetRouteSetting(Route route) {
+    setValue(kRouteKey, QString::fromUtf8(RouteWord(route)));
+}
+
+ExitPlace ExitSetting() {
+    const QString word = ProgramSettings().value(key(kExitKey)).toString();
+    return ExitNamed(word.toStdString()).value_or(ExitPlace::Top);
+}
+
+void SetExitSetting(ExitPlace exit) {
+    setValue(kExitKey, QString::fromUtf8(ExitWord(exit)));
+}
+
+int EntrancesSetting() {
+    bool ok = false;
+    const int entrances = ProgramSettings().value(key(kEntrancesKey)).toInt(&ok);
+    return ok && entrances >= MIN_ENTRANCES && entrances <= MAX_ENTRANCES ? entrances : 1;
+}
+
+void SetEntrancesSetting(int entrances) {
+    setValue(kEntrancesKey, entrances);
 }
 
 DifficultyLevel DifficultySetting() {

@@ -2,6 +2,7 @@
 
 #include "carving.h"
 #include "difficulty.h"
+#include "mazeroute.h"
 #include "mazestyle.h"
 
 #include <QList>
@@ -43,6 +44,15 @@ Carving StyleSetting();
 void SetStyleSetting(Carving carving);
 int BraidSetting();
 void SetBraidSetting(int braid);
+// What Generate > Route, Exit and Entrances chose: "Settings/Route" (out, in or across; out when
+// it names none), "Settings/Exit" (top or farthest; top when it names none) and
+// "Settings/Entrances" (1 when not set or out of range).
+Route RouteSetting();
+void SetRouteSetting(Route route);
+ExitPlace ExitSetting();
+void SetExitSetting(ExitPlace exit);
+int EntrancesSetting();
+void SetEntrancesSetting(int entrances);
 // The level that Generate > Difficulty chose, "Settings/Difficulty" (a level's name; any when
 // it names none).
 DifficultyLevel DifficultySetting();

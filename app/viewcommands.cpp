@@ -74,6 +74,38 @@ void CZelView::BindCommands(CommandTable& table) {
             pCmdUI->SetCheck(m_choice.Braid() == braid ? 1 : 0);
         });
     }
+    for (std::size_t k = 0; k < std::size(kRouteCommands); ++k) {
+        const Route route = kRouteCommands[k].route;
+        table.BindHandler(kRouteIds.Id(k), [this, route] {
+            m_choice.ChooseRoute(route);
+            NewMazeAsChosen();
+        });
+        table.BindUpdateHandler(kRouteIds.Id(k), [this, route](CCmdUI* pCmdUI) {
+            pCmdUI->SetCheck(m_choice.RouteChosen() == route ? 1 : 0);
+        });
+    }
+    for (std::size_t k = 0; k < std::size(kExitCommands); ++k) {
+        const ExitPlace exit = kExitCommands[k].exit;
+        table.BindHandler(kExitIds.Id(k), [this, exit] {
+            m_choice.ChooseExit(exit);
+            NewMazeAsChosen();
+        });
+        table.BindUpdateHandler(kExitIds.Id(k), [this, exit](CCmdUI* pCmdUI) {
+            pCmdUI->SetCheck(m_choice.Exit() == exit ? 1 : 0);
+        });
+    }
+    // A route across has its two gaps whatever the choice.
+    for (std::size_t k = 0; k < std::size(kEntranceCommands); ++k) {
+        const int entrances = kEntranceCommands[k].entrances;
+        table.BindHandler(kEntranceIds.Id(k), [this, entrances] {
+            m_choice.ChooseEntrances(entrances);
+            NewMazeAsChosen();
+        });
+        table.BindUpdateHandler(kEntranceIds.Id(k), [this, entrances](CCmdUI* pCmdUI) {
+            pCmdUI->Enable(m_choice.RouteChosen() != Route::Across);
+            pCmdUI->SetCheck(m_choice.Entrances() == entrances ? 1 : 0);
+        });
+    }
     for (std::size_t k = 0; k < std::size(kDifficultyCommands); ++k) {
         const int id = kDifficultyIds.Id(k);
         const DifficultyLevel level = kDifficultyCommands[k].level;

@@ -162,6 +162,10 @@ void CZelView::OnGenerateStyle(Carving carving) {
 
 void CZelView::OnGenerateBraid(int braid) {
     m_choice.ChooseBraid(braid);
+    NewMazeAsChosen();
+}
+
+void CZelView::NewMazeAsChosen() {
     if (m_display.m_bShown)
         NewMaze(m_id.cellRings);
 }

@@ -140,6 +140,8 @@ private:
     // seed.
     void OnGenerateStyle(Carving carving);
     void OnGenerateBraid(int braid);
+    // A new maze of the shown maze's rings made as now chosen; nothing while none is shown.
+    void NewMazeAsChosen();
     void OnGenerateDifficulty(DifficultyLevel level);
     void OnMazeClear();
     void OnUpdateSolveButton(CCmdUI* pCmdUI) { pCmdUI->SetCheck(m_display.SolveButtonState()); }

@@ -1,6 +1,8 @@
 #include "carving.h"
 #include "difficulty.h"
+#include "longestroute.h"
 #include "maze.h"
+#include "mazename.h"
 #include "mazestats.h"
 
 #include <benchmark/benchmark.h>
@@ -9,6 +11,7 @@
 #include <cstdlib>
 #include <memory>
 #include <new>
+#include <string>
 #include <vector>
 
 // Heap bytes in use and the most in use since the last reset, counted by the global operator
@@ -121,6 +124,18 @@ static void BM_BraidAndMeasure(benchmark::State& state) {
 }
 BENCHMARK(BM_BraidAndMeasure)->Arg(20)->Arg(300)->Unit(benchmark::kMillisecond);
 
+// The longest route alone, on a hunt-and-kill maze of 30 and 300 rings, perfect, with half of
+// its dead ends braided and with none left.
+static void BM_LongestRoute(benchmark::State& state) {
+    const int rings = static_cast<int>(state.range(0));
+    auto maze = std::make_unique<CMaze>();
+    MakeMaze(*maze, MazeId{rings, 1, Carving::HuntAndKill, static_cast<int>(state.range(1))});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LongestRouteMoves(*maze));
+    state.counters["cells"] = maze->m_nCarveTarget;
+}
+BENCHMARK(BM_LongestRoute)->ArgsProduct({{30, 300}, {0, 50, 100}})->Unit(benchmark::kMillisecond);
+
 // The most heap in use while a maze of 1,000 rings (2.3 million cells) is generated and
 // solved, each way of carving, in megabytes. Goal: within 1.5 times hunt-and-kill's figure.
 static void BM_PeakMemory(benchmark::State& state) {
@@ -139,6 +154,39 @@ static void BM_PeakMemory(benchmark::State& state) {
     state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
 }
 BENCHMARK(BM_PeakMemory)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Generate and Solve with the route's ends placed otherwise, per carvable cell, on mazes of 20
+// and 300 rings: 0 out to the top (the default), 1 in from the farthest gap, 2 across between
+// the two farthest gaps, 3 out with four entrances, 4 in from the farthest of three entrances
+// with braid 50. Goal: without entrances each within twice the default's time a cell; with
+// them, whose parts are split off and joined again, within five times.
+static void BM_Route(benchmark::State& state) {
+    const MazeId routes[] = {
+        {0, 0},
+        {0, 0, Carving::HuntAndKill, 0, Route::In, ExitPlace::Farthest},
+        {0, 0, Carving::HuntAndKill, 0, Route::Across, ExitPlace::Farthest},
+        {0, 0, Carving::HuntAndKill, 0, Route::Out, ExitPlace::Top, 4},
+        {0, 0, Carving::HuntAndKill, 50, Route::In, ExitPlace::Farthest, 3},
+    };
+    MazeId id = routes[state.range(0)];
+    id.cellRings = static_cast<int>(state.range(1));
+    auto maze = std::make_unique<CMaze>();
+    maze->SetRings(id.cellRings);
+    for (auto _ : state) {
+        ++id.seed;
+        maze->Generate(id);
+        maze->Solve();
+        benchmark::DoNotOptimize(maze->m_nPathLen);
+    }
+    // The name's words after the seed: "in-far", "across-far", "e4", "braid50-in-far-e3".
+    const std::string name = FormatMazeName(id);
+    const std::size_t words = name.find('-', name.find('-') + 1);
+    state.SetLabel(words == std::string::npos ? "out" : name.substr(words + 1));
+    state.counters["per_cell"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * maze->m_nCarveTarget,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_Route)->ArgsProduct({{0, 1, 2, 3, 4}, {20, 300}})->Unit(benchmark::kMillisecond);
 
 // Making a maze, and measuring its difficulty, of size 9 and of 100 and 300 rings, perfect and
 // braided 50 %: the difficulty's goal is at most a fifth of the making.

@@ -1,10 +1,14 @@
+#include "statisticsdlg.h"
 #include "zelview.h"
 #include "zoompan.h"
 
+#include "maze.h"
+#include "mazeid.h"
 #include "mazesize.h"
 #include "palette.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
@@ -282,3 +286,24 @@ BENCHMARK(BM_ZoomedFrame)
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// Maze > Statistics for a 30-ring maze with half of its dead ends braided: from opening the
+// dialog until every column is shown (the maze's numbers and the means of 200 mazes of each
+// style), and how long the window waits before the dialog can appear (opened_ms).
+static void BM_StatisticsDialog(benchmark::State& state) {
+    App();
+    const MazeId id{30, 1, Carving::HuntAndKill, 50};
+    auto maze = std::make_unique<CMaze>();
+    MakeMaze(*maze, id, true);
+    double opened = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
+        CStatisticsDlg dialog(*maze, id);
+        opened = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+        while (!dialog.MeansDone())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    state.counters["opened_ms"] = opened;
+}
+BENCHMARK(BM_StatisticsDialog)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

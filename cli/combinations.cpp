@@ -246,6 +246,11 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
                       NumberText(MIN_CELL_RINGS) + " to " + NumberText(MAX_CELL_RINGS));
     if (o.size != 0 && o.rings != 0)
         return refuse("--size and --rings both give the maze's size: give one of them");
+    if (o.entrances && o.route == Route::Across)
+        return refuse("--entrances is for the routes out and in: a route across has two gaps");
+    if (o.entrances.value_or(1) > 1 && o.Rings() < MIN_CELL_RINGS_FOR_ENTRANCES)
+        return refuse("--entrances " + std::to_string(*o.entrances) + " needs at least " +
+                      NumberText(MIN_CELL_RINGS_FOR_ENTRANCES) + " rings of cells");
     if (!row && !exports(o))
         return refuse("nothing to write: give --export FILE or --json FILE");
 

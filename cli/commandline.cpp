@@ -218,8 +218,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return writeJsonLines(*options, seed, out, err);
     std::vector<std::string> written;
     if (!options->jsonPath.empty()) {
-        // --style, --braid and --difficulty ask for the maze described, whatever their values.
-        const bool described = options->style || options->braid || options->difficulty;
+        // --style, --braid, --difficulty and the route's options ask for the maze described,
+        // whatever their values.
+        const bool described = options->style || options->braid || options->difficulty ||
+                               options->route || options->exit || options->entrances;
         if (!writeOutput(options->jsonPath,
                          QByteArray::fromStdString(
                              MazeToJson(*plan->maze, options->Id(plan->seed), described)),

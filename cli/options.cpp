@@ -200,6 +200,12 @@ const std::vector<Option>& optionTable() {
              return std::string();
          }},
         wholeNumber("--braid", "braid", MIN_BRAID, MAX_BRAID, &CommandLineOptions::braid),
+        named("--route", "route", WordList({kRouteWords.begin(), kRouteWords.end()}), &RouteNamed,
+              &CommandLineOptions::route),
+        named("--exit", "exit", WordList({kExitWords.begin(), kExitWords.end()}), &ExitNamed,
+              &CommandLineOptions::exit),
+        wholeNumber("--entrances", "entrances", MIN_ENTRANCES, MAX_ENTRANCES,
+                    &CommandLineOptions::entrances),
         {"--difficulty", true,
          [](CommandLineOptions& o, const std::string& v) {
              o.difficulty = DifficultyLevelNamed(v);

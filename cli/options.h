@@ -68,6 +68,9 @@ struct CommandLineOptions {
     std::optional<double> overlap;    // millimetres of overlap between a poster's sheets
     std::optional<Carving> style;     // how the mazes are carved (--style)
     std::optional<int> braid;         // the share of dead ends opened (--braid)
+    std::optional<Route> route;       // where the route begins and ends (--route)
+    std::optional<ExitPlace> exit;    // where its gap lies (--exit)
+    std::optional<int> entrances;     // gaps in the outer wall (--entrances)
     std::optional<LaserCut> laser;    // an SVG file for laser cutters (--laser [score|outline])
     std::optional<double> margin;     // millimetres from the maze to the laser's cut circle
     std::optional<double> narrowest;  // the narrowest wall or passage of a laser file, mm
@@ -100,9 +103,16 @@ struct CommandLineOptions {
         return size;
     }
 
-    // The maze of that seed: of Rings(), carved and braided as --style and --braid say.
+    // The maze of that seed: of Rings(), carved, braided and with its route as --style,
+    // --braid, --route, --exit and --entrances say.
     MazeId Id(std::uint32_t seed) const {
-        return {Rings(), seed, style.value_or(Carving::HuntAndKill), braid.value_or(0)};
+        return {Rings(),
+                seed,
+                style.value_or(Carving::HuntAndKill),
+                braid.value_or(0),
+                route.value_or(Route::Out),
+                exit.value_or(ExitPlace::Top),
+                entrances.value_or(1)};
     }
 
     // How each maze is chosen among the seeds from the first on: --difficulty and --ramp.

@@ -55,9 +55,26 @@ std::string toJson(const CMaze& maze, const MazeId& id, bool compact, bool descr
          << key("spans") << '[';
     for (int r = 0; r < maze.m_nRings; ++r)
         json << (r ? item : "") << maze.m_nSpan[r];
+    const auto cell = [&](int pos, int ring) {
+        return '{' + key("pos") + std::to_string(pos) + item + key("ring") + std::to_string(ring);
+    };
+    const bool route = id.route != Route::Out || id.exit != ExitPlace::Top || id.entrances != 1;
     json << ']' << next << key("carveTarget") << maze.m_nCarveTarget << next << key("carved")
-         << maze.m_nCarved << next << key("start") << '{' << key("pos") << maze.m_nStartPos << item
-         << key("ring") << maze.m_nStartRing << '}' << next << key("cells") << '[';
+         << maze.m_nCarved;
+    if (route)
+        json << next << key("route") << '"' << RouteWord(maze.m_route) << '"';
+    json << next << key("start") << cell(maze.m_nStartPos, maze.m_nStartRing) << '}';
+    if (route) {
+        json << next << key("goal") << cell(maze.m_nGoalPos, maze.m_nGoalRing) << '}' << next
+             << key("openings") << '[';
+        for (std::size_t k = 0; k < maze.m_openings.size(); ++k) {
+            const MazeOpening& gap = maze.m_openings[k];
+            json << (k ? item : "") << cell(gap.pos, maze.m_nRings - 1) << item
+                 << key("leadsToGoal") << (gap.leadsToGoal ? "true" : "false") << '}';
+        }
+        json << ']';
+    }
+    json << next << key("cells") << '[';
     for (int r = 0; r < maze.m_nRings; ++r) {
         json << (r ? nextRow : row) << '[';
         for (int u = 0; u < maze.m_nUnits; ++u)
@@ -82,7 +99,9 @@ std::string MazeToJson(const CMaze& maze, const MazeId& id, bool described) {
 }
 
 std::string MazeToJson(const CMaze& maze, const MazeId& id) {
-    return MazeToJson(maze, id, id.carving != Carving::HuntAndKill || id.braid != 0);
+    return MazeToJson(maze, id,
+                      id.carving != Carving::HuntAndKill || id.braid != 0 ||
+                          id.route != Route::Out || id.exit != ExitPlace::Top || id.entrances != 1);
 }
 
 std::string MazeToJson(const CMaze& maze, int cellRings, std::uint32_t seed) {

@@ -2,6 +2,7 @@
 
 #include "bitmapfile.h"
 #include "mazedrawing.h"
+#include "pngfile.h"
 #include "printedpages.h"
 #include "qtdc.h"
 #include "rasterdc.h"
@@ -9,7 +10,6 @@
 
 #include <QBuffer>
 #include <QFont>
-#include <QImageWriter>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -52,18 +52,6 @@ template <class Sink> bool streamBitmap(const RasterDC& surface, Sink&& sink) {
         sink);
 }
 
-// The picture the way up the window shows it: drawn on the memory surface with y downward, so
-// upside down there, and turned over as the bitmap file turns it.
-QImage pictureImage(const MazePicture& picture, const PictureOutput& output) {
-    const auto memory = memoryBitmap(picture, output);
-    QImage image(output.pixels, output.pixels, QImage::Format_RGB32);
-    // 96 dots an inch, as the SVG has; left alone it would be the screen's, or a guess.
-    image.setDotsPerMeterX(kDotsPerMeter);
-    image.setDotsPerMeterY(kDotsPerMeter);
-    CopyPixels(*memory, image, true);
-    return image;
-}
-
 QByteArray bitmapFileBytes(const MazePicture& picture, const PictureOutput& output) {
     const auto memory = memoryBitmap(picture, output);
     QByteArray bytes;
@@ -76,15 +64,8 @@ QByteArray bitmapFileBytes(const MazePicture& picture, const PictureOutput& outp
 }
 
 QByteArray pngFileBytes(const MazePicture& picture, const PictureOutput& output) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!picture.title.isEmpty())
-        writer.setText(QStringLiteral("Title"), picture.title);
-    if (!writer.write(pictureImage(picture, output)))
-        return {};
-    return bytes;
+    // Turned over as the bitmap file turns it: the memory surface has y downward.
+    return PngFileBytes(*memoryBitmap(picture, output), true, kDotsPerMeter, picture.title);
 }
 
 QByteArray svgFileBytes(const MazePicture& picture, const PictureOutput& output) {

@@ -88,19 +88,22 @@ void carvePrim(CMaze& maze, const PolarGrid& grid, MazeRandom& random) {
 }
 
 // The union-find forest of Kruskal's method: the root of each part, with paths halved on the
-// way and the lower tree hung under the higher, which keeps the trees shallow.
+// way and the lower tree hung under the higher, which keeps the trees shallow. One word a cell,
+// so that a look-up reads one place: its parent, or for a root its rank as -(rank + 1).
 class Parts {
 public:
-    explicit Parts(int cells) : m_parent(std::size_t(cells)), m_rank(std::size_t(cells), 0) {
-        for (int cell = 0; cell < cells; ++cell)
-            m_parent[cell] = cell;
-    }
+    explicit Parts(int cells) : m_up(std::size_t(cells), -1) {}
     int Root(int cell) {
-        while (m_parent[cell] != cell) {
-            m_parent[cell] = m_parent[m_parent[cell]];
-            cell = m_parent[cell];
+        for (;;) {
+            const int parent = m_up[cell];
+            if (parent < 0)
+                return cell;
+            const int grand = m_up[parent];
+            if (grand < 0)
+                return parent;
+            m_up[cell] = grand;
+            cell = grand;
         }
-        return cell;
     }
     // Joins the parts of a and b; false when they are one part already.
     bool Join(int a, int b) {
@@ -108,17 +111,19 @@ public:
         b = Root(b);
         if (a == b)
             return false;
-        if (m_rank[a] < m_rank[b])
+        // The higher rank is the more negative word.
+        if (m_up[a] > m_up[b])
             std::swap(a, b);
-        m_parent[b] = a;
-        if (m_rank[a] == m_rank[b])
-            ++m_rank[a];
+        if (m_up[a] == m_up[b])
+            --m_up[a];
+        m_up[b] = a;
         return true;
     }
+    // Asks the memory for a cell's word ahead of its look-up.
+    void Prefetch(int cell) const { __builtin_prefetch(m_up.data() + cell); }
 
 private:
-    std::vector<int> m_parent;
-    std::vector<std::uint8_t> m_rank;
+    std::vector<int> m_up;
 };
 
 // A random order of the numbers 0 .. count - 1 without a list of them: a four-round Feistel
@@ -174,18 +179,37 @@ void carveKruskal(CMaze& maze, const PolarGrid& grid, MazeRandom& random) {
     {
         const RandomOrder order(walls, random);
         Parts parts(cells);
+        // The walls are taken in order, each with its two cells found kAhead walls early, so
+        // that the cells' words are on their way from memory by the time they are looked up.
+        constexpr std::uint32_t kAhead = 16;
+        struct Pending {
+            std::uint32_t wall;
+            int cell;
+            int other;
+        };
+        Pending pending[kAhead];
         Link links[5];
-        int joined = 0;
-        for (std::uint32_t i = 0; i < walls && joined < cells - 1; ++i) {
+        const auto find = [&](std::uint32_t i) {
             const std::uint32_t wall = order[i];
             const int cell =
                 wall < std::uint32_t(cells) ? int(wall) : int(wall) - cells + innerCells;
             const int ring = grid.RingOf(cell);
             const int n = grid.Neighbours(cell, ring, links);
             const int other = wall < std::uint32_t(cells) ? links[0].cell : links[n - 1].cell;
-            if (!parts.Join(cell, other))
+            parts.Prefetch(cell);
+            parts.Prefetch(other);
+            pending[i % kAhead] = {wall, cell, other};
+        };
+        for (std::uint32_t i = 0; i < std::min(kAhead, walls); ++i)
+            find(i);
+        int joined = 0;
+        for (std::uint32_t i = 0; i < walls && joined < cells - 1; ++i) {
+            const Pending next = pending[i % kAhead];
+            if (i + kAhead < walls)
+                find(i + kAhead);
+            if (!parts.Join(next.cell, next.other))
                 continue;
-            open[wall / 64] |= std::uint64_t(1) << (wall % 64);
+            open[next.wall / 64] |= std::uint64_t(1) << (next.wall % 64);
             ++joined;
         }
     }
@@ -242,7 +266,7 @@ int carveOnGrid(CMaze& maze, std::uint32_t seed, Carving carving,
     return static_cast<int>(random.Below(static_cast<std::uint32_t>(maze.m_nUnits)));
 }
 
-// The openings of each carvable cell: its open passages, and the entrance or the exit.
+// The openings of each carvable cell: its open passages, the centre's door and the gaps.
 std::vector<std::uint8_t> openings(const CMaze& maze, const PolarGrid& grid) {
     std::vector<std::uint8_t> count(std::size_t(grid.Cells()), 0);
     Link links[5];
@@ -251,8 +275,10 @@ std::vector<std::uint8_t> openings(const CMaze& maze, const PolarGrid& grid) {
         for (int cell = grid.CellAt(0, ring); cell < end; ++cell)
             count[cell] = static_cast<std::uint8_t>(grid.Passages(maze, cell, ring, links));
     }
-    ++count[grid.CellAt(maze.m_nStartPos, maze.m_nStartRing)];
-    ++count[grid.CellAt(maze.m_nExitPos, maze.m_nExitRing)];
+    if (const std::optional<MazeCell> door = maze.CentreDoor())
+        ++count[grid.CellAt(door->pos, door->ring)];
+    for (const MazeOpening& gap : maze.m_openings)
+        ++count[grid.CellAt(gap.pos, grid.LastRing())];
     return count;
 }
 
@@ -280,7 +306,7 @@ int CarveWilson(CMaze& maze, std::uint32_t seed) {
     return carveOnGrid(maze, seed, Carving::Wilson, carveWilson);
 }
 
-void BraidMaze(CMaze& maze, int percent, MazeRandom& random) {
+void BraidMaze(CMaze& maze, int percent, MazeRandom& random, const std::vector<int>& parts) {
     const PolarGrid grid(maze);
     std::vector<std::uint8_t> open = openings(maze, grid);
     std::vector<std::uint32_t> deadEnds;
@@ -303,12 +329,15 @@ void BraidMaze(CMaze& maze, int percent, MazeRandom& random) {
         int walls = 0;
         int dead = 0;
         for (int k = 0; k < n; ++k) {
-            if (!(word & (CMaze::SHUT_CW << links[k].dir)))
+            if (!(word & (CMaze::SHUT_CW << links[k].dir)) ||
+                (!parts.empty() && parts[links[k].cell] != parts[cell]))
                 continue;
             walled[walls++] = links[k];
             if (open[links[k].cell] == 1)
                 intoDeadEnd[dead++] = links[k];
         }
+        if (walls == 0)
+            continue; // every wall parts it from another gap's cells
         const Link through = dead ? intoDeadEnd[random.Below(static_cast<std::uint32_t>(dead))]
                                   : walled[random.Below(static_cast<std::uint32_t>(walls))];
         carve(maze, grid, cell, ring, through.dir);

@@ -335,7 +335,7 @@ int startCell(const CMaze& maze) {
 }
 
 int goalCell(const CMaze& maze) {
-    return maze.CellIndex(maze.m_nExitPos, maze.m_nExitRing);
+    return maze.CellIndex(maze.m_nGoalPos, maze.m_nGoalRing);
 }
 
 } // namespace

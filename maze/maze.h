@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // One record of the solution path: the cell (pos, ring) and the sides by which the path
@@ -31,14 +32,33 @@ private:
     int m_units = 0;
 };
 
+// A carvable cell by its first unit and its ring.
+struct MazeCell {
+    int pos = 0;
+    int ring = 0;
+    bool operator==(const MazeCell&) const = default;
+};
+
+// A gap in the outer wall: the boundary ring's units pos .. pos + m_nSpan[m_nRings - 1] - 1,
+// over the cell of the last carvable ring whose first unit is pos. It leads to the goal when
+// the part of the maze behind it holds the goal.
+struct MazeOpening {
+    int pos = 0;
+    bool leadsToGoal = true;
+    bool operator==(const MazeOpening&) const = default;
+};
+
 // A polar maze: m_nRings concentric rings of m_nUnits angular units each, numbered clockwise
 // from the top. Rings 0 and 1 are the open centre, rings 2 .. m_nRings - 2 the carvable
 // rings, ring m_nRings - 1 the boundary. A cell is named by (pos, ring), pos being its
-// first unit. The entrance opens from the centre into the start cell (m_nStartPos,
-// m_nStartRing); the exit leads from the exit cell (m_nExitPos, m_nExitRing) outward through the
-// gap of the boundary ring over units m_nExitPos .. m_nExitPos + m_nSpan[m_nRings - 1] - 1. Reset
-// and InitWalls size the storage to the maze; m_path has room for at least one record per carvable
-// cell and the closing step.
+// first unit. The route runs from the start cell (m_nStartPos, m_nStartRing) to the goal cell
+// (m_nGoalPos, m_nGoalRing) as m_route says: out of the centre, which opens into the start
+// cell, to a gap over the goal cell; in from a gap over the start cell to the centre, which
+// opens into the goal cell; or across, from a gap over the start cell to another over the goal
+// cell, the centre closed. Every gap of the boundary is a row of m_openings, clockwise from the
+// top; a gap at the route's end in the rim lies at its cell's first unit. Reset and InitWalls
+// size the storage to the maze; m_path has room for at least one record per carvable cell and
+// the steps through the gaps.
 class CMaze {
 public:
     // Cell flag word.
@@ -101,20 +121,39 @@ public:
     // ClockSeed().
     void Generate();
     // Builds a new maze for the current dimensions (SetRings sets them for id.cellRings; MakeMaze
-    // does both): carved the id's way from its seed, then braided, a wall opened at id.braid %
-    // of its dead ends (0 to 100), which makes loops.
+    // does both): carved the id's way from its seed, its route's ends and gaps placed as the id
+    // says, then braided, a wall opened at id.braid % of its dead ends (0 to 100), which makes
+    // loops (never between the parts of different gaps).
     void Generate(const MazeId& id);
 
     // The low 32 bits of the calendar time plus s_nSeedCounter, which starts at a value from
     // the system's entropy in each process; advances the counter.
     static std::uint32_t ClockSeed();
 
-    // The record that ends every solution path, just beyond the exit in the boundary ring.
-    PathStep ClosingStep() const;
+    // The route's ends.
+    MazeCell Start() const { return {m_nStartPos, m_nStartRing}; }
+    MazeCell Goal() const { return {m_nGoalPos, m_nGoalRing}; }
+    // Whether the route begins in the centre (out) and whether it ends there (in); otherwise
+    // that end is a gap over its cell.
+    bool StartsInCentre() const { return m_route == Route::Out; }
+    bool EndsInCentre() const { return m_route == Route::In; }
+    // The ring-2 cell that the centre opens into; none when the centre is closed.
+    std::optional<MazeCell> CentreDoor() const;
+    // The openings of a carvable cell to outside the carvable rings: the centre's door and the
+    // gaps above it, 0 to 2.
+    int OuterOpenings(int pos, int ring) const;
 
-    // Fills m_path with the shortest route from the start cell to the exit and the closing step
-    // beyond, as WayOut finds it; on a perfect maze the only route. When no route leads out, the
-    // start cell and the closing step alone (m_nPathLen 2).
+    // The record that ends a solution path at a gap, just beyond the goal in the boundary ring.
+    PathStep ClosingStep() const;
+    // The record that begins a solution path at a gap, just beyond the start in the boundary
+    // ring: entered from outside (entrySide OUTSIDE), left inward.
+    PathStep OpeningStep() const;
+    // The exitDir of a closing step and the entrySide of an opening step.
+    static constexpr int OUTSIDE = 5;
+
+    // Fills m_path with the shortest route from the start to the goal, as WayOut finds it from
+    // the start: on a perfect maze the only route. When no route leads there, the route's end
+    // steps alone: the start cell, and the closing step where the goal is a gap.
     void Solve();
 
     // The number 0 .. m_nCarveTarget - 1 of the carvable cell that holds unit pos of ring: ring
@@ -124,6 +163,9 @@ public:
     void ComputeSpans();
     void InitWalls();
     void Carve(int& pos, int& ring, int dir);
+    // Walls up the passage from the carvable cell at (pos, ring) in direction dir to another
+    // carvable cell: Carve undone, the cells left visited.
+    void Close(int pos, int ring, int dir);
     void ChooseDirection(int pos, int ring, int& dir) const;
     // Carves from a visited carvable cell, as Hunt and Carve leave it.
     void Walk(int& pos, int& ring);
@@ -140,8 +182,10 @@ public:
     std::int32_t m_nPathLen;
     std::int32_t m_nStartPos;
     std::int32_t m_nStartRing;
-    std::int32_t m_nExitPos;  // first unit of the exit cell
-    std::int32_t m_nExitRing; // ring of the exit cell, the last carvable ring
+    std::int32_t m_nGoalPos;
+    std::int32_t m_nGoalRing;
+    Route m_route;
+    std::vector<MazeOpening> m_openings;
     CellWords m_cell;
     std::int32_t m_nCarved;
     std::int32_t m_nCarveTarget;
@@ -150,11 +194,18 @@ public:
 
 private:
     void ClearUnits(int first, int count, int ring, std::int32_t bits);
-    // Opens the entrance from the centre into the ring-2 cell that holds unit startUnit, and
-    // the exit through the boundary; sets the start cell and the exit cell.
-    void OpenEntranceAndExit(int startUnit);
-    // Places the exit cell: the cell of the last carvable ring under the boundary's unit 0.
-    void PlaceExit();
+    void SetUnits(int first, int count, int ring, std::int32_t bits);
+    // Opens or walls up the centre's door into the ring-2 cell at unit pos, or the gap at pos.
+    void SetDoor(int pos, bool open);
+    void SetGap(int pos, bool open);
+    // Places the route of a carved perfect maze as id asks, the centre's door into the ring-2
+    // cell that holds unit doorUnit, splits off the parts of false gaps and opens the doors and
+    // gaps; gives each cell's part (0 the goal's) when there is more than one.
+    std::vector<int> PlaceRoute(const MazeId& id, int doorUnit);
+    // After braiding, moves a farthest end to the rim cell now farthest.
+    void ReplaceFarthest(const MazeId& id);
+    // Sets m_openings from the route's ends and the false gaps, clockwise from the top.
+    void SetOpenings(const std::vector<int>& falseGaps);
 
     // The hunt's working set, set up by InitWalls and kept by Carve: one bit per carvable cell,
     // in the hunt's scan order, set while the cell is visited and has an unvisited neighbour,

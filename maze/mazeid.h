@@ -1,16 +1,20 @@
 #pragma once
 
 #include "carving.h"
+#include "mazeroute.h"
 
 #include <cstdint>
 
-// What makes a maze again: its rings of cells, its seed, the way it was carved and the share
-// of its dead ends that braiding opened.
+// What makes a maze again: its rings of cells, its seed, the way it was carved, the share of
+// its dead ends that braiding opened, and where its route begins and ends.
 struct MazeId {
     int cellRings = 0; // rings of cells, the carvable rings: CMaze::m_nRings less 3
     std::uint32_t seed = 0;
     Carving carving = Carving::HuntAndKill;
     int braid = 0; // MIN_BRAID .. MAX_BRAID
+    Route route = Route::Out;
+    ExitPlace exit = ExitPlace::Top;
+    int entrances = 1; // MIN_ENTRANCES .. MAX_ENTRANCES; 1 for a route across
     bool operator==(const MazeId&) const = default;
 };
 

@@ -64,6 +64,40 @@ bool readBraid(const char*& at, const char* end, int& braid) {
     return true;
 }
 
+// Reads "-" and word, where the text at at is that and the word ends there.
+bool readWord(const char*& at, const char* end, std::string_view word) {
+    const std::size_t length = word.size() + 1;
+    if (end - at < static_cast<std::ptrdiff_t>(length) || *at != '-' ||
+        !sameIgnoringCase(std::string_view(at + 1, word.size()), word) ||
+        (at + length != end && at[length] != '-'))
+        return false;
+    at += length;
+    return true;
+}
+
+// Reads the route's words, where the text at at holds them: "-out", "-in" or "-across", then
+// "-far", then "-e" and a count of entrances, each of them optional but in that order.
+bool readRoute(const char*& at, const char* end, MazeId& id) {
+    for (std::size_t k = 0; k < kRouteWords.size(); ++k) {
+        if (readWord(at, end, kRouteWords[k])) {
+            id.route = static_cast<Route>(k);
+            break;
+        }
+    }
+    if (readWord(at, end, "far"))
+        id.exit = ExitPlace::Farthest;
+    if (end - at >= 2 && at[0] == '-' && (at[1] == 'e' || at[1] == 'E')) {
+        const char* number = at + 2;
+        std::uint64_t value = 0;
+        if (!readNumber(number, end, MAX_ENTRANCES, value) || value < MIN_ENTRANCES ||
+            id.route == Route::Across)
+            return false;
+        id.entrances = static_cast<int>(value);
+        at = number;
+    }
+    return true;
+}
+
 } // namespace
 
 std::string FormatMazeName(const MazeId& id) {
@@ -78,6 +112,16 @@ std::string FormatMazeName(const MazeId& id) {
     if (id.braid != 0) {
         name += "-braid";
         name += std::to_string(id.braid);
+    }
+    if (id.route != Route::Out) {
+        name += '-';
+        name += RouteWord(id.route);
+    }
+    if (id.exit == ExitPlace::Farthest)
+        name += "-far";
+    if (id.entrances != 1) {
+        name += "-e";
+        name += std::to_string(id.entrances);
     }
     return name;
 }
@@ -97,19 +141,21 @@ std::optional<MazeId> ParseMazeName(const std::string& text) {
     if (!readNumber(at, end, rings ? MAX_CELL_RINGS : MAX_SIZE, number) || at == end ||
         *at++ != '-' || !readNumber(at, end, 0xFFFFFFFFull, seed))
         return std::nullopt;
-    Carving carving = Carving::HuntAndKill;
-    int braid = 0;
-    if (!readBraid(at, end, braid)) {
-        readCarving(at, end, carving);
-        readBraid(at, end, braid);
+    MazeId id;
+    if (!readBraid(at, end, id.braid)) {
+        readCarving(at, end, id.carving);
+        readBraid(at, end, id.braid);
     }
-    if (at != end)
+    if (!readRoute(at, end, id) || at != end)
         return std::nullopt;
     const int value = static_cast<int>(number);
     if (rings ? value < MIN_CELL_RINGS : value < MIN_SIZE)
         return std::nullopt;
-    return MazeId{rings ? value : RingsOfSize(value), static_cast<std::uint32_t>(seed), carving,
-                  braid};
+    id.cellRings = rings ? value : RingsOfSize(value);
+    id.seed = static_cast<std::uint32_t>(seed);
+    if (id.entrances > 1 && id.cellRings < MIN_CELL_RINGS_FOR_ENTRANCES)
+        return std::nullopt;
+    return id;
 }
 
 std::uint32_t EntropySeed(int count) {

@@ -42,6 +42,12 @@ int FirstUnit(const CMaze& maze, GameCell cell) {
 
 Polar CentreOf(const CMaze& maze, GameCell cell) {
     const double w = RingWidth(maze);
+    if (cell.ring < 2) {
+        // The centre, on the way in from the goal cell.
+        const double span = maze.m_nSpan[2];
+        return Polar{0, (maze.m_nGoalPos - maze.m_nGoalPos % maze.m_nSpan[2] + span / 2) *
+                            UnitAngle(maze)};
+    }
     const double span = maze.m_nSpan[cell.ring];
     return Polar{(cell.ring + 0.5) * w, (FirstUnit(maze, cell) + span / 2) * UnitAngle(maze)};
 }
@@ -60,7 +66,7 @@ COLORREF TrailColor(const MazeStyle& style) {
 
 void MazeGame::Start(const CMaze& maze) {
     m_nState = GAME_PLAYING;
-    m_trail.assign(1, GameCell{maze.m_nStartPos, maze.m_nStartRing});
+    m_trail.assign(1, StartCell(maze));
     m_nMoves = 0;
     m_nHints = 0;
     m_cameFrom.reset();
@@ -172,7 +178,9 @@ std::optional<GameCell> MazeGame::CellAt(const CMaze& maze, GamePoint p) {
     if (w <= 0)
         return std::nullopt;
     const int ring = static_cast<int>(std::floor(std::hypot(p.x, p.y) / w));
-    if (ring < 2 || ring > maze.m_nRings - 1)
+    if (ring < 2)
+        return maze.EndsInCentre() ? std::optional<GameCell>(ExitCell(maze)) : std::nullopt;
+    if (ring > maze.m_nRings - 1)
         return std::nullopt;
     double angle = std::atan2(p.x, p.y);
     if (angle < 0)
@@ -180,7 +188,7 @@ std::optional<GameCell> MazeGame::CellAt(const CMaze& maze, GamePoint p) {
     const int unit =
         std::clamp(static_cast<int>(std::floor(angle / UnitAngle(maze))), 0, maze.m_nUnits - 1);
     const GameCell cell{unit - unit % maze.m_nSpan[ring], ring};
-    if (ring == maze.m_nRings - 1 && !(cell == ExitCell(maze)))
+    if (ring == maze.m_nRings - 1 && !(cell == ExitCell(maze)) && !(cell == StartCell(maze)))
         return std::nullopt;
     return cell;
 }
@@ -191,27 +199,51 @@ GamePoint MazeGame::CellCentre(const CMaze& maze, GameCell cell) {
 
 std::vector<GameCell> MazeGame::OpenNeighbors(const CMaze& maze, GameCell cell) {
     std::vector<GameCell> open;
+    const GameCell start = StartCell(maze);
+    if (cell.ring == maze.m_nRings - 1 && cell == start && !(cell == ExitCell(maze))) {
+        open.push_back(GameCell{maze.m_nStartPos, maze.m_nStartRing});
+        return open;
+    }
     if (cell.ring < 2 || cell.ring > maze.m_nRings - 2)
         return open;
     const int first = FirstUnit(maze, cell);
     PolarGrid::Place places[5];
     const int n = PolarGrid::PassagesAt(maze, first, cell.ring, places);
-    // The exit cell leads on through the gap, outward by DIR_OUT_CCW, in the directions' order.
-    bool exit = first == maze.m_nExitPos && cell.ring == maze.m_nExitRing;
+    // The goal cell leads on to the game's end, and the start cell back out of its gap: through
+    // a gap outward by DIR_OUT_CCW, to the centre inward, in the directions' order.
+    const bool goal = first == maze.m_nGoalPos && cell.ring == maze.m_nGoalRing;
+    const bool back =
+        !maze.StartsInCentre() && first == maze.m_nStartPos && cell.ring == maze.m_nStartRing;
+    std::vector<GameCell> outward;
+    if (goal && !maze.EndsInCentre())
+        outward.push_back(ExitCell(maze));
+    if (back && !(start == ExitCell(maze)))
+        outward.push_back(start);
+    bool outwardDone = outward.empty();
     for (int k = 0; k < n; ++k) {
-        if (exit && places[k].dir > CMaze::DIR_OUT_CCW) {
-            open.push_back(ExitCell(maze));
-            exit = false;
+        if (!outwardDone && places[k].dir > CMaze::DIR_OUT_CCW) {
+            open.insert(open.end(), outward.begin(), outward.end());
+            outwardDone = true;
         }
         open.push_back(GameCell{places[k].pos, places[k].ring});
     }
-    if (exit)
+    if (!outwardDone)
+        open.insert(open.end(), outward.begin(), outward.end());
+    if (goal && maze.EndsInCentre())
         open.push_back(ExitCell(maze));
     return open;
 }
 
+GameCell MazeGame::StartCell(const CMaze& maze) {
+    if (maze.StartsInCentre())
+        return GameCell{maze.m_nStartPos, maze.m_nStartRing};
+    return GameCell{maze.m_nStartPos, maze.m_nRings - 1};
+}
+
 GameCell MazeGame::ExitCell(const CMaze& maze) {
-    return GameCell{maze.m_nExitPos, maze.m_nRings - 1};
+    if (maze.EndsInCentre())
+        return GameCell{0, 0};
+    return GameCell{maze.m_nGoalPos, maze.m_nRings - 1};
 }
 
 std::vector<GamePoint> MazeGame::MoveLine(const CMaze& maze, GameCell from, GameCell to) {
@@ -264,6 +296,8 @@ std::vector<GameCell> MazeGame::Hint(const CMaze& maze, int count) {
     std::vector<GameCell> cells;
     for (std::size_t i = 1; i < way.size() && static_cast<int>(cells.size()) < count; ++i)
         cells.push_back(GameCell{way[i].pos, way[i].ring});
+    if (!way.empty() && maze.EndsInCentre() && static_cast<int>(cells.size()) < count)
+        cells.push_back(ExitCell(maze));
     ++m_nHints;
     return cells;
 }

@@ -21,8 +21,9 @@ constexpr double TRAIL_WIDTH = 2;      // thinner than the solution's pen, solid
 // The trail's colour: the darker of the style's two path colours, the blue of the colour ink.
 COLORREF TrailColor(const MazeStyle& style);
 
-// Playing the maze: a marker walks from the start cell through open passages, one cell a move,
-// and leaves through the exit gap. The trail is the route from the start cell to the marker:
+// Playing the maze: a marker walks from the start cell (or from outside the start's gap) through
+// open passages, one cell a move, and leaves through the goal's gap or into the centre, as the
+// maze's route ends. The trail is the route from the marker's first cell to the marker:
 // stepping back onto the trail's previous cell takes the last step back. The game reads the
 // maze it is given on every call; callers pass the maze the game was started on.
 class MazeGame {
@@ -68,15 +69,21 @@ public:
     void Release() { m_bDragging = false; }
     bool IsDragging() const { return m_bDragging; }
 
-    // The cell under p among the cells the marker may stand on: a carvable cell, or the exit
-    // cell just beyond the gap. None elsewhere.
+    // The cell under p among the cells the marker may stand on: a carvable cell, the cells
+    // just beyond the start's and the goal's gaps, or the centre where the route ends there.
+    // None elsewhere.
     static std::optional<GameCell> CellAt(const CMaze& maze, GamePoint p);
     // The middle of the cell: its middle radius at its middle angle.
     static GamePoint CellCentre(const CMaze& maze, GameCell cell);
     // The cells the marker can step to from cell: its neighbours through open passages, within
-    // the carvable rings, and the exit cell beyond the gap from the maze's exit cell.
+    // the carvable rings; from the goal cell the exit cell; between the start cell and the cell
+    // beyond its gap, both ways.
     static std::vector<GameCell> OpenNeighbors(const CMaze& maze, GameCell cell);
-    // The cell of the boundary ring under the exit gap, where a solved game leaves the marker.
+    // Where a game starts: the start cell, or the cell of the boundary ring beyond the start's
+    // gap when the route begins there.
+    static GameCell StartCell(const CMaze& maze);
+    // Where a solved game leaves the marker: the cell of the boundary ring beyond the goal's
+    // gap, or the centre, {0, 0}, drawn at the middle, when the route ends there.
     static GameCell ExitCell(const CMaze& maze);
     // The trail's line for the move between two neighbouring cells: from the centre of one
     // through the middle of the side they share to the centre of the other, following the
@@ -89,13 +96,13 @@ public:
 
     // The cells a hint shows beyond the marker's.
     static constexpr int HINT_CELLS = 8;
-    // A hint: the next cells of the way out from the marker's cell, up to count of them, with
-    // the exit cell beyond the gap last when it is that near. Counted in m_nHints. None, and
+    // A hint: the next cells of the way to the goal from the marker's cell, up to count of
+    // them, with the exit cell last when it is that near. Counted in m_nHints. None, and
     // not counted, unless a game is in play.
     std::vector<GameCell> Hint(const CMaze& maze, int count = HINT_CELLS);
 
     int m_nState = GAME_NONE;
-    std::vector<GameCell> m_trail; // the start cell first, the marker's cell last
+    std::vector<GameCell> m_trail; // StartCell first, the marker's cell last
     int m_nMoves = 0;
     int m_nHints = 0;
 

@@ -98,8 +98,10 @@ void DrawStep(const CMaze& maze, int k, CDC* pDC, double ringWidth, double unitA
     };
 
     if (ring == maze.m_nRings - 1) {
-        const CPoint from = cellPoint({0, 0.5});
-        const CPoint to = cellPoint({0.5, 0.5});
+        // Through a gap: out from the inner edge to half a ring beyond, or in the other way.
+        const bool inward = entrySide == CMaze::OUTSIDE;
+        const CPoint from = cellPoint({inward ? 0.5 : 0, 0.5});
+        const CPoint to = cellPoint({inward ? 0 : 0.5, 0.5});
         pDC->MoveTo(from.x, from.y);
         if (!penA)
             return;

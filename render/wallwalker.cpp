@@ -2,7 +2,15 @@
 
 WallWalker::WallWalker(const CMaze& maze)
     : m_maze(maze), m_bClassic(IsClassicMaze(maze)), m_ringWidth(RingWidth(maze)),
-      m_unitAngle(UnitAngle(maze)) {}
+      m_unitAngle(UnitAngle(maze)) {
+    const int span = maze.m_nSpan[maze.m_nRings - 1];
+    for (const MazeOpening& gap : maze.m_openings) {
+        m_jambs.push_back(gap.pos);
+        m_jambs.push_back((gap.pos + span) % maze.m_nUnits);
+    }
+    std::sort(m_jambs.begin(), m_jambs.end());
+    m_jambs.erase(std::unique(m_jambs.begin(), m_jambs.end()), m_jambs.end());
+}
 
 std::optional<WallPiece> WallWalker::LastOfRingBefore(int r, WallKind kind, int unit) const {
     const int units = m_maze.m_nUnits;
@@ -38,8 +46,11 @@ std::optional<WallPiece> WallWalker::LastOfRingBefore(int r, WallKind kind, int 
 }
 
 std::optional<WallPiece> WallWalker::PieceBefore(const WallPiece& piece) const {
-    if (piece.kind == WallKind::Jamb && piece.first != m_maze.m_nExitPos)
-        return WallPiece{piece.ring, WallKind::Jamb, m_maze.m_nExitPos, m_maze.m_nExitPos};
+    if (piece.kind == WallKind::Jamb) {
+        const auto at = std::find(m_jambs.begin(), m_jambs.end(), piece.first);
+        if (at != m_jambs.begin() && at != m_jambs.end())
+            return WallPiece{piece.ring, WallKind::Jamb, *(at - 1), *(at - 1)};
+    }
     int r = piece.ring;
     if (piece.kind != WallKind::Jamb) {
         if (auto before = LastOfRingBefore(r, piece.kind, piece.first))

@@ -12,8 +12,9 @@
 //   span of the ring inside (ArcStep), then its radial walls, one on each cell's first unit
 //   (RadialStep). That keeps every chord shorter than a ring width wherever the span allows,
 //   and a cell's inner wall (which holds whole chords) is walled on all its units or on none.
-// - After the walls, the exit's two jambs: radial pieces half a ring wide from the boundary
-//   ring's inner edge, at the exit gap's first unit (m_nExitPos) and at the end of its span.
+// - After the walls, the jambs of the gaps in the outer wall: radial pieces half a ring wide from
+//   the boundary ring's inner edge, at each gap's first unit and at the end of its span,
+//   clockwise from the top; where two gaps meet, their shared jamb once.
 //
 // Units count clockwise from the top. An arc's range may end at m_nUnits, which is unit 0 at
 // the end of the turn. Points are in logical units, centre at the origin, y upward, truncated
@@ -30,6 +31,7 @@
 #include <cstdint>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // A point of the maze's polar grid: half is the radius in half ring widths, unit the angle in
 // angular units clockwise from the top.
@@ -170,13 +172,10 @@ public:
         }
     }
 
-    // The exit's two jambs, at the gap's first unit and at the end of its span.
+    // The gaps' jambs, at each gap's first unit and at the end of its span.
     template <typename Visit> void WalkJambs(Visit&& visit) const {
-        const int boundary = LastRing();
-        const int start = m_maze.m_nExitPos;
-        const int end = (start + m_maze.m_nSpan[boundary]) % m_maze.m_nUnits;
-        visit(WallPiece{boundary, WallKind::Jamb, start, start});
-        visit(WallPiece{boundary, WallKind::Jamb, end, end});
+        for (const int unit : m_jambs)
+            visit(WallPiece{LastRing(), WallKind::Jamb, unit, unit});
     }
 
     // The piece that Walk gives just before piece, or nothing before the first. piece must be
@@ -191,6 +190,7 @@ private:
     std::optional<WallPiece> LastOfRingBefore(int r, WallKind kind, int unit) const;
 
     const CMaze& m_maze;
+    std::vector<int> m_jambs; // the jambs' units, ascending
     bool m_bClassic;
     double m_ringWidth;
     double m_unitAngle;

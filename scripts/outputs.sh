@@ -117,6 +117,27 @@ add "diff-easy-prim.json --rings 30 --seed 7 --style prim --braid 50 --difficult
 add "diff-medium.jsonl --size 3 --seed 8 --count 10 --difficulty medium --json @.jsonl"
 add "diff-ramp.pdf --size 3 --seed 100 --count 6 --ramp --answers --export @.pdf"
 add "diff-ramp-svg/ --size 2 --seed 9 --count 4 --ramp --format svg --export @"
+# Where the route starts and ends, in every kind of output.
+for route in "in top 1" "in farthest 1" "across top 1" "across farthest 1" "out farthest 1" \
+             "out top 3" "in farthest 3" "out farthest 4"; do
+  set -- $route
+  n=route-$1-$2-$3
+  r="--route $1 --exit $2"; [ "$3" = 1 ] || r="$r --entrances $3"
+  add "$n.json --rings 12 --seed 5 $r --json @.json"
+  for ext in bmp png svg pdf; do
+    add "$n-sol.$ext --rings 12 --seed 5 $r --solution --export @.$ext"
+  done
+  add "$n-braid-sol.png --rings 30 --seed 5 --style prim --braid 50 $r --solution --export @.png"
+  add "$n-col.png --rings 30 --seed 5 $r --colour distance --solution --export @.png"
+  add "$n-plot.svg --rings 30 --seed 5 $r --solution --plotter --page a4 --export @.svg"
+  add "$n-laser.svg --rings 20 --seed 5 $r --laser outline --page a3 --export @.svg"
+  add "$n.stl --rings 12 --seed 5 $r --export @.stl"
+  add "$n.3mf --rings 12 --seed 5 $r --export @.3mf"
+  add "$n-poster.pdf --rings 60 --seed 5 $r --solution --poster a2 --page a4 --export @.pdf"
+  add "$n-ws.pdf --size 4 --seed 5 $r --count 3 --answers --export @.pdf"
+  add "$n.jsonl --size 3 --seed 5 $r --count 20 --json @.jsonl"
+  add "$n.html --rings 12 --seed 5 $r --export @.html"
+done
 # Texts: help, version, and refusals (stdout, stderr, status).
 texts=(
   "--help" "-h" "--version" "--size" "--size 0 --json -" "--size 10 --json -" "--size five --json -"
@@ -143,6 +164,9 @@ texts=(
   "--rings 4 --diameter 40 --wall 1.2 --hole 4 --export m.stl" "--size 3 --wall 1 --laser --export l.svg"
   "--size 3 --solution --export w.html" "--size 3 --pixels 300 --export w.html" "--size 3 --count 2 --export w.html"
   "--size 3 --difficulty 7 --json -" "--size 3 --ramp --json -" "--size 3 --count 2 --ramp --difficulty hard --export x.pdf"
+  "--size 3 --route sideways --json -" "--size 3 --exit middle --json -" "--size 3 --entrances 0 --json -"
+  "--size 3 --entrances 5 --json -" "--size 3 --route across --entrances 2 --json -"
+  "--size 3 --route across --entrances 1 --export a.png" "--rings 2 --entrances 2 --json -"
 )
 printf '%s\n' "${texts[@]}" > "$out/texts.list"
 run_one() {

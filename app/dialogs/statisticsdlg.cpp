@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -40,6 +41,17 @@ QString number(double value, int decimals) {
 QString share(double part, double whole) {
     return whole > 0 ? QLocale().toString(100.0 * part / whole, 'f', 1) + QStringLiteral(" %")
                      : QString();
+}
+
+// Threads that work out the means of the styles, one style each at a time. Small mazes are
+// measured on one thread each, so the styles go side by side; a large one is measured on
+// several threads, and its styles one after another keep the memory in bounds.
+int meanWorkers(const CMaze& maze) {
+    constexpr int kLargeMaze = 100'000; // carvable cells
+    if (maze.m_nCarveTarget >= kLargeMaze)
+        return 1;
+    return static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u,
+                                       static_cast<unsigned>(kCarvingStyles.size())));
 }
 
 } // namespace
@@ -90,10 +102,8 @@ CStatisticsDlg::CStatisticsDlg(const CMaze& maze, const MazeId& id, QWidget* par
     m_pTable->setVerticalHeaderLabels(rows);
     m_pTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    const MazeStats stats = MeasureMaze(maze);
-    ShowColumn(0, &stats, nullptr);
-    for (int k = 0; k < static_cast<int>(kCarvingStyles.size()); ++k)
-        ShowColumn(1 + k, nullptr, nullptr);
+    for (int column = 0; column <= static_cast<int>(kCarvingStyles.size()); ++column)
+        ShowColumn(column, nullptr, nullptr);
     m_pNote->setWordWrap(true);
     m_pNote->setText(
         (id.braid ? tr("Beside it, the mean of %1 mazes of its size for each style, braided %2 %.")
@@ -113,31 +123,52 @@ CStatisticsDlg::CStatisticsDlg(const CMaze& maze, const MazeId& id, QWidget* par
     layout->addWidget(buttons);
     resize(760, 520);
 
-    // The means take a while for large or braided mazes: they are worked out one style after
-    // another away from the window, each shown as it is ready.
+    // Large or braided mazes take a while to measure: the maze on show is measured from a copy
+    // on a thread of its own, and the means of the styles on worker threads, each column shown
+    // as it is ready.
     QPointer<CStatisticsDlg> self(this);
-    m_worker = std::thread([this, self, id] {
-        for (int k = 0; k < static_cast<int>(kCarvingStyles.size()) && !m_stop; ++k) {
-            MazeId style = id;
-            style.carving = kCarvingStyles[static_cast<std::size_t>(k)].carving;
-            const MeanStats mean = MeanOfMazes(style, STATISTICS_MAZES, &m_stop);
-            if (m_stop)
-                return;
-            QMetaObject::invokeMethod(
-                this,
-                [self, k, mean] {
-                    if (self)
-                        self->OnMeanReady(k, mean);
-                },
-                Qt::QueuedConnection);
-        }
+    m_workers.emplace_back([this, self, shown = std::make_shared<const CMaze>(maze)] {
+        const MazeStats stats = MeasureMaze(*shown);
+        if (m_stop)
+            return;
+        QMetaObject::invokeMethod(
+            this,
+            [self, stats] {
+                if (self)
+                    self->OnShownReady(stats);
+            },
+            Qt::QueuedConnection);
     });
+    const int styles = static_cast<int>(kCarvingStyles.size());
+    for (int worker = 0; worker < meanWorkers(maze); ++worker) {
+        m_workers.emplace_back([this, self, id, styles] {
+            for (int k = m_nNextStyle++; k < styles && !m_stop; k = m_nNextStyle++) {
+                MazeId style = id;
+                style.carving = kCarvingStyles[static_cast<std::size_t>(k)].carving;
+                const MeanStats mean = MeanOfMazes(style, STATISTICS_MAZES, &m_stop);
+                if (m_stop)
+                    return;
+                QMetaObject::invokeMethod(
+                    this,
+                    [self, k, mean] {
+                        if (self)
+                            self->OnMeanReady(k, mean);
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
+    }
 }
 
 CStatisticsDlg::~CStatisticsDlg() {
     m_stop = true;
-    if (m_worker.joinable())
-        m_worker.join();
+    for (std::thread& worker : m_workers)
+        worker.join();
+}
+
+void CStatisticsDlg::OnShownReady(const MazeStats& stats) {
+    m_bShownDone = true;
+    ShowColumn(0, &stats, nullptr);
 }
 
 void CStatisticsDlg::OnMeanReady(int style, const MeanStats& mean) {

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <optional>
 #include <thread>
+#include <vector>
 
 class CMaze;
 class QLabel;
@@ -37,8 +38,8 @@ struct MeanStats {
 MeanStats MeanOfMazes(const MazeId& id, int count, const std::atomic<bool>* stop = nullptr);
 
 // The dialog of Maze > Statistics: the numbers of the maze on show, and beside them the mean
-// of STATISTICS_MAZES mazes of its size and braid for each style, worked out while the dialog
-// is open.
+// of STATISTICS_MAZES mazes of its size and braid for each style, all worked out away from the
+// window while the dialog is open, each column shown as it is ready.
 class CStatisticsDlg : public QDialog {
     Q_OBJECT
 public:
@@ -48,19 +49,23 @@ public:
     ~CStatisticsDlg() override;
 
     const QTableWidget* Table() const { return m_pTable; }
-    // Whether the means of every style are shown.
-    bool MeansDone() const { return m_nDone == static_cast<int>(m_means.size()); }
+    // Whether every column is shown: the numbers of the maze on show and the means of every
+    // style.
+    bool MeansDone() const { return m_bShownDone && m_nDone == static_cast<int>(m_means.size()); }
 
 private:
     void ShowColumn(int column, const MazeStats* stats, const MeanStats* mean);
+    void OnShownReady(const MazeStats& stats);
     void OnMeanReady(int style, const MeanStats& mean);
 
     QTableWidget* m_pTable;
     QLabel* m_pNote;
     std::array<std::optional<MeanStats>, kCarvingStyles.size()> m_means; // a style's, once measured
+    bool m_bShownDone = false;
     int m_nDone = 0;
     std::atomic<bool> m_stop{false};
-    std::thread m_worker;
+    std::atomic<int> m_nNextStyle{0};
+    std::vector<std::thread> m_workers;
 };
 
 // Shows the dialog for the maze on show, modally.

@@ -967,6 +967,108 @@ Grau</translation>
         <translation>Farb&amp;palette</translation>
     </message>
     <message>
+        <source>&amp;Out of the Centre</source>
+        <translation>&amp;Aus der Mitte hinaus</translation>
+    </message>
+    <message>
+        <source>Make mazes that lead from the centre out through the outer wall
+Out of the centre</source>
+        <translation>Labyrinthe machen, die aus der Mitte durch die Außenmauer hinausführen
+Aus der Mitte hinaus</translation>
+    </message>
+    <message>
+        <source>&amp;Into the Centre</source>
+        <translation>&amp;In die Mitte</translation>
+    </message>
+    <message>
+        <source>Make mazes that lead from a gap in the outer wall into the centre
+Into the centre</source>
+        <translation>Labyrinthe machen, die von einer Lücke in der Außenmauer in die Mitte führen
+In die Mitte</translation>
+    </message>
+    <message>
+        <source>&amp;Across</source>
+        <translation>&amp;Quer hindurch</translation>
+    </message>
+    <message>
+        <source>Make mazes that lead in through one gap of the outer wall and out through another
+Across</source>
+        <translation>Labyrinthe machen, die durch eine Lücke der Außenmauer hinein- und durch eine andere hinausführen
+Quer hindurch</translation>
+    </message>
+    <message>
+        <source>At the &amp;Top</source>
+        <translation>&amp;Oben</translation>
+    </message>
+    <message>
+        <source>Put the gap in the outer wall at the top
+Exit at the top</source>
+        <translation>Die Lücke in der Außenmauer oben lassen
+Ausgang oben</translation>
+    </message>
+    <message>
+        <source>&amp;Farthest</source>
+        <translation>Am &amp;weitesten</translation>
+    </message>
+    <message>
+        <source>Put the gap where the route through the maze is longest
+Farthest exit</source>
+        <translation>Die Lücke dort öffnen, wo der Weg durch das Labyrinth am längsten ist
+Ausgang am weitesten</translation>
+    </message>
+    <message>
+        <source>&amp;1</source>
+        <translation>&amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;2</source>
+        <translation>&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;3</source>
+        <translation>&amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;4</source>
+        <translation>&amp;4</translation>
+    </message>
+    <message>
+        <source>One gap in the outer wall
+1 entrance</source>
+        <translation>Eine Lücke in der Außenmauer
+1 Eingang</translation>
+    </message>
+    <message>
+        <source>Two gaps in the outer wall, of which one leads to the centre
+2 entrances</source>
+        <translation>Zwei Lücken in der Außenmauer, von denen eine zur Mitte führt
+2 Eingänge</translation>
+    </message>
+    <message>
+        <source>Three gaps in the outer wall, of which one leads to the centre
+3 entrances</source>
+        <translation>Drei Lücken in der Außenmauer, von denen eine zur Mitte führt
+3 Eingänge</translation>
+    </message>
+    <message>
+        <source>Four gaps in the outer wall, of which one leads to the centre
+4 entrances</source>
+        <translation>Vier Lücken in der Außenmauer, von denen eine zur Mitte führt
+4 Eingänge</translation>
+    </message>
+    <message>
+        <source>R&amp;oute</source>
+        <translation>&amp;Route</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Ausgang</translation>
+    </message>
+    <message>
+        <source>En&amp;trances</source>
+        <translation>Ein&amp;gänge</translation>
+    </message>
+    <message>
         <source>&amp;Difficulty</source>
         <translation>Sch&amp;wierigkeit</translation>
     </message>

@@ -967,6 +967,108 @@ Gris</translation>
         <translation>&amp;Paleta de colores</translation>
     </message>
     <message>
+        <source>&amp;Out of the Centre</source>
+        <translation>&amp;Salir del centro</translation>
+    </message>
+    <message>
+        <source>Make mazes that lead from the centre out through the outer wall
+Out of the centre</source>
+        <translation>Hacer laberintos que llevan del centro hacia fuera por el muro exterior
+Salir del centro</translation>
+    </message>
+    <message>
+        <source>&amp;Into the Centre</source>
+        <translation>&amp;Entrar al centro</translation>
+    </message>
+    <message>
+        <source>Make mazes that lead from a gap in the outer wall into the centre
+Into the centre</source>
+        <translation>Hacer laberintos que llevan de una abertura del muro exterior al centro
+Entrar al centro</translation>
+    </message>
+    <message>
+        <source>&amp;Across</source>
+        <translation>&amp;Atravesar</translation>
+    </message>
+    <message>
+        <source>Make mazes that lead in through one gap of the outer wall and out through another
+Across</source>
+        <translation>Hacer laberintos en los que se entra por una abertura del muro exterior y se sale por otra
+Atravesar</translation>
+    </message>
+    <message>
+        <source>At the &amp;Top</source>
+        <translation>&amp;Arriba</translation>
+    </message>
+    <message>
+        <source>Put the gap in the outer wall at the top
+Exit at the top</source>
+        <translation>Poner la abertura del muro exterior arriba
+Salida arriba</translation>
+    </message>
+    <message>
+        <source>&amp;Farthest</source>
+        <translation>Lo más &amp;lejos</translation>
+    </message>
+    <message>
+        <source>Put the gap where the route through the maze is longest
+Farthest exit</source>
+        <translation>Poner la abertura donde el camino por el laberinto es más largo
+Salida más lejana</translation>
+    </message>
+    <message>
+        <source>&amp;1</source>
+        <translation>&amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;2</source>
+        <translation>&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;3</source>
+        <translation>&amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;4</source>
+        <translation>&amp;4</translation>
+    </message>
+    <message>
+        <source>One gap in the outer wall
+1 entrance</source>
+        <translation>Una abertura en el muro exterior
+1 entrada</translation>
+    </message>
+    <message>
+        <source>Two gaps in the outer wall, of which one leads to the centre
+2 entrances</source>
+        <translation>Dos aberturas en el muro exterior, de las que una lleva al centro
+2 entradas</translation>
+    </message>
+    <message>
+        <source>Three gaps in the outer wall, of which one leads to the centre
+3 entrances</source>
+        <translation>Tres aberturas en el muro exterior, de las que una lleva al centro
+3 entradas</translation>
+    </message>
+    <message>
+        <source>Four gaps in the outer wall, of which one leads to the centre
+4 entrances</source>
+        <translation>Cuatro aberturas en el muro exterior, de las que una lleva al centro
+4 entradas</translation>
+    </message>
+    <message>
+        <source>R&amp;oute</source>
+        <translation>Rec&amp;orrido</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Sa&amp;lida</translation>
+    </message>
+    <message>
+        <source>En&amp;trances</source>
+        <translation>En&amp;tradas</translation>
+    </message>
+    <message>
         <source>&amp;Difficulty</source>
         <translation>&amp;Dificultad</translation>
     </message>

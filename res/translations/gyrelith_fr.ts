@@ -967,6 +967,108 @@ Gris</translation>
         <translation>&amp;Palette de couleurs</translation>
     </message>
     <message>
+        <source>&amp;Out of the Centre</source>
+        <translation>&amp;Sortir du centre</translation>
+    </message>
+    <message>
+        <source>Make mazes that lead from the centre out through the outer wall
+Out of the centre</source>
+        <translation>Faire des labyrinthes qui mènent du centre à travers le mur extérieur
+Sortir du centre</translation>
+    </message>
+    <message>
+        <source>&amp;Into the Centre</source>
+        <translation>&amp;Entrer au centre</translation>
+    </message>
+    <message>
+        <source>Make mazes that lead from a gap in the outer wall into the centre
+Into the centre</source>
+        <translation>Faire des labyrinthes qui mènent d&apos;une ouverture du mur extérieur au centre
+Entrer au centre</translation>
+    </message>
+    <message>
+        <source>&amp;Across</source>
+        <translation>&amp;Traverser</translation>
+    </message>
+    <message>
+        <source>Make mazes that lead in through one gap of the outer wall and out through another
+Across</source>
+        <translation>Faire des labyrinthes où l&apos;on entre par une ouverture du mur extérieur et sort par une autre
+Traverser</translation>
+    </message>
+    <message>
+        <source>At the &amp;Top</source>
+        <translation>En &amp;haut</translation>
+    </message>
+    <message>
+        <source>Put the gap in the outer wall at the top
+Exit at the top</source>
+        <translation>Mettre l&apos;ouverture du mur extérieur en haut
+Sortie en haut</translation>
+    </message>
+    <message>
+        <source>&amp;Farthest</source>
+        <translation>Le plus &amp;loin</translation>
+    </message>
+    <message>
+        <source>Put the gap where the route through the maze is longest
+Farthest exit</source>
+        <translation>Mettre l&apos;ouverture là où le chemin à travers le labyrinthe est le plus long
+Sortie la plus loin</translation>
+    </message>
+    <message>
+        <source>&amp;1</source>
+        <translation>&amp;1</translation>
+    </message>
+    <message>
+        <source>&amp;2</source>
+        <translation>&amp;2</translation>
+    </message>
+    <message>
+        <source>&amp;3</source>
+        <translation>&amp;3</translation>
+    </message>
+    <message>
+        <source>&amp;4</source>
+        <translation>&amp;4</translation>
+    </message>
+    <message>
+        <source>One gap in the outer wall
+1 entrance</source>
+        <translation>Une ouverture dans le mur extérieur
+1 entrée</translation>
+    </message>
+    <message>
+        <source>Two gaps in the outer wall, of which one leads to the centre
+2 entrances</source>
+        <translation>Deux ouvertures dans le mur extérieur, dont une mène au centre
+2 entrées</translation>
+    </message>
+    <message>
+        <source>Three gaps in the outer wall, of which one leads to the centre
+3 entrances</source>
+        <translation>Trois ouvertures dans le mur extérieur, dont une mène au centre
+3 entrées</translation>
+    </message>
+    <message>
+        <source>Four gaps in the outer wall, of which one leads to the centre
+4 entrances</source>
+        <translation>Quatre ouvertures dans le mur extérieur, dont une mène au centre
+4 entrées</translation>
+    </message>
+    <message>
+        <source>R&amp;oute</source>
+        <translation>Par&amp;cours</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>So&amp;rtie</translation>
+    </message>
+    <message>
+        <source>En&amp;trances</source>
+        <translation>&amp;Entrées</translation>
+    </message>
+    <message>
         <source>&amp;Difficulty</source>
         <translation>&amp;Difficulté</translation>
     </message>

@@ -65,6 +65,31 @@ TEST(NewMazeChoice, ChoicesMakeTheIdsAndAreKeptForTheNextStart) {
     EXPECT_TRUE(text.contains("Braid=100")) << text.toStdString();
 }
 
+// The route, exit and entrances chosen go into the ids of new mazes and are kept; a route
+// across and a maze too thin for them take one entrance; values that name nothing are the
+// defaults.
+TEST(NewMazeChoice, RouteExitAndEntrancesAreKeptAndMakeTheIds) {
+    settingsFileHolds("[Settings]\nRoute=sideways\nExit=middle\nEntrances=9\n");
+    {
+        const NewMazeChoice choice;
+        EXPECT_EQ(choice.Id(12, 5), (MazeId{12, 5}));
+    }
+    {
+        NewMazeChoice choice;
+        choice.ChooseRoute(Route::In);
+        choice.ChooseExit(ExitPlace::Farthest);
+        choice.ChooseEntrances(3);
+    }
+    NewMazeChoice kept;
+    EXPECT_EQ(kept.Id(12, 5),
+              (MazeId{12, 5, Carving::HuntAndKill, 0, Route::In, ExitPlace::Farthest, 3}));
+    EXPECT_EQ(kept.Id(2, 5).entrances, 1);
+    kept.ChooseRoute(Route::Across);
+    EXPECT_EQ(kept.Id(12, 5),
+              (MazeId{12, 5, Carving::HuntAndKill, 0, Route::Across, ExitPlace::Farthest, 1}));
+    EXPECT_EQ(kept.Entrances(), 3);
+}
+
 // A level of Generate > Difficulty makes the maze that it picks among the seeds from the given
 // one on, by its own seed, and is kept for the next start; without a setting it is any.
 TEST(NewMazeChoice, ADifficultyPicksAmongTheSeedsAndIsKept) {

@@ -65,6 +65,9 @@ std::vector<GameCell> SolutionCells(const CMaze& shown) {
     std::vector<GameCell> cells;
     for (int k = 0; k < maze.m_nPathLen; ++k)
         cells.push_back(GameCell{maze.m_path[k].pos, maze.m_path[k].ring});
+    // A route into the centre ends with the step from the goal cell into it.
+    if (maze.EndsInCentre())
+        cells.push_back(MazeGame::ExitCell(maze));
     return cells;
 }
 

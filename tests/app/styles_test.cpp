@@ -225,6 +225,28 @@ TEST(WindowStyles, StatisticsShowTheMazeBesideTheMeanOfEachStyle) {
     shown.Trigger(braidCommandId(0));
 }
 
+// The dialog opens before anything is measured: every column waits for its numbers, which
+// come from threads away from the window, the maze on show's as MeasureMaze gives them.
+TEST(WindowStyles, StatisticsAreMeasuredAwayFromTheWindow) {
+    WindowTestApp();
+    const MazeId id{30, 5, Carving::Kruskal, 50};
+    auto maze = std::make_unique<CMaze>();
+    MakeMaze(*maze, id, true);
+    CStatisticsDlg dialog(*maze, id);
+    for (int column = 0; column < dialog.Table()->columnCount(); ++column)
+        EXPECT_EQ(dialog.Table()->item(0, column)->text(), QStringLiteral("\u2026"));
+    QElapsedTimer waited;
+    waited.start();
+    while (!dialog.MeansDone() && waited.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(dialog.MeansDone());
+    const MazeStats stats = MeasureMaze(*maze);
+    EXPECT_EQ(dialog.Table()->item(6, 0)->text(), QLocale().toString(stats.loops));
+    EXPECT_EQ(dialog.Table()->item(7, 0)->text(), QLocale().toString(stats.longestRoute));
+    for (int column = 1; column < dialog.Table()->columnCount(); ++column)
+        EXPECT_NE(dialog.Table()->item(7, column)->text(), QStringLiteral("\u2026"));
+}
+
 // The Worksheet dialog takes a style and a braid, and a maze's name as the first maze number,
 // which gives every maze its size, style and braid.
 TEST(WindowStyles, WorksheetDialogTakesStylesAndNames) {

@@ -235,3 +235,57 @@ TEST(CommandLine, RefusesAPosterThatOneSheetHolds) {
         EXPECT_FALSE(QFile::exists(QString::fromStdString(file))) << c.poster;
     }
 }
+
+// A maze routed otherwise than the default tells its route, its start and goal cells and every
+// gap of the outer wall, and its path runs from the start to the goal; the default says none of
+// it. The name carries the route's words.
+TEST(CommandLine, TheJsonOfARoutedMazeHasItsStartGoalAndOpenings) {
+    const struct {
+        std::vector<std::string> route;
+        const char* word;
+        int openings;
+    } cases[] = {
+        {{"--route", "in", "--exit", "farthest", "--entrances", "3"}, "in", 3},
+        {{"--route", "across"}, "across", 2},
+        {{"--exit", "farthest"}, "out", 1},
+        {{"--entrances", "4"}, "out", 4},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {"--size", "5", "--seed", "12", "--json", "-"};
+        args.insert(args.end(), c.route.begin(), c.route.end());
+        const RunResult result = run(args);
+        ASSERT_EQ(result.status, ExitOk) << result.err;
+        const QJsonObject json =
+            QJsonDocument::fromJson(QByteArray::fromStdString(result.out)).object();
+        EXPECT_EQ(json["route"].toString().toStdString(), c.word);
+        const QJsonArray openings = json["openings"].toArray();
+        ASSERT_EQ(openings.size(), c.openings);
+        int toGoal = 0;
+        for (const auto& gap : openings) {
+            EXPECT_EQ(gap.toObject()["ring"].toInt(), json["rings"].toInt() - 1);
+            toGoal += gap.toObject()["leadsToGoal"].toBool();
+        }
+        EXPECT_EQ(toGoal, std::string(c.word) == "across" ? 2 : 1);
+        const QJsonObject start = json["start"].toObject();
+        const QJsonObject goal = json["goal"].toObject();
+        const QJsonArray path = json["path"].toArray();
+        // The path's cells of the carvable rings begin at the start and end at the goal.
+        QJsonArray inside;
+        for (const auto& step : path) {
+            if (step.toObject()["ring"].toInt() < json["rings"].toInt() - 1)
+                inside.append(step);
+        }
+        ASSERT_FALSE(inside.isEmpty());
+        EXPECT_EQ(inside.first().toObject()["pos"], start["pos"]);
+        EXPECT_EQ(inside.first().toObject()["ring"], start["ring"]);
+        EXPECT_EQ(inside.last().toObject()["pos"], goal["pos"]);
+        EXPECT_EQ(inside.last().toObject()["ring"], goal["ring"]);
+    }
+    const QJsonObject plain =
+        QJsonDocument::fromJson(
+            QByteArray::fromStdString(run({"--size", "5", "--seed", "12", "--json", "-"}).out))
+            .object();
+    EXPECT_FALSE(plain.contains("route"));
+    EXPECT_FALSE(plain.contains("goal"));
+    EXPECT_FALSE(plain.contains("openings"));
+}

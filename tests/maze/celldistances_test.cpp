@@ -179,9 +179,9 @@ TEST(CellDistances, AnswersAsTheyAlwaysHaveForEveryStyleAndBraid) {
     }
 }
 
-// On a large maze with loops the longest route is what the bounded search finds, the same as
-// ever.
-TEST(CellDistances, MeasureALargeBraidedMazeAsTheyAlwaysHave) {
+// A maze with loops of more than ten thousand cells; its longest route agrees with a search from
+// every cell.
+TEST(CellDistances, MeasureALargeBraidedMaze) {
     auto maze = std::make_unique<CMaze>();
     MakeMaze(*maze, MazeId{70, 1, Carving::Wilson, 50});
     const MazeStats stats = MeasureMaze(*maze);

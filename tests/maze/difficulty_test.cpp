@@ -3,6 +3,7 @@
 #include "carving.h"
 #include "maze.h"
 #include "mazechecks.h"
+#include "mazename.h"
 #include "mazestats.h"
 #include "polargrid.h"
 
@@ -36,7 +37,7 @@ int cellNumber(const CMaze& maze, int pos, int ring) {
 // elimination with partial pivoting.
 double denseWalkSteps(const CMaze& maze) {
     const int start = cellNumber(maze, maze.m_nStartPos, maze.m_nStartRing);
-    const int goal = cellNumber(maze, maze.m_nExitPos, maze.m_nExitRing);
+    const int goal = cellNumber(maze, maze.m_nGoalPos, maze.m_nGoalRing);
     const int n = maze.m_nCarveTarget;
     std::vector<std::vector<int>> open(static_cast<std::size_t>(n));
     for (const GridEdge& edge : GridEdges(maze)) {
@@ -107,6 +108,35 @@ TEST(Difficulty, WalkStepsAgreeWithTheWalkersEquations) {
                     const double expected = denseWalkSteps(*maze);
                     EXPECT_NEAR(WalkSteps(*maze), expected, 1e-9 * std::max(1.0, expected))
                         << word << " braid " << braid << " rings " << rings << " seed " << seed;
+                }
+            }
+        }
+    }
+}
+
+// Wherever the route begins and ends, and with the false gaps' parts closed off, the walker's
+// expected moves from the start to the goal agree with its equations solved densely.
+TEST(Difficulty, WalkStepsAgreeOnEveryRoute) {
+    const MazeId routes[] = {
+        {0, 0, Carving::HuntAndKill, 0, Route::In},
+        {0, 0, Carving::HuntAndKill, 0, Route::Across, ExitPlace::Farthest},
+        {0, 0, Carving::HuntAndKill, 0, Route::Out, ExitPlace::Top, 3},
+        {0, 0, Carving::HuntAndKill, 0, Route::In, ExitPlace::Farthest, 2},
+    };
+    for (MazeId id : routes) {
+        for (const auto& [carving, word, carve] : kCarvingStyles) {
+            for (const int braid : {0, 30}) {
+                for (const int rings : {3, 4, 7}) {
+                    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
+                        id.cellRings = rings;
+                        id.seed = seed;
+                        id.carving = carving;
+                        id.braid = braid;
+                        const auto maze = made(id);
+                        const double expected = denseWalkSteps(*maze);
+                        EXPECT_NEAR(WalkSteps(*maze), expected, 1e-9 * std::max(1.0, expected))
+                            << FormatMazeName(id);
+                    }
                 }
             }
         }

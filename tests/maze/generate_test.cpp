@@ -39,8 +39,8 @@ TEST(Generate, ExitWidthFollowsTheBoundarySpan) {
     for (int size = 1; size <= 9; ++size) {
         auto maze = generated(size, 11);
         const int boundary = maze->m_nRings - 1;
-        EXPECT_EQ(maze->m_nExitPos, 0);
-        EXPECT_EQ(maze->m_nExitRing, boundary - 1);
+        EXPECT_EQ(maze->m_nGoalPos, 0);
+        EXPECT_EQ(maze->m_nGoalRing, boundary - 1);
         int open = 0;
         while (open < 128 && !maze->HasWallIn(open, boundary))
             ++open;

@@ -156,20 +156,20 @@ testing::AssertionResult checkGeneratedMaze(const CMaze& maze, bool tree) {
         return testing::AssertionFailure() << "only " << reached << " cells reachable";
 
     // Entrance: one ring-2 cell open to the centre. Exit: from a cell of the last carvable ring
-    // through the boundary's units m_nExitPos .. m_nExitPos + span - 1.
+    // through the boundary's units m_nGoalPos .. m_nGoalPos + span - 1.
     const int startSpan = maze.m_nSpan[2];
     if (maze.m_nStartRing != 2 || maze.m_nStartPos % startSpan != 0)
         return testing::AssertionFailure()
                << "start cell (" << maze.m_nStartPos << ", " << maze.m_nStartRing << ")";
-    if (maze.m_nExitRing != lastRing - 1 || maze.m_nExitPos < 0 ||
-        maze.m_nExitPos >= maze.m_nUnits || maze.m_nExitPos % maze.m_nSpan[lastRing - 1] != 0)
+    if (maze.m_nGoalRing != lastRing - 1 || maze.m_nGoalPos < 0 ||
+        maze.m_nGoalPos >= maze.m_nUnits || maze.m_nGoalPos % maze.m_nSpan[lastRing - 1] != 0)
         return testing::AssertionFailure()
-               << "exit cell (" << maze.m_nExitPos << ", " << maze.m_nExitRing << ")";
+               << "exit cell (" << maze.m_nGoalPos << ", " << maze.m_nGoalRing << ")";
     for (int u = 0; u < maze.m_nUnits; ++u) {
         const bool entrance = u >= maze.m_nStartPos && u < maze.m_nStartPos + startSpan;
         if (bool(maze.m_cell[1][u] & CMaze::WALL_OUT) == entrance)
             return testing::AssertionFailure() << "centre wall wrong at unit " << u;
-        const bool exit = u >= maze.m_nExitPos && u < maze.m_nExitPos + maze.m_nSpan[lastRing];
+        const bool exit = u >= maze.m_nGoalPos && u < maze.m_nGoalPos + maze.m_nSpan[lastRing];
         if (maze.m_cell[lastRing][u] != (exit ? 0 : CMaze::WALL_IN))
             return testing::AssertionFailure() << "boundary wrong at unit " << u;
         if (maze.m_cell[0][u] != CMaze::WALL_OUT || (maze.m_cell[1][u] & ~CMaze::WALL_OUT))
@@ -195,7 +195,7 @@ int ShortestRouteCells(const CMaze& maze, int pos, int ring) {
     while (!todo.empty()) {
         const Cell cell = todo.front();
         todo.pop_front();
-        if (cell == Cell{maze.m_nExitPos, maze.m_nExitRing})
+        if (cell == Cell{maze.m_nGoalPos, maze.m_nGoalRing})
             return distance[cell];
         for (int dir = 0; dir <= 4; ++dir) {
             Cell other;
@@ -215,11 +215,11 @@ testing::AssertionResult IsSolvedMaze(const CMaze& maze) {
     if (first.pos != maze.m_nStartPos || first.ring != 2 || first.entrySide != CMaze::DIR_IN)
         return testing::AssertionFailure() << "path does not start at the start cell";
     const PathStep& exitCell = maze.m_path[len - 2];
-    if (exitCell.pos != maze.m_nExitPos || exitCell.ring != maze.m_nExitRing ||
+    if (exitCell.pos != maze.m_nGoalPos || exitCell.ring != maze.m_nGoalRing ||
         exitCell.exitDir != CMaze::DIR_OUT_CCW)
         return testing::AssertionFailure() << "path does not leave through the exit cell";
     const PathStep& closing = maze.m_path[len - 1];
-    if (closing.pos != maze.m_nExitPos || closing.ring != maze.m_nRings - 1 ||
+    if (closing.pos != maze.m_nGoalPos || closing.ring != maze.m_nRings - 1 ||
         closing.exitDir != 5 || closing.entrySide != CMaze::DIR_IN)
         return testing::AssertionFailure() << "no closing step";
     std::vector<bool> seen(std::size_t(maze.m_nRings) * maze.m_nUnits);
@@ -271,7 +271,7 @@ int Openings(const CMaze& maze, int pos, int ring) {
     }
     if (pos == maze.m_nStartPos && ring == maze.m_nStartRing)
         ++open;
-    if (pos == maze.m_nExitPos && ring == maze.m_nExitRing)
+    if (pos == maze.m_nGoalPos && ring == maze.m_nGoalRing)
         ++open;
     return open;
 }
@@ -295,4 +295,27 @@ int LongestShortestRouteCells(const CMaze& maze) {
         }
     }
     return longest;
+}
+
+std::vector<int> PlainDistances(const CMaze& maze, int pos, int ring) {
+    std::vector<int> distance(std::size_t(maze.m_nRings) * maze.m_nUnits, -1);
+    const auto at = [&](Cell cell) -> int& {
+        return distance[std::size_t(cell.second) * maze.m_nUnits + cell.first];
+    };
+    const Cell from{pos - pos % maze.m_nSpan[ring], ring};
+    at(from) = 0;
+    std::deque<Cell> todo{from};
+    while (!todo.empty()) {
+        const Cell cell = todo.front();
+        todo.pop_front();
+        for (int dir = 0; dir <= 4; ++dir) {
+            Cell other;
+            if (!maze.IsShut(cell.first, cell.second, dir) && neighbour(maze, cell, dir, other) &&
+                at(other) < 0) {
+                at(other) = at(cell) + 1;
+                todo.push_back(other);
+            }
+        }
+    }
+    return distance;
 }

@@ -15,7 +15,7 @@ testing::AssertionResult IsGeneratedMaze(const CMaze& maze);
 testing::AssertionResult IsConnectedMaze(const CMaze& maze);
 
 // The cells on a shortest route through open passages from the cell at (pos, ring) to the exit
-// cell (m_nExitPos, m_nExitRing), both counted; -1 when none leads there. A plain breadth-first
+// cell (m_nGoalPos, m_nGoalRing), both counted; -1 when none leads there. A plain breadth-first
 // search over (pos, ring).
 int ShortestRouteCells(const CMaze& maze, int pos, int ring);
 
@@ -43,3 +43,8 @@ int Openings(const CMaze& maze, int pos, int ring);
 // The cells on the longest of the shortest routes between two carvable cells, both counted:
 // a breadth-first search from every cell.
 int LongestShortestRouteCells(const CMaze& maze);
+
+// The distance in moves of every carvable cell from the cell at (pos, ring) through open
+// passages, by ring * m_nUnits + first unit; -1 for cells not reached and outside the carvable
+// rings. A plain breadth-first search over (pos, ring).
+std::vector<int> PlainDistances(const CMaze& maze, int pos, int ring);

@@ -89,3 +89,36 @@ TEST(MazeName, ANameMakesItsMaze) {
     EXPECT_EQ(named.m_cell, direct.m_cell);
     EXPECT_EQ(named.m_nStartPos, direct.m_nStartPos);
 }
+
+TEST(MazeName, CarriesTheRouteAfterStyleAndBraid) {
+    const struct {
+        MazeId id;
+        const char* name;
+    } cases[] = {
+        {{30, 77, Carving::Prim, 50, Route::In, ExitPlace::Farthest, 3},
+         "r30-77-prim-braid50-in-far-e3"},
+        {{12, 1234, Carving::HuntAndKill, 0, Route::Across}, "5-1234-across"},
+        {{12, 1, Carving::HuntAndKill, 0, Route::Out, ExitPlace::Farthest}, "5-1-far"},
+        {{12, 1, Carving::Wilson, 0, Route::Out, ExitPlace::Top, 4}, "5-1-wilson-e4"},
+        {{4, 9, Carving::HuntAndKill, 25, Route::Across, ExitPlace::Farthest},
+         "1-9-braid25-across-far"},
+        {{4, 9, Carving::HuntAndKill, 0, Route::In}, "1-9-in"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatMazeName(c.id), c.name);
+        EXPECT_EQ(ParseMazeName(c.name), std::optional<MazeId>(c.id)) << c.name;
+    }
+    // The defaults spelt out, and any case.
+    EXPECT_EQ(ParseMazeName("5-1234-out-e1"), std::optional<MazeId>(MazeId{12, 1234}));
+    EXPECT_EQ(ParseMazeName("5-1-IN-Far-E2"),
+              std::optional<MazeId>(
+                  MazeId{12, 1, Carving::HuntAndKill, 0, Route::In, ExitPlace::Farthest, 2}));
+}
+
+TEST(MazeName, RefusesRouteWordsTwiceOutOfOrderOrOutOfRange) {
+    for (const char* bad : {"r30-77-in-in", "5-1-e9", "5-1-e0", "5-1-e", "5-1-e-2", "5-1-far-in",
+                            "5-1-e2-in", "5-1-e2-far", "5-1-far-far", "5-1-across-e2",
+                            "5-1-across-e1", "5-1-in-prim", "5-1-in-braid5", "5-1-inward",
+                            "5-1-farthest", "5-1-top", "5-1-in-", "5-1-e2x", "5-1-sideways"})
+        EXPECT_EQ(ParseMazeName(bad), std::nullopt) << '"' << bad << '"';
+}

@@ -19,7 +19,7 @@ std::vector<PathStep> depthFirstRoute(const CMaze& maze) {
                                 static_cast<std::int16_t>(maze.m_nStartRing), 0, CMaze::DIR_IN}};
     for (;;) {
         PathStep& current = path.back();
-        if (current.pos == maze.m_nExitPos && current.ring == maze.m_nExitRing)
+        if (current.pos == maze.m_nGoalPos && current.ring == maze.m_nGoalRing)
             break;
         const int dir = current.exitDir;
         if (dir > CMaze::DIR_IN) {
@@ -48,7 +48,7 @@ std::vector<PathStep> depthFirstRoute(const CMaze& maze) {
                                 entrySide});
     }
     path.back().exitDir = CMaze::DIR_OUT_CCW;
-    path.push_back(PathStep{static_cast<std::int16_t>(maze.m_nExitPos),
+    path.push_back(PathStep{static_cast<std::int16_t>(maze.m_nGoalPos),
                             static_cast<std::int16_t>(maze.m_nRings - 1), 5, CMaze::DIR_IN});
     return path;
 }

@@ -45,8 +45,8 @@ TEST(WayOut, FromADeadEndItLeadsBackToTheSolutionAndOut) {
             const std::vector<PathStep> way = WayOut(*maze, pos + maze->m_nSpan[ring] - 1, ring);
             ASSERT_GE(way.size(), 2u);
             EXPECT_EQ(way.front().ring, ring);
-            EXPECT_EQ(way[way.size() - 2].ring, maze->m_nExitRing);
-            EXPECT_EQ(way[way.size() - 2].pos, maze->m_nExitPos);
+            EXPECT_EQ(way[way.size() - 2].ring, maze->m_nGoalRing);
+            EXPECT_EQ(way[way.size() - 2].pos, maze->m_nGoalPos);
             EXPECT_EQ(way.back().ring, maze->m_nRings - 1);
             for (std::size_t i = 0; i + 2 < way.size(); ++i) {
                 ASSERT_EQ(maze->IsShut(way[i].pos, way[i].ring, way[i].exitDir), 0);
@@ -69,7 +69,7 @@ TEST(WayOut, OutsideTheCarvableRingsThereIsNone) {
     EXPECT_TRUE(WayOut(*maze, 0, 0).empty());
     EXPECT_TRUE(WayOut(*maze, 0, 1).empty());
     EXPECT_TRUE(WayOut(*maze, 0, maze->m_nRings - 1).empty());
-    EXPECT_EQ(WayOut(*maze, maze->m_nExitPos, maze->m_nExitRing).size(), 2u); // the exit cell
+    EXPECT_EQ(WayOut(*maze, maze->m_nGoalPos, maze->m_nGoalRing).size(), 2u); // the exit cell
 }
 
 // Passages opened at random through the walls of a perfect maze make loops. From the start and

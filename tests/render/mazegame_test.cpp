@@ -3,6 +3,7 @@
 
 #include "maze.h"
 #include "mazedrawing.h"
+#include "mazename.h"
 #include "mazesize.h"
 
 #include <gtest/gtest.h>
@@ -419,4 +420,57 @@ TEST(GamePens, TrailAndMarkerStandOutFromAnyBackground) {
     const COLORREF onDark = ReadableOn(colourTrail, RGB(45, 45, 45));
     EXPECT_GT(GetBValue(onDark), GetRValue(onDark));
     EXPECT_GE(ContrastRatio(onDark, RGB(45, 45, 45)), 4.5);
+}
+
+// Wherever the route begins and ends, the game starts on its first cell (outside the start's
+// gap, or on the start cell) and the arrow keys, a drag or the hints walk the solution to its
+// end: out beyond the goal's gap, or into the centre.
+TEST(MazeGame, EveryRouteIsPlayedFromItsStartToItsEnd) {
+    const MazeId ids[] = {
+        {RingsOfSize(3), 5, Carving::HuntAndKill, 0, Route::In},
+        {RingsOfSize(5), 8, Carving::Prim, 0, Route::In, ExitPlace::Farthest, 3},
+        {RingsOfSize(2), 1, Carving::Wilson, 0, Route::Across},
+        {RingsOfSize(6), 4, Carving::Backtracker, 30, Route::Across, ExitPlace::Farthest},
+        {RingsOfSize(4), 2, Carving::HuntAndKill, 0, Route::Out, ExitPlace::Farthest, 4},
+    };
+    for (const MazeId& id : ids) {
+        SCOPED_TRACE(FormatMazeName(id));
+        auto generated = GeneratedMaze(id);
+        CMaze& maze = *generated;
+        std::vector<GameCell> path = PathCells(maze);
+        if (maze.EndsInCentre())
+            path.push_back(MazeGame::ExitCell(maze));
+        EXPECT_EQ(path.front(), MazeGame::StartCell(maze));
+        EXPECT_EQ(path.back(), MazeGame::ExitCell(maze));
+        EXPECT_EQ(MazeGame::CellAt(maze, MazeGame::CellCentre(maze, path.front())), path.front());
+        EXPECT_EQ(MazeGame::CellAt(maze, MazeGame::CellCentre(maze, path.back())), path.back());
+
+        MazeGame keys;
+        keys.Start(maze);
+        ASSERT_EQ(keys.Marker(), path.front());
+        for (std::size_t k = 0; k + 1 < path.size(); ++k) {
+            const std::optional<Key> key = KeyTo(keys, maze, path[k + 1]);
+            ASSERT_TRUE(key) << "no key from " << Name(path[k]) << " to " << Name(path[k + 1]);
+            ASSERT_TRUE(keys.MoveToward(maze, *key));
+        }
+        EXPECT_EQ(keys.m_nState, MazeGame::GAME_SOLVED);
+        EXPECT_EQ(keys.m_trail, path);
+
+        MazeGame hints;
+        hints.Start(maze);
+        for (std::size_t k = 0; hints.IsPlaying(); ++k) {
+            const std::vector<GameCell> next = hints.Hint(maze, 1);
+            ASSERT_EQ(next.size(), 1u);
+            ASSERT_EQ(next[0], path[k + 1]);
+            ASSERT_TRUE(hints.MoveTo(maze, next[0]));
+        }
+        EXPECT_EQ(hints.Marker(), MazeGame::ExitCell(maze));
+
+        MazeGame drag;
+        drag.Start(maze);
+        drag.Press(maze, MazeGame::CellCentre(maze, path.front()));
+        for (std::size_t k = 1; k < path.size(); ++k)
+            drag.Drag(maze, MazeGame::CellCentre(maze, path[k]));
+        EXPECT_EQ(drag.m_nState, MazeGame::GAME_SOLVED);
+    }
 }

@@ -2,6 +2,7 @@
 #include "wallwalker.h"
 
 #include "maze.h"
+#include "mazename.h"
 
 #include <gtest/gtest.h>
 
@@ -189,4 +190,36 @@ TEST(WallWalker, PointsAreTheDrawingsPolarPointsTruncatedTowardZero) {
     maze.SetRings(4);
     EXPECT_EQ(WallWalker(maze).Point({2, maze.m_nUnits}), (CPoint{0, RingWidth(maze)}));
     EXPECT_EQ(WallWalker(maze).Point({2, maze.m_nUnits / 4}), (CPoint{RingWidth(maze), 0}));
+}
+
+// Wherever the gaps of the outer wall lie, and however many there are, a jamb stands at each
+// unit where the boundary's wall starts or stops, and nowhere else; PieceBefore still follows
+// the walk.
+TEST(WallWalker, JambsStandWhereTheOuterWallStartsOrStops) {
+    const MazeId ids[] = {
+        {2, 5, Carving::HuntAndKill, 0, Route::In},
+        {6, 3, Carving::Prim, 0, Route::Across, ExitPlace::Farthest},
+        {9, 8, Carving::Wilson, 30, Route::Out, ExitPlace::Farthest, 4},
+        {12, 1, Carving::Backtracker, 0, Route::In, ExitPlace::Top, 3},
+        {24, 2, Carving::HuntAndKill, 0, Route::Out, ExitPlace::Top, 2},
+    };
+    for (const MazeId& id : ids) {
+        SCOPED_TRACE(FormatMazeName(id));
+        const auto maze = GeneratedMaze(id);
+        const WallWalker walker(*maze);
+        const int boundary = maze->m_nRings - 1;
+        const int units = maze->m_nUnits;
+        std::vector<WallPiece> expected;
+        for (int u = 0; u < units; ++u) {
+            if (maze->HasWallIn(u, boundary) != maze->HasWallIn((u + units - 1) % units, boundary))
+                expected.push_back(WallPiece{boundary, WallKind::Jamb, u, u});
+        }
+        std::vector<WallPiece> jambs;
+        walker.WalkJambs([&](const WallPiece& piece) { jambs.push_back(piece); });
+        EXPECT_EQ(jambs, expected);
+        EXPECT_EQ(jambs.size(), 2 * maze->m_openings.size());
+        const std::vector<WallPiece> pieces = walk(walker);
+        for (std::size_t i = 1; i < pieces.size(); ++i)
+            ASSERT_EQ(walker.PieceBefore(pieces[i]), pieces[i - 1]) << i;
+    }
 }
