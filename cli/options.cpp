@@ -248,6 +248,11 @@ const std::vector<Option>& optionTable() {
         millimetres("--hole", "hole", ModelSize::MIN_HOLE, ModelSize::MAX_HOLE,
                     &CommandLineOptions::hole),
         flag("--parts", &CommandLineOptions::parts),
+        named("--machine", "machine", WordList(MachineWords()), &MachineNamed,
+              &CommandLineOptions::machine),
+        fileName(
+            "--machine-file", [](CommandLineOptions& o) -> std::string& { return o.machineFile; },
+            "--machine-file needs a file name"),
         millimetres("--overlap", "overlap", PosterPlan::MIN_OVERLAP, PosterPlan::MAX_OVERLAP,
                     &CommandLineOptions::overlap),
     };
@@ -331,8 +336,11 @@ ExportTarget ExportTargetNamed(const std::string& path, std::optional<PictureFor
         target.directory
             ? format.value_or(PictureFormat::Bmp)
             : PictureFormatOfFileName(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!target.directory)
-        target.model = ModelFormatOfFileName(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!target.directory) {
+        const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+        target.model = ModelFormatOfFileName(name);
+        target.machine = MachineFormatOfFileName(name);
+    }
     return target;
 }
 

@@ -3,6 +3,8 @@
 #include "carving.h"
 #include "difficulty.h"
 #include "lasersvg.h"
+#include "machineformat.h"
+#include "machineprofile.h"
 #include "mazedrawing.h"
 #include "mazename.h"
 #include "mazesize.h"
@@ -35,7 +37,8 @@ struct ExportTarget {
     std::string path; // as given, empty without --export
     bool directory = false;
     std::optional<PictureFormat> format;
-    std::optional<ModelFormat> model; // a file named .stl or .3mf: a printable model
+    std::optional<ModelFormat> model;     // a file named .stl or .3mf: a printable model
+    std::optional<MachineFormat> machine; // a file named .gcode, .nc or .dxf
 
     bool IsFile() const { return !path.empty() && !directory; }
 };
@@ -82,6 +85,8 @@ struct CommandLineOptions {
     bool parts = false;               // a model in parts to print in several colours
     std::optional<DifficultyLevel> difficulty; // how hard each maze is (--difficulty)
     bool ramp = false;                 // a worksheet's mazes ordered from easy to hard (--ramp)
+    std::optional<Machine> machine;    // the machine that G-code drives (--machine)
+    std::string machineFile;           // a file of settings for it (--machine-file)
     bool book = false;                 // several mazes as a book to print on demand (--book)
     std::optional<std::string> author; // under a book's title (--author)
     bool bleed = false;                // a book's pages with bleed (--bleed)

@@ -32,6 +32,12 @@ std::string UsageText() {
         "                [--margin MM] [--page PAPER] [--diameter MM]\n"
         "                [--narrowest MM] [--line {lines|}|--wall MM]\n"
         "                --export FILE.svg\n"
+        "       gyrelith --size N|--rings R [--seed S] [--solution]\n"
+        "                [--plotter|--laser [score|outline]] [--page PAPER]\n"
+        "                [--machine {machines|}] [--machine-file FILE]\n"
+        "                [--margin MM] [--diameter MM] [--narrowest MM]\n"
+        "                [--line {lines|}|--wall MM]\n"
+        "                --export FILE.gcode|FILE.nc|FILE.dxf\n"
         "       gyrelith --size N|--rings R [--seed S] [--diameter MM] [--base MM]\n"
         "                [--wall-height MM] [--line thin|normal|thick|--wall MM]\n"
         "                [--hole MM] [--parts [--solution]] --export FILE.stl|FILE.3mf\n"
@@ -92,11 +98,13 @@ std::string UsageText() {
         "  --export FILE write the maze's picture to FILE; its extension gives the\n"
         "                format: .bmp ({side} x {side}, 24-bit), .png, .svg, or .pdf (one\n"
         "                printed page; a maze of more than {max size rings} rings fills the page),\n"
-        "                .stl or .3mf for a model to 3D-print, or .html for a web page\n"
-        "                that plays the maze in any browser, without network or files\n"
+        "                .stl or .3mf for a model to 3D-print, .gcode, .nc or .dxf\n"
+        "                for a plotter or a laser (see --machine), or .html for a web\n"
+        "                page that plays the maze in any browser, without network or\n"
+        "                files\n"
         "  --solution    draw the whole solution path in the picture\n"
         "  --page PAPER  paper of PDF pages, worksheets and poster sheets and of plotter\n"
-        "                drawings, or the bed of a laser file: a4, letter, a3, a2, a1,\n"
+        "                files, or the bed of a laser file: a4, letter, a3, a2, a1,\n"
         "                a0, tabloid, a5, or WxHmm or WxHin, W by H millimetres or\n"
         "                inches (6x9in, 8.5x11in; default: the\n"
         "                locale's paper; a laser file without it is the piece alone,\n"
@@ -114,6 +122,22 @@ std::string UsageText() {
         "                layer with the walls' closed outlines instead, the inner\n"
         "                pieces first (loops of --braid cut walls free: it says\n"
         "                how many pieces)\n"
+        "  --machine NAME\n"
+        "                the machine of FILE.gcode or FILE.nc: {machines}\n"
+        "                (default pen-servo, or laser with --laser); the file holds\n"
+        "                the plotter drawing's strokes in their order, or with --laser\n"
+        "                the laser file's layers, Cut last, in millimetres (G21) and\n"
+        "                absolute (G90) from the front-left corner of --page; FILE.dxf\n"
+        "                holds the laser file's layers CUT, SCORE and ENGRAVE, or with\n"
+        "                --plotter the drawing's layers WALLS and SOLUTION\n"
+        "  --machine-file FILE\n"
+        "                settings over those of --machine, one a line, NAME = VALUE:\n"
+        "                start and end (lines sent before and after the job), up and\n"
+        "                down (a G-code line such as M3 S90, or z HEIGHT), draw-feed\n"
+        "                and travel-feed (mm a minute), dwell (seconds after each pen\n"
+        "                move), arcs (g2g3 or lines), tolerance (mm of the lines),\n"
+        "                power, and engrave-, score- and cut-power and -feed for the\n"
+        "                laser's layers; the manual tells how the power goes in\n"
         "  --margin MM   millimetres from the maze to the laser's cut circle, or the\n"
         "                sheet kept round an outline, {margins} (default {default margin})\n"
         "  --narrowest MM\n"
@@ -218,6 +242,8 @@ std::string UsageText() {
         {"{count}", range(1, MAX_WORKSHEET_MAZES)},
         {"{inks|}", WordList(InkWords(), "|", "|")},
         {"{lines|}", WordList(LineWeightWords(), "|", "|")},
+        {"{machines|}", WordList(MachineWords(), "|", "|")},
+        {"{machines}", WordList(MachineWords(), ", ", " or ")},
         {"{lines default}",
          WordList(LineWeightWords(), ", ", " or ", LineWeightName(MazeStyle().line))},
         {"{formats|}", WordList(FormatWords(), "|", "|")},

@@ -2,6 +2,8 @@
 
 #include "carving.h"
 #include "formatwords.h"
+#include "machineformat.h"
+#include "machineprofile.h"
 #include "modelfile.h"
 #include "outputkinds.h"
 #include "paper.h"
@@ -50,10 +52,19 @@ std::vector<std::string> FileExtensionWords() {
     std::vector<std::string> words = FormatWords(".");
     for (const ModelFormatWord& model : MODEL_FORMAT_WORDS)
         words.push_back(std::string(".") + model.word);
+    for (const MachineFormatWord& machine : MACHINE_FORMAT_WORDS)
+        words.push_back(std::string(".") + machine.word);
     for (const OutputRow& row : OutputRows()) {
         if (row.ByExtension())
             words.push_back(std::string(".") + row.extension);
     }
+    return words;
+}
+
+std::vector<std::string> MachineWords() {
+    std::vector<std::string> words;
+    for (const MachineWord& machine : MACHINE_WORDS)
+        words.emplace_back(machine.word);
     return words;
 }
 

@@ -1191,6 +1191,14 @@ Schwer</translation>
         <translation>3MF-Modell für den 3D-Druck (*.3mf)</translation>
     </message>
     <message>
+        <source>G-code for pen plotters (*.gcode)</source>
+        <translation>G-Code für Stiftplotter (*.gcode)</translation>
+    </message>
+    <message>
+        <source>DXF drawing for laser cutters (*.dxf)</source>
+        <translation>DXF-Zeichnung für Laserschneider (*.dxf)</translation>
+    </message>
+    <message>
         <source>Web page to play in a browser (*.html)</source>
         <translation>Webseite zum Spielen im Browser (*.html)</translation>
     </message>

@@ -1191,6 +1191,14 @@ Difícil</translation>
         <translation>Modelo 3MF para impresión 3D (*.3mf)</translation>
     </message>
     <message>
+        <source>G-code for pen plotters (*.gcode)</source>
+        <translation>G-code para plóteres de plumilla (*.gcode)</translation>
+    </message>
+    <message>
+        <source>DXF drawing for laser cutters (*.dxf)</source>
+        <translation>Dibujo DXF para cortadoras láser (*.dxf)</translation>
+    </message>
+    <message>
         <source>Web page to play in a browser (*.html)</source>
         <translation>Página web para jugar en un navegador (*.html)</translation>
     </message>

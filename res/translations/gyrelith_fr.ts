@@ -1191,6 +1191,14 @@ Difficile</translation>
         <translation>Modèle 3MF pour impression 3D (*.3mf)</translation>
     </message>
     <message>
+        <source>G-code for pen plotters (*.gcode)</source>
+        <translation>G-code pour traceurs à stylo (*.gcode)</translation>
+    </message>
+    <message>
+        <source>DXF drawing for laser cutters (*.dxf)</source>
+        <translation>Dessin DXF pour découpeuses laser (*.dxf)</translation>
+    </message>
+    <message>
         <source>Web page to play in a browser (*.html)</source>
         <translation>Page web à jouer dans un navigateur (*.html)</translation>
     </message>

@@ -67,8 +67,8 @@ class ExportCommandsTest : public WindowFilesTest {};
 } // namespace
 
 // The window's Export writes the file that --export writes for the same maze: byte for byte
-// for PNG, SVG, the printable models and the web page, and the same page for PDF, whose file holds
-// the time it was made.
+// for PNG, SVG, the printable models, G-code, DXF and the web page, and the same page for PDF,
+// whose file holds the time it was made.
 TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
     const struct {
         const char* filter;
@@ -83,6 +83,8 @@ TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
         {"PDF document (*.pdf)", "page", "page.pdf", true, true},
         {"STL model to 3D-print (*.stl)", "model", "model.stl", false, false},
         {"3MF model to 3D-print (*.3mf)", "model.3mf", "model.3mf", false, false},
+        {"G-code for pen plotters (*.gcode)", "plot", "plot.gcode", true, false},
+        {"DXF drawing for laser cutters (*.dxf)", "cut.dxf", "cut.dxf", true, true},
         {"Web page to play in a browser (*.html)", "play", "play.html", false, true},
     };
     for (const auto& c : cases) {
@@ -102,14 +104,13 @@ TEST_F(ExportCommandsTest, ExportEqualsTheCommandLineExportOfTheSameMaze) {
 
         const QString suffix = QFileInfo(exported).suffix();
         const QString expected = path(QStringLiteral("cli.") + suffix);
-        QStringList args = {QStringLiteral("--size"),
-                            QStringLiteral("4"),
-                            QStringLiteral("--seed"),
-                            QString::number(w.view->Id().seed),
-                            QStringLiteral("--ink"),
-                            c.black ? QStringLiteral("black") : QStringLiteral("colour"),
-                            QStringLiteral("--export"),
-                            expected};
+        QStringList args = {QStringLiteral("--size"),   QStringLiteral("4"),
+                            QStringLiteral("--seed"),   QString::number(w.view->Id().seed),
+                            QStringLiteral("--export"), expected};
+        // G-code has no ink.
+        if (suffix != QLatin1String("gcode"))
+            args << QStringLiteral("--ink")
+                 << (c.black ? QStringLiteral("black") : QStringLiteral("colour"));
         if (c.solved)
             args << QStringLiteral("--solution");
         ASSERT_TRUE(runProgram(args));
