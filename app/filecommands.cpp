@@ -149,18 +149,30 @@ void FileCommands::ExportModel(const QString& path, ModelFormat format) {
 }
 
 void FileCommands::ExportFile(const QString& path, const OutputRow& row) {
+    QWidget* parent = m_pView->window();
     OutputJob job;
     job.path = FilePath(path);
     job.maze = &m_shown.Maze();
     job.id = m_shown.Id();
+    job.solution = m_shown.Shown().lastStep >= 0;
+    job.output.paper = LocalePaperSize();
     job.output.style = m_shown.Style();
+    if (!row.Takes(TakesColours))
+        job.output.style.distanceColours.reset();
+    if (row.check) {
+        if (QString why = row.check(job); !why.isEmpty()) {
+            why[0] = why[0].toUpper();
+            ShowMessage(parent, QMessageBox::Warning, why + QLatin1Char('.'));
+            return;
+        }
+    }
     ExportResult result;
     {
         const WaitCursor wait;
         result = row.write(job);
     }
     if (!result.ok) {
-        ShowMessage(m_pView->window(), QMessageBox::Warning,
+        ShowMessage(parent, QMessageBox::Warning,
                     tr("The file could not be exported to %1.\n\n%2")
                         .arg(Quoted(QDir::toNativeSeparators(path)), result.error));
     }

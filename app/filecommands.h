@@ -58,7 +58,9 @@ signals:
 private:
     // Writes the shown maze's model to path at the command line's default size, or says why not.
     void ExportModel(const QString& path, ModelFormat format);
-    // Writes the shown maze as the row writes it (a kind that is neither picture nor model).
+    // Writes the shown maze as the row writes it (a kind that is neither picture nor model),
+    // for the row's own machine and on the locale's paper where it takes them, or says why the
+    // row's check refuses it.
     void ExportFile(const QString& path, const OutputRow& row);
 
     QWidget* m_pView;

@@ -2,11 +2,13 @@
 
 #include "mazesize.h"
 #include "quoted.h"
+#include "sheetlayout.h"
 #include "wording.h"
 #include "worksheet.h"
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <functional>
@@ -34,25 +36,50 @@ bool several(Options o) {
 
 // Whether the options ask for the row by its own option (--poster, --plotter, --laser).
 bool asksFor(Options o, const OutputRow& row) {
-    switch (row.kind) {
-    case OutputKind::Poster:
-        return o.poster.has_value();
-    case OutputKind::Plotter:
-        return o.plotter;
-    case OutputKind::Laser:
-        return o.laser.has_value();
-    default:
-        return false;
-    }
+    const std::string_view option = row.option ? row.option : "";
+    return (option == "--poster" && o.poster) || (option == "--plotter" && o.plotter) ||
+           (option == "--laser" && o.laser) || (option == "--book" && o.book);
 }
 
-std::vector<const OutputRow*> askedFor(Options o) {
+// The options given that ask for a kind of output, each once, in the order of the rows.
+std::vector<std::string_view> askingOptions(Options o) {
+    std::vector<std::string_view> options;
+    for (const OutputRow& row : OutputRows()) {
+        if (asksFor(o, row) &&
+            std::find(options.begin(), options.end(), row.option) == options.end())
+            options.emplace_back(row.option);
+    }
+    return options;
+}
+
+// The rows that an option asks for, in their order.
+std::vector<const OutputRow*> rowsOfOption(std::string_view option) {
     std::vector<const OutputRow*> rows;
     for (const OutputRow& row : OutputRows()) {
-        if (asksFor(o, row))
+        if (row.option && option == row.option)
             rows.push_back(&row);
     }
     return rows;
+}
+
+// Whether --export names a file of the row's format.
+bool isFileOf(Options o, const OutputRow& row) {
+    return o.target.IsFile() && ((row.picture && o.target.format == row.picture) ||
+                                 (row.machine && o.target.machine == row.machine));
+}
+
+// The row that the first option asking for one picks: the one whose files --export names, or
+// else its first.
+const OutputRow* askedRow(Options o) {
+    const std::vector<std::string_view> options = askingOptions(o);
+    if (options.empty())
+        return nullptr;
+    const std::vector<const OutputRow*> rows = rowsOfOption(options.front());
+    for (const OutputRow* row : rows) {
+        if (isFileOf(o, *row))
+            return row;
+    }
+    return rows.front();
 }
 
 // The row of a picture format alone: one maze, in the file of that format.
@@ -84,6 +111,8 @@ const OutputRow* rowOfFile(Options o) {
     if (!o.target.IsFile())
         return nullptr;
     for (const OutputRow& row : OutputRows()) {
+        if (o.target.machine && row.machine == o.target.machine)
+            return &row;
         const bool picture = o.target.format && row.picture == o.target.format;
         const bool model = o.target.model && row.model == o.target.model;
         if ((picture && &row == &plainRow(*o.target.format)) || model)
@@ -131,7 +160,7 @@ std::string outputsTaking(OutputTakes what, const char* many) {
         else if (row.write)
             everyFile = false;
     }
-    if (nouns.size() <= 5)
+    if (nouns.size() <= 6)
         return WordList(nouns, ", ", " and ");
     return everyFile ? "the files that --export writes" : many;
 }
@@ -146,9 +175,14 @@ struct OptionUse {
     const char* verb;
     const char* preposition;
     const char* many = ""; // OUTPUTS when too many rows take it to list them
-    // The whole refusal after OPTIONS instead, for what only the files of --export take.
+    // The whole refusal after OPTIONS instead when nothing is exported, for what only the files
+    // of --export take.
     const char* fixed = nullptr;
 };
+
+constexpr const char* kPenOutputs = "pictures, PDF files, laser files, plotter drawings and models";
+constexpr const char* kPageOutputs =
+    "PDF pages, worksheets and posters, and plotter and laser files";
 
 // In the order they are checked: the first that an output does not take refuses it.
 const std::vector<OptionUse>& optionUses() {
@@ -165,7 +199,7 @@ const std::vector<OptionUse>& optionUses() {
          "in", "pictures of one maze"},
         {[](Options o) { return o.pixels > 0; }, "--pixels", TakesPixels, "sets the size of", "of"},
         {[](Options o) { return o.page.has_value(); }, "--page", TakesPage, "sets the paper of",
-         "of"},
+         "of", kPageOutputs},
         {[](Options o) { return o.overlap.has_value(); }, "--overlap", TakesPoster,
          "sets the overlap of the sheets of", "of"},
         {[](Options o) { return o.margin.has_value(); }, "--margin", TakesMargin,
@@ -183,16 +217,20 @@ const std::vector<OptionUse>& optionUses() {
          "sets the walls' width of", "of"},
         {[](Options o) { return o.animate.has_value(); }, "--animate", TakesAnimation,
          "shows the carving or the solving in", "in"},
-        {[](Options o) { return o.ink || o.line; }, "--ink and --line", TakesPens, "", "", "",
+        {[](Options o) { return o.machine || !o.machineFile.empty(); },
+         "--machine and --machine-file", TakesMachine, "set the machine of", "of"},
+        {[](Options o) { return o.ink || o.line; }, "--ink and --line", TakesPens,
+         "set the pens of", "of", kPenOutputs,
          "are for pictures: give --export FILE or --export DIR"},
-        {[](Options o) { return o.colour || o.palette; }, "--colour and --palette", TakesPens, "",
-         "", "", "are for pictures: give --export FILE or --export DIR"},
+        {[](Options o) { return o.colour || o.palette; }, "--colour and --palette", TakesPens,
+         "colour", "", kPenOutputs, "are for pictures: give --export FILE or --export DIR"},
     };
     return table;
 }
 
-// Advice after a refusal of use for row: the option that asks for the one output that takes
-// it, or the answers for an output of several mazes refused the solution.
+// Advice after a refusal of use for row: the option that asks for the outputs that take it,
+// when one option asks for them all, or the answers for an output of several mazes refused
+// the solution.
 std::string adviceFor(const OptionUse& use, const OutputRow& row) {
     const OutputRow* only = nullptr;
     int rows = 0;
@@ -202,7 +240,13 @@ std::string adviceFor(const OptionUse& use, const OutputRow& row) {
             ++rows;
         }
     }
-    if (rows == 1 && only->option)
+    // The rows that take it may all be asked for by one option.
+    for (const OutputRow& taking : OutputRows()) {
+        if (taking.Takes(use.what) &&
+            (!taking.option || !only->option || std::string_view(taking.option) != only->option))
+            rows = 0;
+    }
+    if (rows > 0)
         return std::string("; give ") + only->option + " with it";
     if (use.what == TakesSolution && row.Takes(TakesAnswers))
         return "; for several mazes give --answers";
@@ -225,8 +269,8 @@ const OutputRow* OutputRowFor(const CommandLineOptions& o) {
     }
     if (o.target.directory)
         return &OutputRowOf(OutputKind::Directory);
-    if (const auto asked = askedFor(o); !asked.empty())
-        return asked.front();
+    if (const OutputRow* asked = askedRow(o))
+        return asked;
     if (several(o))
         return &OutputRowOf(OutputKind::Worksheet);
     return rowOfFile(o);
@@ -259,16 +303,21 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
                           (existsWithoutSlashes(o.target.path) ? "Not a directory"
                                                                : "No such file or directory"),
                       ExitFailure);
-    if (const auto asked = askedFor(o); asked.size() > 1)
-        return refuse(std::string(asked[0]->option) + " and " + asked[1]->option +
+    if (const auto asking = askingOptions(o); asking.size() > 1)
+        return refuse(std::string(asking[0]) + " and " + std::string(asking[1]) +
                       " write two kinds of output: give one of them");
-    if (const auto asked = askedFor(o);
-        !asked.empty() && !(o.target.IsFile() && o.target.format == asked.front()->picture)) {
-        const OutputRow& wants = *asked.front();
-        const std::string wanted = std::string(wants.option) + " writes " + wants.noun + " as ." +
-                                   wants.extension + " files";
+    if (const OutputRow* asked = askedRow(o); asked && !isFileOf(o, *asked)) {
+        // "--laser writes laser drawings as .svg files, laser G-code files as .gcode files ..."
+        std::vector<std::string> kinds;
+        for (const OutputRow* row : rowsOfOption(asked->option)) {
+            const std::string kind = std::string(row->noun) + " as ." + row->extension + " files";
+            if (std::find(kinds.begin(), kinds.end(), kind) == kinds.end())
+                kinds.push_back(kind);
+        }
+        const std::string wanted =
+            std::string(asked->option) + " writes " + WordList(kinds, ", ", " and ");
         if (!exports(o))
-            return refuse(wanted + ": give --export FILE." + wants.extension);
+            return refuse(wanted + ": give --export FILE." + asked->extension);
         if (o.target.directory)
             return refuse(wanted + ", not files in a directory");
         return refuse(wanted + ", not " + Quoted(o.target.path));
@@ -285,7 +334,7 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
     for (const OptionUse& use : optionUses()) {
         if (!row || !use.given(o) || takes(o, *row, use.what))
             continue;
-        if (use.fixed)
+        if (use.fixed && !exports(o))
             return refuse(std::string(use.options) + " " + use.fixed);
         return refuse(std::string(use.options) + " " + use.verb + " " +
                       outputsTaking(use.what, use.many) + ", not " + use.preposition +
@@ -296,6 +345,19 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
     if (o.wall && row && row->kind == OutputKind::Laser && o.laser != LaserCut::Outline)
         return refuse("--wall sets the width of the walls that --laser outline cuts out; "
                       "--laser score scores them as lines");
+    const bool book = row && row->kind == OutputKind::Book;
+    if (book && o.count == 0)
+        return refuse("--book makes a book of several mazes: give --count N");
+    if (o.bleed && !book)
+        return refuse("--bleed adds bleed to the pages of a book: give --book");
+    if (o.author && !book)
+        return refuse("--author names the author on the title page of a book: give --book");
+    if (o.perPage > 0 && book && !IsBookAnswersPerPage(o.perPage))
+        return refuse("invalid per-page " + Quoted(std::to_string(o.perPage)) +
+                      " for a book's solutions: give 4, 6 or 9");
+    if (o.perPage > 0 && !book && !IsMazesPerPage(o.perPage))
+        return refuse("invalid per-page " + Quoted(std::to_string(o.perPage)) + ": give " +
+                      PerPageChoices());
     if (o.ramp && o.difficulty)
         return refuse("--difficulty and --ramp both choose how hard the mazes are: give one of "
                       "them");

@@ -5,6 +5,9 @@
 #include "reproduciblepdf.h"
 #include "worksheet.h"
 
+#include <QFile>
+#include <QFileInfo>
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -25,7 +28,7 @@ PictureOutput pictureOutput(const CommandLineOptions& options, const OutputRow& 
                             PictureFormat format) {
     PictureOutput output;
     output.format = format;
-    if (format == PictureFormat::Pdf || (row.Takes(TakesPage) && row.kind != OutputKind::Laser))
+    if (format == PictureFormat::Pdf || (row.Takes(TakesPage) && !row.Takes(TakesMargin)))
         output.paper = options.page ? *options.page : LocalePaperSize();
     output.pixels = options.Pixels();
     output.style = options.Style();
@@ -71,9 +74,42 @@ OutputJob jobOf(const CommandLineOptions& options, std::uint32_t seed, const Out
     job.model = options.Model();
     job.diameterAsked = options.diameter.has_value();
     job.parts = options.parts;
+    job.author = QString::fromLocal8Bit(options.author.value_or(std::string()));
+    job.bleed = options.bleed;
     job.laser.wall = options.wall;
     job.animation = options.animate.value_or(Animation::Carve);
     return job;
+}
+
+// The largest machine file read: a few settings take a few hundred bytes.
+constexpr qint64 kMostMachineFileBytes = 1 << 20;
+
+// The machine of the row's G-code: --machine's profile, or the row's own, with the settings of
+// --machine-file over it. A machine file that cannot be read or holds a setting that is
+// unknown or malformed refuses the command line.
+std::optional<MachineProfile> machineOf(const CommandLineOptions& options, const OutputRow& row,
+                                        Refusal& refusal) {
+    MachineProfile profile = MachineProfileOf(options.machine.value_or(MachineOf(row)));
+    if (options.machineFile.empty())
+        return profile;
+    const std::string named = "machine file " + Quoted(options.machineFile);
+    QFile file(QFile::decodeName(QByteArray::fromStdString(options.machineFile)));
+    if (!file.open(QIODevice::ReadOnly)) {
+        refusal = {"cannot read " + named + ": " + file.errorString().toStdString(), ExitUsage};
+        return std::nullopt;
+    }
+    const QByteArray text = file.read(kMostMachineFileBytes + 1);
+    if (text.size() > kMostMachineFileBytes) {
+        refusal = {named + " is larger than a machine file can be (1 MiB)", ExitUsage};
+        return std::nullopt;
+    }
+    QString error;
+    if (!ReadMachineFile(text, profile, error)) {
+        refusal = {named + ", " + error.toStdString(), ExitUsage};
+        return std::nullopt;
+    }
+    profile.name = profile.name + " with " + QFileInfo(file).fileName().toUtf8();
+    return profile;
 }
 
 // Whether a file can be written at path, or the refusal that says why not.
@@ -119,6 +155,11 @@ std::optional<CommandPlan> PlanCommandLine(const CommandLineOptions& options, st
     }
     if (plan.row) {
         plan.job = jobOf(options, plan.seed, *plan.row, plan.maze.get());
+        if (plan.row->Takes(TakesMachine)) {
+            plan.job.machine = machineOf(options, *plan.row, refusal);
+            if (!plan.job.machine)
+                return std::nullopt;
+        }
         if (plan.row->check) {
             if (const QString why = plan.row->check(plan.job); !why.isEmpty()) {
                 refusal = {why.toStdString(), ExitUsage};

@@ -176,7 +176,10 @@ const std::vector<Option>& optionTable() {
               &CommandLineOptions::palette),
         {"--per-page", true,
          [](CommandLineOptions& o, const std::string& v) {
-             if (v.size() != 1 || !IsMazesPerPage(v.front() - '0'))
+             // Which numbers go depends on the output: the combinations refuse the others.
+             if (v.size() != 1 ||
+                 !(IsMazesPerPage(v.front() - '0') || IsBookAnswersPerPage(v.front() - '0') ||
+                   (v.front() >= '1' && v.front() <= '9')))
                  return "invalid per-page " + Quoted(v) + ": give " + PerPageChoices();
              o.perPage = v.front() - '0';
              return std::string();
@@ -211,6 +214,13 @@ const std::vector<Option>& optionTable() {
              return std::string();
          }},
         flag("--ramp", &CommandLineOptions::ramp),
+        flag("--book", &CommandLineOptions::book),
+        {"--author", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             o.author = v;
+             return std::string();
+         }},
+        flag("--bleed", &CommandLineOptions::bleed),
         {"--laser",
          false,
          [](CommandLineOptions& o, const std::string& v) {
@@ -240,6 +250,11 @@ const std::vector<Option>& optionTable() {
         flag("--parts", &CommandLineOptions::parts),
         named("--animate", "animation", "carve, solve or both", &AnimationNamed,
               &CommandLineOptions::animate),
+        named("--machine", "machine", WordList(MachineWords()), &MachineNamed,
+              &CommandLineOptions::machine),
+        fileName(
+            "--machine-file", [](CommandLineOptions& o) -> std::string& { return o.machineFile; },
+            "--machine-file needs a file name"),
         millimetres("--overlap", "overlap", PosterPlan::MIN_OVERLAP, PosterPlan::MAX_OVERLAP,
                     &CommandLineOptions::overlap),
     };
@@ -323,8 +338,11 @@ ExportTarget ExportTargetNamed(const std::string& path, std::optional<PictureFor
         target.directory
             ? format.value_or(PictureFormat::Bmp)
             : PictureFormatOfFileName(QFile::decodeName(QByteArray::fromStdString(path)));
-    if (!target.directory)
-        target.model = ModelFormatOfFileName(QFile::decodeName(QByteArray::fromStdString(path)));
+    if (!target.directory) {
+        const QString name = QFile::decodeName(QByteArray::fromStdString(path));
+        target.model = ModelFormatOfFileName(name);
+        target.machine = MachineFormatOfFileName(name);
+    }
     return target;
 }
 

@@ -4,6 +4,8 @@
 #include "carving.h"
 #include "difficulty.h"
 #include "lasersvg.h"
+#include "machineformat.h"
+#include "machineprofile.h"
 #include "mazedrawing.h"
 #include "mazename.h"
 #include "mazesize.h"
@@ -36,7 +38,8 @@ struct ExportTarget {
     std::string path; // as given, empty without --export
     bool directory = false;
     std::optional<PictureFormat> format;
-    std::optional<ModelFormat> model; // a file named .stl or .3mf: a printable model
+    std::optional<ModelFormat> model;     // a file named .stl or .3mf: a printable model
+    std::optional<MachineFormat> machine; // a file named .gcode, .nc or .dxf
 
     bool IsFile() const { return !path.empty() && !directory; }
 };
@@ -83,7 +86,12 @@ struct CommandLineOptions {
     bool parts = false;               // a model in parts to print in several colours
     std::optional<Animation> animate; // what an animation shows (--animate)
     std::optional<DifficultyLevel> difficulty; // how hard each maze is (--difficulty)
-    bool ramp = false; // a worksheet's mazes ordered from easy to hard (--ramp)
+    bool ramp = false;                 // a worksheet's mazes ordered from easy to hard (--ramp)
+    std::optional<Machine> machine;    // the machine that G-code drives (--machine)
+    std::string machineFile;           // a file of settings for it (--machine-file)
+    bool book = false;                 // several mazes as a book to print on demand (--book)
+    std::optional<std::string> author; // under a book's title (--author)
+    bool bleed = false;                // a book's pages with bleed (--bleed)
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }

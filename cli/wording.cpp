@@ -2,6 +2,8 @@
 
 #include "carving.h"
 #include "formatwords.h"
+#include "machineformat.h"
+#include "machineprofile.h"
 #include "modelfile.h"
 #include "outputkinds.h"
 #include "paper.h"
@@ -50,10 +52,19 @@ std::vector<std::string> FileExtensionWords() {
     std::vector<std::string> words = FormatWords(".");
     for (const ModelFormatWord& model : MODEL_FORMAT_WORDS)
         words.push_back(std::string(".") + model.word);
+    for (const MachineFormatWord& machine : MACHINE_FORMAT_WORDS)
+        words.push_back(std::string(".") + machine.word);
     for (const OutputRow& row : OutputRows()) {
         if (row.ByExtension())
             words.push_back(std::string(".") + row.extension);
     }
+    return words;
+}
+
+std::vector<std::string> MachineWords() {
+    std::vector<std::string> words;
+    for (const MachineWord& machine : MACHINE_WORDS)
+        words.emplace_back(machine.word);
     return words;
 }
 
@@ -93,8 +104,8 @@ std::string PerPageChoices(const char* between, const char* last, int marked) {
 }
 
 std::string PaperChoices() {
-    return WordList(PaperWords(), ", ", ", ") + ", or WxHmm with W and H from " +
-           NumberText(MIN_PAPER_MM) + " to " + NumberText(MAX_PAPER_MM);
+    return WordList(PaperWords(), ", ", ", ") + ", or WxHmm or WxHin with W and H from " +
+           NumberText(MIN_PAPER_MM) + " to " + NumberText(MAX_PAPER_MM) + " mm";
 }
 
 std::string StyleChoices(const char* between, const char* last, bool marked) {

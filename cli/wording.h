@@ -20,8 +20,11 @@ std::string WordList(const std::vector<std::string>& words, const char* between 
 // the picture formats (each after prefix, as in ".png"), the inks and the line weights.
 std::vector<std::string> PaperWords();
 std::vector<std::string> FormatWords(const std::string& prefix = {});
-// The extensions --export takes for one file: the picture formats', then the models' (".stl").
+// The extensions --export takes for one file: the picture formats', then the models' (".stl"),
+// then those of the files for machines (".gcode").
 std::vector<std::string> FileExtensionWords();
+// The machines of --machine: "pen-servo", ...
+std::vector<std::string> MachineWords();
 std::vector<std::string> InkWords();
 std::vector<std::string> LineWeightWords();
 // The words of --colour ("distance", "none") and of --palette.

@@ -2,7 +2,7 @@
 
 #include "mazedrawing.h"
 #include "penpaths.h"
-#include "strokeorder.h"
+#include "plottersvg.h"
 
 #include "maze.h"
 
@@ -38,13 +38,11 @@ QByteArray LaserSvgBytes(const MazePicture& picture, const LaserPlan& plan) {
         svg += layer("engrave", "Engrave", "#000000") + "<path d=\"" + solution + "\"/>\n</g>\n";
 
     if (plan.cut == LaserCut::Score) {
-        const StrokeGeometry geometry = GeometryOf(maze);
-        std::vector<WallStroke> strokes = JoinWalls(maze);
         // The head starts from the bed's top-left corner.
-        OrderStrokes(strokes, geometry, -place.centreX / place.scale, place.centreY / place.scale);
+        const PlotterStrokes score = PlotterStrokesAt(maze, place);
         svg += layer("score", "Score", "#0000FF");
-        for (const WallStroke& stroke : strokes)
-            svg += StrokeElement(stroke, geometry, place);
+        for (const WallStroke& stroke : score.strokes)
+            svg += StrokeElement(stroke, score.geometry, place);
         svg += "</g>\n";
     }
 

@@ -1,5 +1,8 @@
 #include "outputkinds.h"
 
+#include "dxffile.h"
+#include "gcodefile.h"
+#include "machinedrawing.h"
 #include "mazetitle.h"
 #include "modelfineness.h"
 #include "plottersvg.h"
@@ -39,6 +42,26 @@ ExportResult writeWorksheet(const OutputJob& job) {
     return WriteWorksheet(job.path, job.several, job.progress);
 }
 
+BookPlan bookOf(const OutputJob& job) {
+    return {job.several, job.author, job.bleed};
+}
+
+QString checkBook(OutputJob& job) {
+    if (!IsBookTrimSize(job.output.paper))
+        return QStringLiteral("a book's pages are cut to one of the trim sizes ") +
+               QLatin1String(BookTrimSizeChoices()) + QStringLiteral(": give --page with one");
+    if (const int pages = BookPageCount(bookOf(job)); pages < MIN_PAPERBACK_PAGES)
+        job.notes += QStringLiteral("the book has %1 pages; paperbacks printed on demand need "
+                                    "%2 or more")
+                         .arg(pages)
+                         .arg(MIN_PAPERBACK_PAGES);
+    return {};
+}
+
+ExportResult writeBook(const OutputJob& job) {
+    return WriteBook(job.path, bookOf(job), job.progress);
+}
+
 ExportResult writeDirectory(const OutputJob& job) {
     return WriteMazeFiles(job.path, job.several, job.progress);
 }
@@ -76,6 +99,37 @@ QString checkLaser(OutputJob& job) {
 ExportResult writeLaser(const OutputJob& job) {
     return writeBytes(job, LaserSvgBytes(pictureOf(job), *job.laserPlan),
                       QStringLiteral("the laser drawing could not be made"));
+}
+
+MachineProfile machineOf(const OutputJob& job, OutputKind kind) {
+    return job.machine ? *job.machine : MachineProfileOf(MachineOf(OutputRowOf(kind)));
+}
+
+QSizeF pageOf(const OutputJob& job) {
+    return job.output.paper.size(QPageSize::Millimeter);
+}
+
+ExportResult writeGCode(const OutputJob& job) {
+    return writeBytes(
+        job, PlotterGCodeBytes(pictureOf(job), pageOf(job), machineOf(job, OutputKind::GCode)),
+        QStringLiteral("the G-code could not be made"));
+}
+
+ExportResult writeLaserGCode(const OutputJob& job) {
+    return writeBytes(
+        job,
+        LaserGCodeBytes(pictureOf(job), *job.laserPlan, machineOf(job, OutputKind::LaserGCode)),
+        QStringLiteral("the G-code could not be made"));
+}
+
+ExportResult writeDxf(const OutputJob& job) {
+    return writeBytes(job, DxfBytes(LaserDrawing(pictureOf(job), *job.laserPlan)),
+                      QStringLiteral("the DXF drawing could not be made"));
+}
+
+ExportResult writePlotterDxf(const OutputJob& job) {
+    return writeBytes(job, DxfBytes(PlotterDrawing(pictureOf(job), pageOf(job))),
+                      QStringLiteral("the DXF drawing could not be made"));
 }
 
 ExportResult writeModel(const OutputJob& job, ModelFormat format) {
@@ -120,10 +174,13 @@ ExportResult writeWebP(const OutputJob& job) {
 constexpr unsigned kPicture = TakesPens | TakesColours | TakesSolution | TakesJson;
 constexpr unsigned kModel =
     TakesPens | TakesModelSize | TakesDiameter | TakesJson | TakesParts | TakesWall;
+constexpr unsigned kPlotter = TakesPage | TakesSolution | TakesJson;
+constexpr unsigned kLaser =
+    TakesPens | TakesPage | TakesMargin | TakesDiameter | TakesSolution | TakesJson | TakesWall;
 
 constexpr unsigned kAnimation = TakesPens | TakesColours | TakesPixels | TakesJson | TakesAnimation;
 
-constexpr std::array<OutputRow, 16> kRows = {{
+constexpr std::array<OutputRow, 21> kRows = {{
     {OutputKind::Bmp, "BMP picture", "BMP pictures", nullptr, nullptr, "bmp", PictureFormat::Bmp,
      std::nullopt, kPicture | TakesPixels, nullptr, writePicture},
     {OutputKind::Png, "PNG picture", "PNG pictures", nullptr,
@@ -139,6 +196,9 @@ constexpr std::array<OutputRow, 16> kRows = {{
      PictureFormat::Pdf, std::nullopt,
      TakesPens | TakesColours | TakesPage | TakesSeveral | TakesAnswers | TakesLayout, nullptr,
      writeWorksheet},
+    {OutputKind::Book, "PDF book", "PDF books", "--book", nullptr, "pdf", PictureFormat::Pdf,
+     std::nullopt, TakesPens | TakesColours | TakesPage | TakesSeveral | TakesAnswers | TakesLayout,
+     checkBook, writeBook},
     {OutputKind::Directory, "directory of pictures", "directories of pictures", nullptr, nullptr,
      nullptr, std::nullopt, std::nullopt,
      TakesPens | TakesColours | TakesSeveral | TakesAnswers | TakesFormat, nullptr, writeDirectory},
@@ -149,9 +209,18 @@ constexpr std::array<OutputRow, 16> kRows = {{
      PictureFormat::Svg, std::nullopt, TakesPens | TakesPage | TakesSolution | TakesJson,
      checkPlotter, writePlotter},
     {OutputKind::Laser, "laser drawing", "laser drawings", "--laser", nullptr, "svg",
-     PictureFormat::Svg, std::nullopt,
-     TakesPens | TakesPage | TakesMargin | TakesDiameter | TakesSolution | TakesJson | TakesWall,
-     checkLaser, writeLaser},
+     PictureFormat::Svg, std::nullopt, kLaser, checkLaser, writeLaser},
+    {OutputKind::GCode, "plotter G-code", "plotter G-code files", "--plotter",
+     QT_TRANSLATE_NOOP("FileCommands", "G-code for pen plotters (*.gcode)"), "gcode", std::nullopt,
+     std::nullopt, kPlotter | TakesMachine, nullptr, writeGCode, MachineFormat::GCode},
+    {OutputKind::LaserGCode, "laser G-code", "laser G-code files", "--laser", nullptr, "gcode",
+     std::nullopt, std::nullopt, kLaser | TakesMachine, checkLaser, writeLaserGCode,
+     MachineFormat::GCode},
+    {OutputKind::Dxf, "laser DXF drawing", "laser DXF drawings", "--laser",
+     QT_TRANSLATE_NOOP("FileCommands", "DXF drawing for laser cutters (*.dxf)"), "dxf",
+     std::nullopt, std::nullopt, kLaser, checkLaser, writeDxf, MachineFormat::Dxf},
+    {OutputKind::PlotterDxf, "plotter DXF drawing", "plotter DXF drawings", "--plotter", nullptr,
+     "dxf", std::nullopt, std::nullopt, kPlotter, nullptr, writePlotterDxf, MachineFormat::Dxf},
     {OutputKind::Stl, "STL model", "3D models", nullptr,
      QT_TRANSLATE_NOOP("FileCommands", "STL model to 3D-print (*.stl)"), "stl", std::nullopt,
      ModelFormat::Stl, kModel, CheckModelFineness, writeStl},
@@ -183,6 +252,10 @@ const OutputRow& OutputRowOf(OutputKind kind) {
             return row;
     }
     return kRows.front();
+}
+
+Machine MachineOf(const OutputRow& row) {
+    return row.Takes(TakesMargin) ? Machine::Laser : Machine::PenServo;
 }
 
 namespace {

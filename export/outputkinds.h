@@ -1,7 +1,10 @@
 #pragma once
 
 #include "animation.h"
+#include "book.h"
 #include "lasersvg.h"
+#include "machineformat.h"
+#include "machineprofile.h"
 #include "mazemodel.h"
 #include "modelfile.h"
 #include "picture.h"
@@ -26,10 +29,15 @@ enum class OutputKind {
     Svg,
     Pdf,
     Worksheet, // several mazes in one PDF file
+    Book,      // several mazes as a book to print on demand
     Directory, // one picture file a maze in a directory
     Poster,
     Plotter,
     Laser,
+    GCode,      // the plotter drawing's strokes
+    LaserGCode, // the laser file's layers
+    Dxf,        // the laser file's layers
+    PlotterDxf, // the plotter drawing's strokes
     Stl,
     ThreeMf,
     WebPage,
@@ -57,7 +65,8 @@ enum OutputTakes : unsigned {
     TakesDiameter = 1u << 13,  // the diameter of a piece: a printed model, a laser-cut one
     TakesParts = 1u << 14,     // made in parts to print in several colours, the solution one
     TakesWall = 1u << 15,      // the walls' width in millimetres
-    TakesAnimation = 1u << 16, // what an animation shows: the carving, the solving or both
+    TakesMachine = 1u << 16,   // the machine that G-code drives
+    TakesAnimation = 1u << 17, // what an animation shows: the carving, the solving or both
 };
 
 // Everything an output is made from, filled in by the front end and completed by the row's
@@ -74,10 +83,14 @@ struct OutputJob {
     std::optional<PosterPlan> poster; // the tiling, made by the poster's check
     LaserOptions laser;
     std::optional<LaserPlan> laserPlan; // made by the laser's check
+    // The machine of G-code; without one, the row's own (MachineOf).
+    std::optional<MachineProfile> machine;
     ModelSize model;
     bool diameterAsked = false; // without, a model is made as small as prints
     bool parts = false;         // a model in parts: floor, walls and with solution its route
     Animation animation = Animation::Carve;
+    QString author;     // a book's author, under its title
+    bool bleed = false; // a book's pages with bleed
     ExportProgress progress;
     QStringList notes; // the checks' notes for the user, told before anything is written
 };
@@ -99,6 +112,9 @@ struct OutputRow {
     // plan). Runs before anything of the command is written. Null when nothing can refuse.
     QString (*check)(OutputJob& job);
     ExportResult (*write)(const OutputJob& job);
+    // The format of files for machines; the first row of a format is what a file's name alone
+    // asks for, the others are asked for by their option.
+    std::optional<MachineFormat> machine = std::nullopt;
 
     bool Takes(OutputTakes what) const { return (takes & what) != 0; }
     // Whether a file's extension alone picks this row: one maze written by the row itself,
@@ -111,6 +127,10 @@ struct OutputRow {
 // The rows in the order every list of outputs gives them.
 std::span<const OutputRow> OutputRows();
 const OutputRow& OutputRowOf(OutputKind kind);
+
+// The machine of the row's G-code when none is given: the laser for laser files, the pen
+// plotter with a servo otherwise.
+Machine MachineOf(const OutputRow& row);
 
 // Says why job's maze is too fine to print at job.model's size, or nothing when it prints.
 QString CheckModelFineness(OutputJob& job);

@@ -18,16 +18,19 @@ std::optional<QPageSize> PaperNamed(const QString& name) {
             return QPageSize(paper.id);
     }
     // The whole name: a "$" would also stop before a newline at its end.
-    static const QRegularExpression kMillimetres(QRegularExpression::anchoredPattern(
-        QStringLiteral("([0-9]{1,4}(?:\\.[0-9]+)?)x([0-9]{1,4}(?:\\.[0-9]+)?)mm")));
-    const QRegularExpressionMatch match = kMillimetres.match(lower);
+    static const QRegularExpression kSides(QRegularExpression::anchoredPattern(
+        QStringLiteral("([0-9]{1,4}(?:\\.[0-9]+)?)x([0-9]{1,4}(?:\\.[0-9]+)?)(mm|in)")));
+    const QRegularExpressionMatch match = kSides.match(lower);
     if (!match.hasMatch())
         return std::nullopt;
+    const bool inches = match.captured(3) == QLatin1String("in");
     const QSizeF size(match.captured(1).toDouble(), match.captured(2).toDouble());
-    if (size.width() < MIN_PAPER_MM || size.height() < MIN_PAPER_MM ||
-        size.width() > MAX_PAPER_MM || size.height() > MAX_PAPER_MM)
+    const QSizeF mm = inches ? size * 25.4 : size;
+    if (mm.width() < MIN_PAPER_MM || mm.height() < MIN_PAPER_MM || mm.width() > MAX_PAPER_MM ||
+        mm.height() > MAX_PAPER_MM)
         return std::nullopt;
-    return QPageSize(size, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+    return QPageSize(size, inches ? QPageSize::Inch : QPageSize::Millimeter, QString(),
+                     QPageSize::ExactMatch);
 }
 
 QPageSize LocalePaperSize() {

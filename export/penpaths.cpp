@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -16,14 +17,13 @@ constexpr double kCaptionStripMillimetres = PageGeometry::Millimetres(PageGeomet
 // Keeps the lines DrawStep draws, for the solution's centre line.
 class CentreLine : public CDC {
 public:
-    QByteArray data;
+    std::vector<std::vector<QPointF>> runs;
 
 protected:
     void DrawLine(CPoint from, CPoint to, const CPen&) override {
-        if (data.isEmpty() || from != m_last)
-            data +=
-                (data.isEmpty() ? "M" : " M") + SvgPoint(m_place->X(from.x), m_place->Y(from.y));
-        data += " L" + SvgPoint(m_place->X(to.x), m_place->Y(to.y));
+        if (runs.empty() || from != m_last)
+            runs.push_back({page(from)});
+        runs.back().push_back(page(to));
         m_last = to;
     }
 
@@ -31,6 +31,8 @@ public:
     explicit CentreLine(const PenPlacement* place) : m_place(place) {}
 
 private:
+    QPointF page(CPoint p) const { return {m_place->X(p.x), m_place->Y(p.y)}; }
+
     const PenPlacement* m_place;
     CPoint m_last;
 };
@@ -117,12 +119,23 @@ QByteArray StrokeElement(const WallStroke& stroke, const StrokeGeometry& geometr
     return "<path d=\"" + StrokePathData(stroke, geometry, place) + "\"/>\n";
 }
 
-QByteArray SolutionPathData(const CMaze& maze, const SolutionShown& shown,
-                            const PenPlacement& place) {
+std::vector<std::vector<QPointF>> SolutionLines(const CMaze& maze, const SolutionShown& shown,
+                                                const PenPlacement& place) {
     const int last = shown.lastStep;
     CentreLine line(&place);
     CPen pen(PS_SOLID, 1, 0);
     for (int k = 0; k <= last; ++k)
         DrawStep(maze, k, &line, RingWidth(maze), UnitAngle(maze), &pen, &pen);
-    return line.data;
+    return std::move(line.runs);
+}
+
+QByteArray SolutionPathData(const CMaze& maze, const SolutionShown& shown,
+                            const PenPlacement& place) {
+    QByteArray data;
+    for (const std::vector<QPointF>& run : SolutionLines(maze, shown, place)) {
+        for (std::size_t i = 0; i < run.size(); ++i)
+            data +=
+                (i == 0 ? (data.isEmpty() ? "M" : " M") : " L") + SvgPoint(run[i].x(), run[i].y());
+    }
+    return data;
 }

@@ -5,8 +5,11 @@
 #include "wallstrokes.h"
 
 #include <QByteArray>
+#include <QPointF>
 #include <QSizeF>
 #include <QString>
+
+#include <vector>
 
 class CMaze;
 
@@ -48,6 +51,11 @@ QByteArray StrokePathData(const WallStroke& stroke, const StrokeGeometry& geomet
 // of StrokePathData otherwise.
 QByteArray StrokeElement(const WallStroke& stroke, const StrokeGeometry& geometry,
                          const PenPlacement& place);
+
+// The solution's centre line as far as shown shows it, on the page: runs of points, a new run
+// wherever the line does not go on from where the last one ended; none when it shows nothing.
+std::vector<std::vector<QPointF>> SolutionLines(const CMaze& maze, const SolutionShown& shown,
+                                                const PenPlacement& place);
 
 // The path data of the solution's centre line as far as shown shows it; empty when it shows
 // none of it.

@@ -8,15 +8,25 @@
 
 #include <QSizeF>
 
+PlotterStrokes PlotterStrokesOn(const CMaze& maze, const QSizeF& page) {
+    return PlotterStrokesAt(maze, PenPlacementOn(maze, page));
+}
+
+PlotterStrokes PlotterStrokesAt(const CMaze& maze, const PenPlacement& place) {
+    PlotterStrokes plotter{place, GeometryOf(maze), JoinWalls(maze), 0};
+    plotter.unsortedTravel = PenUpTravel(plotter.strokes, plotter.geometry) * plotter.place.scale;
+    // The pen starts from the page's top-left corner.
+    OrderStrokes(plotter.strokes, plotter.geometry, -plotter.place.centreX / plotter.place.scale,
+                 plotter.place.centreY / plotter.place.scale);
+    return plotter;
+}
+
 QByteArray PlotterSvgBytes(const MazePicture& picture, const PictureOutput& output,
                            PlotterFigures* figures) {
     const CMaze& maze = picture.maze;
     const SolutionShown& shown = picture.shown;
     const MazeStyle& style = output.style;
     const QSizeF page = output.paper.size(QPageSize::Millimeter);
-    const PenPlacement place = PenPlacementOn(maze, page);
-    const StrokeGeometry geometry = GeometryOf(maze);
-    const double penScale = PenScale(maze) * place.scale;
 
     QByteArray svg = SvgPageOpening(
         page, picture.title,
@@ -24,14 +34,15 @@ QByteArray PlotterSvgBytes(const MazePicture& picture, const PictureOutput& outp
     if (!shown.maze)
         return svg + "</svg>\n";
 
-    std::vector<WallStroke> strokes = JoinWalls(maze);
-    const double unsorted = PenUpTravel(strokes, geometry);
-    // The pen starts from the page's top-left corner.
-    OrderStrokes(strokes, geometry, -place.centreX / place.scale, place.centreY / place.scale);
+    const PlotterStrokes plotter = PlotterStrokesOn(maze, page);
+    const PenPlacement& place = plotter.place;
+    const StrokeGeometry& geometry = plotter.geometry;
+    const std::vector<WallStroke>& strokes = plotter.strokes;
+    const double penScale = PenScale(maze) * place.scale;
     if (figures) {
         figures->strokes = static_cast<int>(strokes.size());
         figures->travel = PenUpTravel(strokes, geometry) * place.scale;
-        figures->unsortedTravel = unsorted * place.scale;
+        figures->unsortedTravel = plotter.unsortedTravel;
     }
 
     svg += "<g id=\"walls\" inkscape:groupmode=\"layer\" inkscape:label=\"Walls\" fill=\"none\" "

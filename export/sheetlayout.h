@@ -31,11 +31,11 @@ struct SheetLayout {
     std::vector<Cell> cells;
 };
 
-// Lays out perPage mazes (1, 2, 4 or 6) on a printable area of that size. One maze stands
+// Lays out perPage mazes (1, 2, 4, 6 or 9) on a printable area of that size. One maze stands
 // where a printed page has it (PageGeometry), when that leaves room for the rest; otherwise, and
-// for more mazes, the mazes fill one column (1 and 2) or two (4 and 6) of equal cells under the
-// heading and the name line when the pages have them. With legend, each cell also keeps room
-// under its caption for the legend of its maze's colours (PageGeometry's legend, no wider than
+// for more mazes, the mazes fill one column (1 and 2), two (4 and 6) or three (9) of equal cells
+// under the heading and the name line when the pages have them. With legend, each cell also keeps
+// room under its caption for the legend of its maze's colours (PageGeometry's legend, no wider than
 // the cell leaves room for), centred under the maze; the mazes get smaller to make the room.
 SheetLayout LayOutSheet(QSizeF printable, int perPage, bool heading, bool nameLine,
                         bool legend = false);
@@ -44,3 +44,6 @@ SheetLayout LayOutSheet(QSizeF printable, int perPage, bool heading, bool nameLi
 constexpr std::array<int, 4> MAZES_PER_PAGE = {1, 2, 4, 6};
 // True when perPage is one of MAZES_PER_PAGE.
 bool IsMazesPerPage(int perPage);
+// The numbers of answers a page of a book's solutions takes, smallest first.
+constexpr std::array<int, 3> BOOK_ANSWERS_PER_PAGE = {4, 6, 9};
+bool IsBookAnswersPerPage(int perPage);

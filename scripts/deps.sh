@@ -21,4 +21,5 @@ TEST_PACKAGES=(clang-format libgtest-dev libbenchmark-dev xvfb xdotool imagemagi
     cups cups-client cups-bsd printer-driver-cups-pdf
     dpkg-dev file lintian appstream desktop-file-utils qt6-translations-l10n bash-completion
     python3-svgelements python3-shapely clang-14 libclang-rt-14-dev
-    libpolyclipping-dev admesh prusa-slicer unzip chromium chromium-driver python3-selenium)
+    libpolyclipping-dev admesh prusa-slicer unzip chromium chromium-driver python3-selenium
+    python3-ezdxf)

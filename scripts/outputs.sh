@@ -97,6 +97,16 @@ for rings in 5 20 60; do
 done
 add "laser-braid.svg --rings 20 --seed 7 --braid 50 --laser outline --page a3 --export @.svg"
 add "laser-prim.svg --rings 20 --seed 7 --style prim --laser --page 300x300mm --export @.svg"
+# G-code and DXF.
+for rings in 5 60; do
+  add "gcode-$rings.gcode --rings $rings --seed 7 --page a3 --export @.gcode"
+  add "gcode-$rings-sol.nc --rings $rings --seed 7 --page a4 --solution --machine pen-z --export @.nc"
+  add "gcode-$rings-laser.gcode --rings $rings --seed 7 --laser --solution --page a3 --export @.gcode"
+  add "gcode-$rings-outline.gcode --rings $rings --seed 7 --laser outline --page a3 --export @.gcode"
+  add "dxf-$rings.dxf --rings $rings --seed 7 --page a3 --export @.dxf"
+  add "dxf-$rings-outline.dxf --rings $rings --seed 7 --laser outline --solution --export @.dxf"
+  add "dxf-$rings-plot.dxf --rings $rings --seed 7 --plotter --solution --page a4 --export @.dxf"
+done
 # 3D models.
 for fmt in stl 3mf; do
   add "model-s5.$fmt --size 5 --seed 3 --export @.$fmt"
@@ -167,6 +177,8 @@ texts=(
   "--rings 5 --laser --poster a1 --export l.svg" "--rings 5 --margin 5 --export l.svg" "--size 3 --style maze --json -"
   "--size 3 --braid 101 --json -" "--size 3 --colour distance --export m.stl" "--size 3 --palette magma --export m.png"
   "--size 3 --count 1000001 --json -" "--size 3 --diameter 120mm --export m.stl" "--size 3 --page a3 --export p.stl"
+  "--size 3 --machine lathe --export m.gcode" "--size 3 --machine laser --export m.dxf"
+  "--size 3 --plotter --laser --export m.gcode" "--size 3 --margin 5 --export m.gcode"
   "--size 3 --parts --export m.png" "--size 3 --solution --export m.stl" "--rings 4 --diameter 40 --wall 2.5 --export m.stl"
   "--rings 4 --diameter 40 --wall 1.2 --hole 4 --export m.stl" "--size 3 --wall 1 --laser --export l.svg"
   "--size 3 --solution --export w.html" "--size 3 --pixels 300 --export w.html" "--size 3 --count 2 --export w.html"

@@ -53,7 +53,7 @@ TEST(CommandLine, RefusesBadInputWithOneLineThatSaysWhyAndNoFile) {
         {{"--size", "3", "--export", folder + "/maze"}, "cannot tell the picture format of"},
         {{"--size", "3", "--export", folder + "/maze.bmp", "--format", "png"},
          "--format gives the format of the files of directories of pictures, not of '"},
-        {{"--size", "3", "--export", folder + "/maze.bmp", "--page", "a5"}, "invalid page 'a5'"},
+        {{"--size", "3", "--export", folder + "/maze.bmp", "--page", "a6"}, "invalid page 'a6'"},
         {{"--size", "3", "--export="}, "--export needs a file or directory name"},
         {{"--size", "3", "--count", "0", "--export", sheet}, "invalid count '0': " + wholeCount},
         {{"--size", "3", "--count", "501", "--export", sheet},

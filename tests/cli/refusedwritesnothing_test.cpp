@@ -53,8 +53,11 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
     WriteFileBytes(dir.filePath("m.stl"), "old stl\n");
     WriteFileBytes(dir.filePath("m.3mf"), "old 3mf\n");
     WriteFileBytes(dir.filePath("pictures/keep.txt"), "kept\n");
+    WriteFileBytes(dir.filePath("p.gcode"), "; old G-code\n");
+    WriteFileBytes(dir.filePath("p.dxf"), "old dxf\n");
+    WriteFileBytes(dir.filePath("bad.machine"), "# a plotter\ndown = M3 S30\nfeed = 1000\n");
     const std::map<std::string, std::string> before = filesUnder(dir.path());
-    ASSERT_EQ(before.size(), 7u);
+    ASSERT_EQ(before.size(), 10u);
 
     const std::string json = dir.filePath("j.json").toStdString();
     const std::string pdf = dir.filePath("p.pdf").toStdString();
@@ -62,7 +65,10 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
     const std::string png = dir.filePath("p.png").toStdString();
     const std::string stl = dir.filePath("m.stl").toStdString();
     const std::string threeMf = dir.filePath("m.3mf").toStdString();
+    const std::string gcode = dir.filePath("p.gcode").toStdString();
+    const std::string dxf = dir.filePath("p.dxf").toStdString();
     const std::string folder = dir.filePath("pictures").toStdString();
+    const std::string badMachine = dir.filePath("bad.machine").toStdString();
     const std::string missing = dir.filePath("none").toStdString();
     const std::vector<std::string> maze = {"--rings", "50", "--seed", "1"};
     const auto with = [&maze](std::vector<std::string> more) {
@@ -98,7 +104,7 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
          "--json needs a file name",
          alone},
         {with({"--export="}), ExitUsage, "--export needs a file or directory name"},
-        {with({"--export", pdf, "--page", "a5"}), ExitUsage, "invalid page 'a5'"},
+        {with({"--export", pdf, "--page", "a6"}), ExitUsage, "invalid page 'a6'"},
         {with({"--export", folder, "--format", "gif"}), ExitUsage, "invalid format 'gif'"},
         {with({"--export", pdf, "--ink", "red"}), ExitUsage, "invalid ink 'red'"},
         {with({"--export", pdf, "--line", "bold"}), ExitUsage, "invalid line weight 'bold'"},
@@ -128,6 +134,9 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
         {with({"--export", stl, "--diameter", "19"}), ExitUsage, "invalid diameter '19'"},
         {with({"--export", stl, "--base", "0.3"}), ExitUsage, "invalid base '0.3'"},
         {with({"--export", stl, "--wall-height", "51"}), ExitUsage, "invalid wall height '51'"},
+        {with({"--export", gcode, "--machine", "lathe"}), ExitUsage,
+         "invalid machine 'lathe': give pen-servo, pen-z or laser"},
+        {with({"--export", gcode, "--machine-file="}), ExitUsage, "--machine-file needs a file"},
         // Options that do not go together.
         {{"--seed", "1", "--export", pdf}, ExitUsage, "no maze size"},
         {with({"--size", "3", "--export", pdf}), ExitUsage, "--size and --rings both"},
@@ -147,6 +156,27 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
         {with({"--laser", "--json", "-"}), ExitUsage, "give --export FILE.svg", alone},
         {with({"--poster", "a2", "--json", json}), ExitUsage, "give --export FILE.pdf", alone},
         {with({"--export", svg, "--plotter", "--laser"}), ExitUsage, "two kinds of output"},
+        {with({"--export", gcode, "--plotter", "--laser"}), ExitUsage, "two kinds of output"},
+        {with({"--export", dxf, "--poster", "a2"}), ExitUsage,
+         "--poster writes PDF posters as .pdf files, not '"},
+        {with({"--export", png, "--plotter"}), ExitUsage,
+         "--plotter writes plotter drawings as .svg files, plotter G-code files as .gcode files "
+         "and plotter DXF drawings as .dxf files, not '"},
+        {with({"--export", svg, "--machine", "laser"}), ExitUsage,
+         "--machine and --machine-file set the machine of plotter G-code files and laser G-code "
+         "files, not of '"},
+        {with({"--export", dxf, "--laser", "--machine-file", badMachine}), ExitUsage,
+         "not of the laser DXF drawing '"},
+        {with({"--export", gcode, "--margin", "5"}), ExitUsage, "not round the plotter G-code '"},
+        {with({"--export", gcode, "--ink", "black"}), ExitUsage,
+         "--ink and --line set the pens of pictures, PDF files, laser files, plotter drawings and "
+         "models, not of the plotter G-code '"},
+        {with({"--export", dxf, "--plotter", "--colour", "distance"}), ExitUsage,
+         "not the plotter DXF drawing '"},
+        {with({"--export", gcode, "--laser", "--pixels", "100"}), ExitUsage,
+         "not of the laser G-code '"},
+        {with({"--export", dxf, "--laser", "--base", "2"}), ExitUsage,
+         "not the laser DXF drawing '"},
         {with({"--export", pdf, "--poster", "a2", "--plotter"}), ExitUsage, "two kinds of output"},
         {with({"--export", svg, "--plotter", "--count", "2"}), ExitUsage,
          "not into the plotter drawing", alone},
@@ -158,15 +188,15 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
         {with({"--export", svg, "--margin", "5"}), ExitUsage, "give --laser with it"},
         {with({"--export", svg, "--plotter", "--margin", "5"}), ExitUsage, "give --laser with it"},
         {with({"--export", png, "--diameter", "150"}), ExitUsage,
-         "--diameter sizes laser drawings and 3D models"},
+         "--diameter sizes laser drawings, laser G-code files, laser DXF drawings and 3D models"},
         {with({"--export", svg, "--plotter", "--diameter", "150"}), ExitUsage,
-         "--diameter sizes laser drawings and 3D models"},
+         "--diameter sizes laser drawings, laser G-code files, laser DXF drawings and 3D models"},
         {with({"--export", png, "--narrowest", "1"}), ExitUsage, "give --laser with it"},
         {with({"--export", svg, "--laser", "--base", "2"}), ExitUsage, "shape 3D models"},
         {with({"--export", stl, "--solution"}), ExitUsage, "--solution draws the solution"},
         {with({"--export", threeMf, "--page", "a3"}), ExitUsage,
-         "--page sets the paper of PDF pages, PDF worksheets, PDF posters, plotter drawings and "
-         "laser drawings, not of '"},
+         "--page sets the paper of PDF pages, worksheets and posters, and plotter and laser files, "
+         "not of '"},
         {with({"--export", stl, "--pixels", "100"}), ExitUsage, "--pixels sets the size"},
         {with({"--export", threeMf, "--overlap", "5"}), ExitUsage, "give --poster with it"},
         {with({"--export", stl, "--count", "2"}), ExitUsage, "several mazes go into", alone},
@@ -261,7 +291,21 @@ TEST(CommandLine, ARefusedCommandLineLeavesEveryFileAsItWas) {
           svg},
          ExitUsage,
          "less than 0.50 mm"},
+        // The laser's fit, for G-code and DXF alike.
+        {{"--rings", "30", "--seed", "1", "--laser", "outline", "--page", "50x50mm", "--export",
+          gcode},
+         ExitUsage,
+         "give a bed of at least"},
+        {{"--rings", "30", "--seed", "1", "--page", "a4", "--diameter", "20", "--export", dxf},
+         ExitUsage,
+         "less than 0.50 mm"},
+        // The machine file, read before anything is written.
+        {with({"--export", gcode, "--machine-file", missing + "/m.machine"}), ExitUsage,
+         "cannot read machine file '"},
+        {with({"--export", gcode, "--machine-file", badMachine}), ExitUsage,
+         "machine file '" + badMachine + "', line 3: unknown setting 'feed': give start, end, up"},
         // Files that cannot be written, looked at before anything is.
+        {with({"--export", missing + "/p.gcode"}), ExitFailure, "cannot write"},
         {with({"--export", missing + "/p.png"}), ExitFailure, "cannot write"},
         {with({"--export", png, "--json", missing + "/j.json"}), ExitFailure, "cannot write",
          alone},

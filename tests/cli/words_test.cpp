@@ -1,4 +1,6 @@
 #include "formatwords.h"
+#include "machineformat.h"
+#include "machineprofile.h"
 #include "modelfile.h"
 #include "outputkinds.h"
 #include "paper.h"
@@ -88,6 +90,9 @@ struct WordTable {
     std::function<bool(const CommandLineOptions&, std::size_t)> took;
     // What the command line needs besides to take the option.
     std::vector<std::string> alongside = {};
+    // The command line that takes the option, when it is not that of several mazes in a
+    // directory.
+    std::vector<std::string> command = {};
 };
 
 // The words as a list: "a, b or c", or "a, b, c, or d" when last is ", or ".
@@ -144,17 +149,28 @@ TEST(Words, EveryWordOfATableIsTakenOfferedAndListed) {
              return o.palette == PALETTE_WORDS[i].palette;
          },
          {"--colour", "distance"}},
+        {"--machine",
+         "--machine NAME",
+         "NAME",
+         wordsOf(MACHINE_WORDS),
+         listed(wordsOf(MACHINE_WORDS)),
+         true,
+         [](const CommandLineOptions& o, std::size_t i) {
+             return o.machine == MACHINE_WORDS[i].machine;
+         },
+         {},
+         {"--size", "1", "--export", "maze.gcode"}},
     };
     QTemporaryDir dir;
     const std::string help = UsageText();
     for (const WordTable& table : tables) {
         for (std::size_t i = 0; i < table.words.size(); ++i) {
             Refusal refusal;
-            std::vector<std::string> args = {"--size",     "1",
-                                             "--count",    "2",
-                                             "--format",   "pdf",
-                                             "--export",   dir.path().toStdString(),
-                                             table.option, upperCase(table.words[i])};
+            std::vector<std::string> args = table.command;
+            if (args.empty())
+                args = {"--size",   "1",   "--count",  "2",
+                        "--format", "pdf", "--export", dir.path().toStdString()};
+            args.insert(args.end(), {table.option, upperCase(table.words[i])});
             args.insert(args.end(), table.alongside.begin(), table.alongside.end());
             const auto options = ParseCommandLine(args, refusal);
             ASSERT_TRUE(options) << table.option << ' ' << table.words[i] << ": "
@@ -178,11 +194,13 @@ TEST(Words, EveryWordOfATableIsTakenOfferedAndListed) {
                 << table.option << ' ' << bar;
         }
     }
-    // --export names the extensions of every format, pictures', models' and then the other
-    // files'.
+    // --export names the extensions of every format, pictures', models', machines' and then the
+    // other files'.
     std::vector<std::string> extensions = wordsOf(FORMAT_WORDS, ".");
     for (const std::string& model : wordsOf(MODEL_FORMAT_WORDS, "."))
         extensions.push_back(model);
+    for (const std::string& machine : wordsOf(MACHINE_FORMAT_WORDS, "."))
+        extensions.push_back(machine);
     for (const OutputRow& row : OutputRows()) {
         if (row.ByExtension())
             extensions.push_back(std::string(".") + row.extension);
