@@ -14,47 +14,58 @@
 #include <QPushButton>
 #include <QUrl>
 
+#include <optional>
+
 namespace {
 
-QString askFileName(QWidget* parent) {
+QString askFileName(QWidget* parent, bool book) {
     int type = 0;
     return AskSaveFileName(parent,
-                           QCoreApplication::translate("CWorksheetDlg", "Save the worksheet"),
+                           book
+                               ? QCoreApplication::translate("CWorksheetDlg", "Save the book")
+                               : QCoreApplication::translate("CWorksheetDlg", "Save the worksheet"),
                            {{QCoreApplication::translate("CWorksheetDlg", "PDF document (*.pdf)"),
                              QStringLiteral("pdf")}},
-                           type, QCoreApplication::translate("CWorksheetDlg", "worksheet.pdf"));
+                           type,
+                           book ? QCoreApplication::translate("CWorksheetDlg", "book.pdf")
+                                : QCoreApplication::translate("CWorksheetDlg", "worksheet.pdf"));
 }
 
-// Writes the pages of chosen to path while a progress dialog counts them; its Cancel stops the
-// writing.
+// Writes the pages of chosen to path, a book when book is set, while a progress dialog counts
+// them; its Cancel stops the writing.
 ExportResult writeWithProgress(QWidget* parent, const QString& path, const WorksheetPlan& chosen,
-                               int pages) {
+                               const std::optional<BookPlan>& book, int pages) {
     QProgressDialog progress(
-        QCoreApplication::translate("CWorksheetDlg", "Making the worksheet..."),
+        book ? QCoreApplication::translate("CWorksheetDlg", "Making the book...")
+             : QCoreApplication::translate("CWorksheetDlg", "Making the worksheet..."),
         QCoreApplication::translate("CWorksheetDlg", "Cancel"), 0, pages, parent);
     progress.setWindowTitle(QCoreApplication::translate("CWorksheetDlg", "Worksheet"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(0);
     progress.setAutoClose(false);
     progress.setValue(0);
-    const ExportResult result =
-        WriteWorksheet(FilePath(path), chosen, [&progress](int done, int total) {
-            progress.setLabelText(
-                QCoreApplication::translate("CWorksheetDlg", "Page %1 of %2").arg(done).arg(total));
-            progress.setValue(done);
-            QCoreApplication::processEvents();
-            return !progress.wasCanceled();
-        });
+    const ExportProgress told = [&progress](int done, int total) {
+        progress.setLabelText(
+            QCoreApplication::translate("CWorksheetDlg", "Page %1 of %2").arg(done).arg(total));
+        progress.setValue(done);
+        QCoreApplication::processEvents();
+        return !progress.wasCanceled();
+    };
+    const ExportResult result = book ? WriteBook(FilePath(path), *book, told)
+                                     : WriteWorksheet(FilePath(path), chosen, told);
     progress.close();
     return result;
 }
 
 // Says where the worksheet is and offers to open it through the desktop.
-void offerToOpen(QWidget* parent, const QString& path, const WorksheetPlan& chosen, int pages) {
-    QMessageBox done(QMessageBox::Information, ProgramTitle(),
-                     QCoreApplication::translate("CWorksheetDlg", "The worksheet is saved in %1.")
-                         .arg(Quoted(QDir::toNativeSeparators(path))),
-                     QMessageBox::NoButton, parent);
+void offerToOpen(QWidget* parent, const QString& path, const WorksheetPlan& chosen, int pages,
+                 bool book) {
+    QMessageBox done(
+        QMessageBox::Information, ProgramTitle(),
+        (book ? QCoreApplication::translate("CWorksheetDlg", "The book is saved in %1.")
+              : QCoreApplication::translate("CWorksheetDlg", "The worksheet is saved in %1."))
+            .arg(Quoted(QDir::toNativeSeparators(path))),
+        QMessageBox::NoButton, parent);
     done.setTextFormat(Qt::PlainText);
     done.setInformativeText(
         (pages == 1 ? QCoreApplication::translate("CWorksheetDlg", "1 page")
@@ -84,11 +95,16 @@ QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
     if (!dialog.FirstNumber())
         chosen.first.seed = EntropySeed(chosen.Seeds());
 
-    const QString path = askFileName(parent);
+    std::optional<BookPlan> book;
+    if (dialog.IsBook()) {
+        book = dialog.Book();
+        book->mazes.first = chosen.first;
+    }
+    const QString path = askFileName(parent, book.has_value());
     if (path.isEmpty())
         return QString();
-    const int pages = WorksheetPageCount(chosen);
-    const ExportResult result = writeWithProgress(parent, path, chosen, pages);
+    const int pages = book ? BookPageCount(*book) : WorksheetPageCount(chosen);
+    const ExportResult result = writeWithProgress(parent, path, chosen, book, pages);
     if (result.cancelled)
         return QString();
     if (!result.ok) {
@@ -98,6 +114,6 @@ QString MakeWorksheet(QWidget* parent, WorksheetPlan& plan) {
                         .arg(Quoted(QDir::toNativeSeparators(path)), result.error));
         return QString();
     }
-    offerToOpen(parent, path, chosen, pages);
+    offerToOpen(parent, path, chosen, pages, book.has_value());
     return path;
 }

@@ -2,6 +2,7 @@
 
 #include "mazesize.h"
 #include "quoted.h"
+#include "sheetlayout.h"
 #include "wording.h"
 #include "worksheet.h"
 
@@ -37,7 +38,7 @@ bool several(Options o) {
 bool asksFor(Options o, const OutputRow& row) {
     const std::string_view option = row.option ? row.option : "";
     return (option == "--poster" && o.poster) || (option == "--plotter" && o.plotter) ||
-           (option == "--laser" && o.laser);
+           (option == "--laser" && o.laser) || (option == "--book" && o.book);
 }
 
 // The options given that ask for a kind of output, each once, in the order of the rows.
@@ -159,7 +160,7 @@ std::string outputsTaking(OutputTakes what, const char* many) {
         else if (!row.byFrontEnd)
             everyFile = false;
     }
-    if (nouns.size() <= 5)
+    if (nouns.size() <= 6)
         return WordList(nouns, ", ", " and ");
     return everyFile ? "the files that --export writes" : many;
 }
@@ -214,6 +215,8 @@ const std::vector<OptionUse>& optionUses() {
         {[](Options o) { return o.parts; }, "--parts", TakesParts, "makes parts of", "of"},
         {[](Options o) { return o.wall.has_value(); }, "--wall", TakesWall,
          "sets the walls' width of", "of"},
+        {[](Options o) { return o.animate.has_value(); }, "--animate", TakesAnimation,
+         "shows the carving or the solving in", "in"},
         {[](Options o) { return o.machine || !o.machineFile.empty(); },
          "--machine and --machine-file", TakesMachine, "set the machine of", "of"},
         {[](Options o) { return o.ink || o.line; }, "--ink and --line", TakesPens,
@@ -342,6 +345,19 @@ std::optional<Refusal> CheckCombinations(const CommandLineOptions& o) {
     if (o.wall && row && row->kind == OutputKind::Laser && o.laser != LaserCut::Outline)
         return refuse("--wall sets the width of the walls that --laser outline cuts out; "
                       "--laser score scores them as lines");
+    const bool book = row && row->kind == OutputKind::Book;
+    if (book && o.count == 0)
+        return refuse("--book makes a book of several mazes: give --count N");
+    if (o.bleed && !book)
+        return refuse("--bleed adds bleed to the pages of a book: give --book");
+    if (o.author && !book)
+        return refuse("--author names the author on the title page of a book: give --book");
+    if (o.perPage > 0 && book && !IsBookAnswersPerPage(o.perPage))
+        return refuse("invalid per-page " + Quoted(std::to_string(o.perPage)) +
+                      " for a book's solutions: give 4, 6 or 9");
+    if (o.perPage > 0 && !book && !IsMazesPerPage(o.perPage))
+        return refuse("invalid per-page " + Quoted(std::to_string(o.perPage)) + ": give " +
+                      PerPageChoices());
     if (o.ramp && o.difficulty)
         return refuse("--difficulty and --ramp both choose how hard the mazes are: give one of "
                       "them");

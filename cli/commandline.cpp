@@ -67,9 +67,11 @@ int writeExport(const CommandPlan& plan, std::vector<std::string> written, std::
     std::optional<ProgressLine> progress;
     int done = 0;
     if (plan.row->Takes(TakesSeveral)) {
-        const bool pages = plan.row->kind == OutputKind::Worksheet;
-        const int total = pages ? WorksheetPageCount(job.several)
-                                : (job.several.answers ? 2 : 1) * job.several.count;
+        const bool book = plan.row->kind == OutputKind::Book;
+        const bool pages = plan.row->kind == OutputKind::Worksheet || book;
+        const int total = book    ? BookPageCount({job.several, job.author, job.bleed})
+                          : pages ? WorksheetPageCount(job.several)
+                                  : (job.several.answers ? 2 : 1) * job.several.count;
         progress.emplace(err, pages ? "page" : "file", total);
         job.progress = [&progress, &done](int finished, int) {
             progress->Update(finished);

@@ -74,7 +74,10 @@ OutputJob jobOf(const CommandLineOptions& options, std::uint32_t seed, const Out
     job.model = options.Model();
     job.diameterAsked = options.diameter.has_value();
     job.parts = options.parts;
+    job.author = QString::fromLocal8Bit(options.author.value_or(std::string()));
+    job.bleed = options.bleed;
     job.laser.wall = options.wall;
+    job.animation = options.animate.value_or(Animation::Carve);
     return job;
 }
 

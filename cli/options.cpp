@@ -174,7 +174,10 @@ const std::vector<Option>& optionTable() {
               &CommandLineOptions::palette),
         {"--per-page", true,
          [](CommandLineOptions& o, const std::string& v) {
-             if (v.size() != 1 || !IsMazesPerPage(v.front() - '0'))
+             // Which numbers go depends on the output: the combinations refuse the others.
+             if (v.size() != 1 ||
+                 !(IsMazesPerPage(v.front() - '0') || IsBookAnswersPerPage(v.front() - '0') ||
+                   (v.front() >= '1' && v.front() <= '9')))
                  return "invalid per-page " + Quoted(v) + ": give " + PerPageChoices();
              o.perPage = v.front() - '0';
              return std::string();
@@ -209,6 +212,13 @@ const std::vector<Option>& optionTable() {
              return std::string();
          }},
         flag("--ramp", &CommandLineOptions::ramp),
+        flag("--book", &CommandLineOptions::book),
+        {"--author", true,
+         [](CommandLineOptions& o, const std::string& v) {
+             o.author = v;
+             return std::string();
+         }},
+        flag("--bleed", &CommandLineOptions::bleed),
         {"--laser",
          false,
          [](CommandLineOptions& o, const std::string& v) {
@@ -236,6 +246,8 @@ const std::vector<Option>& optionTable() {
         millimetres("--hole", "hole", ModelSize::MIN_HOLE, ModelSize::MAX_HOLE,
                     &CommandLineOptions::hole),
         flag("--parts", &CommandLineOptions::parts),
+        named("--animate", "animation", "carve, solve or both", &AnimationNamed,
+              &CommandLineOptions::animate),
         named("--machine", "machine", WordList(MachineWords()), &MachineNamed,
               &CommandLineOptions::machine),
         fileName(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animation.h"
 #include "carving.h"
 #include "difficulty.h"
 #include "lasersvg.h"
@@ -83,10 +84,14 @@ struct CommandLineOptions {
     std::optional<double> wall;       // the walls' width of a model or laser file, mm (--wall)
     std::optional<double> hole;       // a key ring's hole through a model's rim, mm (--hole)
     bool parts = false;               // a model in parts to print in several colours
+    std::optional<Animation> animate; // what an animation shows (--animate)
     std::optional<DifficultyLevel> difficulty; // how hard each maze is (--difficulty)
-    bool ramp = false;              // a worksheet's mazes ordered from easy to hard (--ramp)
-    std::optional<Machine> machine; // the machine that G-code drives (--machine)
-    std::string machineFile;        // a file of settings for it (--machine-file)
+    bool ramp = false;                 // a worksheet's mazes ordered from easy to hard (--ramp)
+    std::optional<Machine> machine;    // the machine that G-code drives (--machine)
+    std::string machineFile;           // a file of settings for it (--machine-file)
+    bool book = false;                 // several mazes as a book to print on demand (--book)
+    std::optional<std::string> author; // under a book's title (--author)
+    bool bleed = false;                // a book's pages with bleed (--bleed)
 
     // The rings of cells of every maze: --rings, or those of --size.
     int Rings() const { return rings > 0 ? rings : RingsOfSize(size); }

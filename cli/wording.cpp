@@ -107,8 +107,8 @@ std::string PerPageChoices(const char* between, const char* last, int marked) {
 }
 
 std::string PaperChoices() {
-    return WordList(PaperWords(), ", ", ", ") + ", or WxHmm with W and H from " +
-           NumberText(MIN_PAPER_MM) + " to " + NumberText(MAX_PAPER_MM);
+    return WordList(PaperWords(), ", ", ", ") + ", or WxHmm or WxHin with W and H from " +
+           NumberText(MIN_PAPER_MM) + " to " + NumberText(MAX_PAPER_MM) + " mm";
 }
 
 std::string StyleChoices(const char* between, const char* last, bool marked) {

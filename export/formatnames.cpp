@@ -1,8 +1,12 @@
+#include "animation.h"
 #include "formatwords.h"
 #include "machineformat.h"
 #include "machineprofile.h"
 #include "modelfile.h"
 #include "pictureformat.h"
+
+#include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -60,6 +64,18 @@ std::optional<Machine> MachineNamed(std::string_view word) {
     for (const MachineWord& entry : MACHINE_WORDS) {
         if (sameLetters(word, entry.word))
             return entry.machine;
+    }
+    return std::nullopt;
+}
+
+std::optional<Animation> AnimationNamed(std::string_view word) {
+    for (const AnimationWord& entry : ANIMATION_WORDS) {
+        const std::string_view name = entry.word;
+        if (name.size() == word.size() &&
+            std::equal(name.begin(), name.end(), word.begin(), [](char a, char b) {
+                return a == std::tolower(static_cast<unsigned char>(b));
+            }))
+            return entry.animation;
     }
     return std::nullopt;
 }

@@ -11,7 +11,9 @@ constexpr unsigned kPlotter = TakesPage | TakesSolution | TakesJson;
 constexpr unsigned kLaser =
     TakesPens | TakesPage | TakesMargin | TakesDiameter | TakesSolution | TakesJson | TakesWall;
 
-constexpr std::array<OutputRow, 18> kRows = {{
+constexpr unsigned kAnimation = TakesPens | TakesColours | TakesPixels | TakesJson | TakesAnimation;
+
+constexpr std::array<OutputRow, 21> kRows = {{
     {OutputKind::Bmp, "BMP picture", "BMP pictures", nullptr, nullptr, "bmp", PictureFormat::Bmp,
      std::nullopt, kPicture | TakesPixels},
     {OutputKind::Png, "PNG picture", "PNG pictures", nullptr,
@@ -25,6 +27,9 @@ constexpr std::array<OutputRow, 18> kRows = {{
      std::nullopt, kPicture | TakesPage},
     {OutputKind::Worksheet, "PDF worksheet", "PDF worksheets", nullptr, nullptr, "pdf",
      PictureFormat::Pdf, std::nullopt,
+     TakesPens | TakesColours | TakesPage | TakesSeveral | TakesAnswers | TakesLayout},
+    {OutputKind::Book, "PDF book", "PDF books", "--book", nullptr, "pdf", PictureFormat::Pdf,
+     std::nullopt,
      TakesPens | TakesColours | TakesPage | TakesSeveral | TakesAnswers | TakesLayout},
     {OutputKind::Directory, "directory of pictures", "directories of pictures", nullptr, nullptr,
      nullptr, std::nullopt, std::nullopt,
@@ -54,6 +59,10 @@ constexpr std::array<OutputRow, 18> kRows = {{
     {OutputKind::WebPage, "web page", "web pages", nullptr,
      QT_TRANSLATE_NOOP("FileCommands", "Web page to play in a browser (*.html)"), "html",
      std::nullopt, std::nullopt, TakesPens | TakesJson},
+    {OutputKind::Gif, "GIF animation", "GIF animations", nullptr, nullptr, "gif", std::nullopt,
+     std::nullopt, kAnimation},
+    {OutputKind::WebP, "WebP animation", "WebP animations", nullptr, nullptr, "webp", std::nullopt,
+     std::nullopt, kAnimation},
     {OutputKind::Json, "JSON", "JSON", "--json", nullptr, "json", std::nullopt, std::nullopt,
      TakesSolution, true},
     {OutputKind::JsonLines, "JSON Lines", "JSON Lines", "--json", nullptr, "jsonl", std::nullopt,

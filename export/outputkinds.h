@@ -15,6 +15,7 @@ enum class OutputKind {
     Svg,
     Pdf,
     Worksheet, // several mazes in one PDF file
+    Book,      // several mazes as a book to print on demand
     Directory, // one picture file a maze in a directory
     Poster,
     Plotter,
@@ -26,29 +27,32 @@ enum class OutputKind {
     Stl,
     ThreeMf,
     WebPage,
+    Gif,  // an animation of the carving or the solving
+    WebP, // the same as an animated WebP file
     Json,
     JsonLines,
 };
 
 // What an output takes besides its maze, one bit each of OutputRow::takes.
 enum OutputTakes : unsigned {
-    TakesPens = 1u << 0,      // ink and line weight
-    TakesColours = 1u << 1,   // cells coloured by distance
-    TakesPage = 1u << 2,      // a paper
-    TakesPixels = 1u << 3,    // the side of a raster picture
-    TakesSeveral = 1u << 4,   // several mazes
-    TakesPoster = 1u << 5,    // a poster's size and the overlap of its sheets
-    TakesModelSize = 1u << 6, // a printed model's base and wall height
-    TakesMargin = 1u << 7,    // the margin and the narrowest strip of a laser-cut piece
-    TakesSolution = 1u << 8,  // the one maze drawn with its solution
-    TakesLayout = 1u << 9,    // pages laid out: mazes a page, heading, name line
-    TakesFormat = 1u << 10,   // a picture format for its files
-    TakesJson = 1u << 11,     // the maze as JSON written beside it
-    TakesAnswers = 1u << 12,  // the solutions of several mazes after them
-    TakesDiameter = 1u << 13, // the diameter of a piece: a printed model, a laser-cut one
-    TakesParts = 1u << 14,    // made in parts to print in several colours, the solution one
-    TakesWall = 1u << 15,     // the walls' width in millimetres
-    TakesMachine = 1u << 16,  // the machine that G-code drives
+    TakesPens = 1u << 0,       // ink and line weight
+    TakesColours = 1u << 1,    // cells coloured by distance
+    TakesPage = 1u << 2,       // a paper
+    TakesPixels = 1u << 3,     // the side of a raster picture
+    TakesSeveral = 1u << 4,    // several mazes
+    TakesPoster = 1u << 5,     // a poster's size and the overlap of its sheets
+    TakesModelSize = 1u << 6,  // a printed model's base and wall height
+    TakesMargin = 1u << 7,     // the margin and the narrowest strip of a laser-cut piece
+    TakesSolution = 1u << 8,   // the one maze drawn with its solution
+    TakesLayout = 1u << 9,     // pages laid out: mazes a page, heading, name line
+    TakesFormat = 1u << 10,    // a picture format for its files
+    TakesJson = 1u << 11,      // the maze as JSON written beside it
+    TakesAnswers = 1u << 12,   // the solutions of several mazes after them
+    TakesDiameter = 1u << 13,  // the diameter of a piece: a printed model, a laser-cut one
+    TakesParts = 1u << 14,     // made in parts to print in several colours, the solution one
+    TakesWall = 1u << 15,      // the walls' width in millimetres
+    TakesMachine = 1u << 16,   // the machine that G-code drives
+    TakesAnimation = 1u << 17, // what an animation shows: the carving, the solving or both
 };
 
 // One kind of output: how it is called and named and what it takes. How it is checked and

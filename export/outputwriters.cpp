@@ -42,6 +42,26 @@ ExportResult writeWorksheet(const OutputJob& job) {
     return WriteWorksheet(job.path, job.several, job.progress);
 }
 
+BookPlan bookOf(const OutputJob& job) {
+    return {job.several, job.author, job.bleed};
+}
+
+QString checkBook(OutputJob& job) {
+    if (!IsBookTrimSize(job.output.paper))
+        return QStringLiteral("a book's pages are cut to one of the trim sizes ") +
+               QLatin1String(BookTrimSizeChoices()) + QStringLiteral(": give --page with one");
+    if (const int pages = BookPageCount(bookOf(job)); pages < MIN_PAPERBACK_PAGES)
+        job.notes += QStringLiteral("the book has %1 pages; paperbacks printed on demand need "
+                                    "%2 or more")
+                         .arg(pages)
+                         .arg(MIN_PAPERBACK_PAGES);
+    return {};
+}
+
+ExportResult writeBook(const OutputJob& job) {
+    return WriteBook(job.path, bookOf(job), job.progress);
+}
+
 ExportResult writeDirectory(const OutputJob& job) {
     return WriteMazeFiles(job.path, job.several, job.progress);
 }
@@ -135,12 +155,29 @@ ExportResult writeWebPage(const OutputJob& job) {
                       QStringLiteral("the web page could not be made"));
 }
 
-constexpr std::array<OutputWriter, 16> kWriters = {{
+ExportResult writeAnimation(const OutputJob& job, AnimationFormat format,
+                            const QString& whenEmpty) {
+    return writeBytes(job, AnimationFileBytes(*job.maze, job.id, job.animation, job.output, format),
+                      whenEmpty);
+}
+
+ExportResult writeGif(const OutputJob& job) {
+    return writeAnimation(job, AnimationFormat::Gif,
+                          QStringLiteral("the GIF animation could not be made"));
+}
+
+ExportResult writeWebP(const OutputJob& job) {
+    return writeAnimation(job, AnimationFormat::WebP,
+                          QStringLiteral("the WebP animation could not be made"));
+}
+
+constexpr std::array<OutputWriter, 19> kWriters = {{
     {OutputKind::Bmp, nullptr, writePicture},
     {OutputKind::Png, nullptr, writePicture},
     {OutputKind::Svg, nullptr, writePicture},
     {OutputKind::Pdf, nullptr, writePicture},
     {OutputKind::Worksheet, nullptr, writeWorksheet},
+    {OutputKind::Book, checkBook, writeBook},
     {OutputKind::Directory, nullptr, writeDirectory},
     {OutputKind::Poster, checkPoster, writePoster},
     {OutputKind::Plotter, checkPlotter, writePlotter},
@@ -152,6 +189,8 @@ constexpr std::array<OutputWriter, 16> kWriters = {{
     {OutputKind::Stl, CheckModelFineness, writeStl},
     {OutputKind::ThreeMf, CheckModelFineness, writeThreeMf},
     {OutputKind::WebPage, nullptr, writeWebPage},
+    {OutputKind::Gif, nullptr, writeGif},
+    {OutputKind::WebP, nullptr, writeWebP},
 }};
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "animation.h"
+#include "book.h"
 #include "lasersvg.h"
 #include "mazemodel.h"
 #include "modelfile.h"
@@ -36,6 +38,9 @@ struct OutputJob {
     ModelSize model;
     bool diameterAsked = false; // without, a model is made as small as prints
     bool parts = false;         // a model in parts: floor, walls and with solution its route
+    Animation animation = Animation::Carve;
+    QString author;     // a book's author, under its title
+    bool bleed = false; // a book's pages with bleed
     ExportProgress progress;
     QStringList notes; // the checks' notes for the user, told before anything is written
 };

@@ -11,8 +11,8 @@
 QPageSize Paper::PageSize() const {
     if (id)
         return QPageSize(*id);
-    return QPageSize(QSizeF(width, height), QPageSize::Millimeter, QString(),
-                     QPageSize::ExactMatch);
+    return QPageSize(QSizeF(width, height), inches ? QPageSize::Inch : QPageSize::Millimeter,
+                     QString(), QPageSize::ExactMatch);
 }
 
 std::optional<QPageSize> PaperNamed(const QString& name) {

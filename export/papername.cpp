@@ -36,17 +36,26 @@ std::optional<Paper> PaperOfName(std::string_view name) {
         if (lower == paper.word)
             return Paper{paper.id};
     }
-    // WxHmm, the whole name.
-    if (lower.size() < 2 || lower.compare(lower.size() - 2, 2, "mm") != 0)
+    // WxHmm or WxHin, the whole name.
+    if (lower.size() < 2)
         return std::nullopt;
+    const std::string_view unit = std::string_view(lower).substr(lower.size() - 2);
+    if (unit != "mm" && unit != "in")
+        return std::nullopt;
+    const bool inches = unit == "in";
     const std::string_view sides = std::string_view(lower).substr(0, lower.size() - 2);
     const std::size_t x = sides.find('x');
     if (x == sides.npos)
         return std::nullopt;
     const std::optional<double> width = sideOf(sides.substr(0, x));
     const std::optional<double> height = sideOf(sides.substr(x + 1));
-    if (!width || !height || *width < MIN_PAPER_MM || *height < MIN_PAPER_MM ||
-        *width > MAX_PAPER_MM || *height > MAX_PAPER_MM)
+    if (!width || !height)
         return std::nullopt;
-    return Paper{std::nullopt, *width, *height};
+    const double scale = inches ? 25.4 : 1;
+    const double widthMm = *width * scale;
+    const double heightMm = *height * scale;
+    if (widthMm < MIN_PAPER_MM || heightMm < MIN_PAPER_MM || widthMm > MAX_PAPER_MM ||
+        heightMm > MAX_PAPER_MM)
+        return std::nullopt;
+    return Paper{std::nullopt, *width, *height, inches};
 }

@@ -29,8 +29,8 @@ QString OneLine(QString text) {
 } // namespace
 
 struct PrintedPages::Impl {
-    Impl(QIODevice* device, const MazeStyle& style)
-        : pdf(device), writer(pdf.Writer()), style(style) {}
+    Impl(QIODevice* device, const MazeStyle& style, TrimBoxOf trimBox)
+        : pdf(device, std::move(trimBox)), writer(pdf.Writer()), style(style) {}
     // Starts a new page; false when painting cannot go on.
     bool NewPage();
     // Device units a point.
@@ -64,9 +64,10 @@ void PrintedPages::Impl::DrawText(const QString& text, const QFont& font, QPoint
     painter.drawText(QPointF(at.x() - (centred ? width / 2 : 0), at.y()), text);
 }
 
-PrintedPages::PrintedPages(QIODevice* device, const QString& title, const PictureOutput& output)
-    : m_impl(std::make_unique<Impl>(device, output.style)) {
-    const double margin = PageGeometry::MARGIN;
+PrintedPages::PrintedPages(QIODevice* device, const QString& title, const PictureOutput& output,
+                           TrimBoxOf trimBox)
+    : m_impl(std::make_unique<Impl>(device, output.style, trimBox)) {
+    const double margin = trimBox ? 0.0 : PageGeometry::MARGIN;
     m_impl->writer.setPageLayout(QPageLayout(output.paper, QPageLayout::Portrait,
                                              QMarginsF(margin, margin, margin, margin),
                                              QPageLayout::Inch));
@@ -148,6 +149,17 @@ void PrintedPages::DrawInCell(const SheetLayout::Cell& cell, const MazePicture& 
                            qRound(cell.legend.width() * scale));
         painter.restore();
     }
+}
+
+void PrintedPages::DrawTextLine(const QString& text, double pointSize, bool bold,
+                                QPointF baselineCentre, double width) {
+    if (!m_impl->painter.isActive() || text.isEmpty())
+        return;
+    const double scale = m_impl->Scale();
+    const QFont font = SansSerif(pointSize, bold);
+    const QString line = QFontMetricsF(font, &m_impl->writer)
+                             .elidedText(OneLine(text), Qt::ElideRight, width * scale);
+    m_impl->DrawText(line, font, baselineCentre * scale, true);
 }
 
 bool PrintedPages::Finish() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "picture.h"
+#include "reproduciblepdf.h"
 #include "sheetlayout.h"
 
 #include <QSizeF>
@@ -14,9 +15,12 @@ class QIODevice;
 // output.style. Each page has the printable area and resolution of PageGeometry. A printed page
 // has the maze drawn as printing draws it (SetPrintedPageMapping); a worksheet page has mazes
 // and texts where a SheetLayout puts them. Texts need a QGuiApplication for their fonts.
+// With trimBox, the pages have no margins: the printable area is the whole page, and each page
+// gets the bleed and trim boxes of ReproduciblePdf.
 class PrintedPages {
 public:
-    PrintedPages(QIODevice* device, const QString& title, const PictureOutput& output);
+    PrintedPages(QIODevice* device, const QString& title, const PictureOutput& output,
+                 TrimBoxOf trimBox = {});
     ~PrintedPages();
     PrintedPages(const PrintedPages&) = delete;
     PrintedPages& operator=(const PrintedPages&) = delete;
@@ -34,6 +38,11 @@ public:
     // title, unless it is empty, centred under it as the caption; and the legend of its colours
     // in the cell's legend box, when it has one and the cells are coloured.
     void DrawInCell(const SheetLayout::Cell& cell, const MazePicture& picture);
+    // Draws one line of text in a sans-serif font of that size with the middle of its baseline
+    // at a point, in points from the printable area's top left corner; cut short when wider
+    // than width points.
+    void DrawTextLine(const QString& text, double pointSize, bool bold, QPointF baselineCentre,
+                      double width);
     // Ends the document; false when painting failed.
     bool Finish();
 

@@ -8,7 +8,10 @@
 #include <QPdfWriter>
 #include <QTimeZone>
 
+#include <cstring>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -59,7 +62,141 @@ private:
     bool m_ok = true;
 };
 
+constexpr char kMediaBox[] = "/MediaBox [0 0 ";
+// A line longer than this is part of a stream's data, and passed on without looking at it.
+constexpr qsizetype kLongestLine = 1 << 16;
+
+// A number of a PDF box: at most two decimals, no trailing zeros.
+QByteArray BoxNumber(double value) {
+    QByteArray text = QByteArray::number(value, 'f', 2);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text == "-0" ? QByteArray("0") : text;
+}
+
+QByteArray BoxLine(const char* name, const QRectF& box) {
+    return QByteArray("/") + name + " [" + BoxNumber(box.left()) + ' ' + BoxNumber(box.top()) +
+           ' ' + BoxNumber(box.right()) + ' ' + BoxNumber(box.bottom()) + "]\n";
+}
+
 } // namespace
+
+class PageBoxesDevice final : public QIODevice {
+public:
+    PageBoxesDevice(QIODevice* target, TrimBoxOf trimBox)
+        : m_target(target), m_trimBox(std::move(trimBox)) {
+        open(QIODevice::WriteOnly);
+    }
+
+    // Passes on the line held back; false when the target refused a write.
+    bool Release() {
+        pass(m_line);
+        m_line.clear();
+        return m_ok;
+    }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 count) override {
+        const char* end = data + count;
+        while (data < end) {
+            const char* newline = static_cast<const char*>(std::memchr(data, '\n', end - data));
+            const char* stop = newline ? newline + 1 : end;
+            m_line.append(data, stop - data);
+            data = stop;
+            if (newline) {
+                line(m_line);
+                m_line.clear();
+            } else if (m_line.size() > kLongestLine) {
+                // Stream data: its end is no line of the file's structure either.
+                pass(m_line);
+                m_line.clear();
+                m_inData = true;
+            }
+        }
+        return m_ok ? count : -1;
+    }
+
+private:
+    void pass(const QByteArray& bytes) {
+        m_in += bytes.size();
+        m_ok = WriteAll(*m_target, bytes.constData(), bytes.size()) && m_ok;
+    }
+    void add(const QByteArray& bytes) {
+        m_added.push_back({m_in, bytes.size()});
+        m_ok = WriteAll(*m_target, bytes.constData(), bytes.size()) && m_ok;
+    }
+    // How far a byte at offset of the file as written moves in the file as passed on.
+    qint64 shift(qint64 offset) const {
+        qint64 by = 0;
+        for (const Added& added : m_added) {
+            if (added.at <= offset)
+                by += added.size;
+        }
+        return by;
+    }
+
+    void line(const QByteArray& text) {
+        const bool inData = std::exchange(m_inData, false);
+        const bool afterStartXref = std::exchange(m_afterStartXref, false);
+        if (inData) {
+            pass(text);
+        } else if (text.startsWith(kMediaBox) && text.endsWith("]\n")) {
+            const QList<QByteArray> sides =
+                text.mid(qsizetype(sizeof(kMediaBox)) - 1).chopped(2).split(' ');
+            bool wide = false;
+            bool high = false;
+            const QSizeF media(sides.value(0).toDouble(&wide), sides.value(1).toDouble(&high));
+            pass(text);
+            if (sides.size() == 2 && wide && high)
+                add(BoxLine("BleedBox", QRectF(QPointF(0, 0), media)) +
+                    BoxLine("TrimBox", m_trimBox(m_pages++, media)));
+        } else if (text == "xref\n") {
+            m_xref = true;
+            m_xrefAt = m_in;
+            pass(text);
+        } else if (m_xref && text.size() >= 19 && text.at(10) == ' ' && text.at(16) == ' ') {
+            bool number = false;
+            const qint64 offset = text.left(10).toLongLong(&number);
+            if (number && text.at(17) == 'n') {
+                m_in += text.size();
+                const QByteArray moved =
+                    QByteArray::number(offset + shift(offset)).rightJustified(10, '0') +
+                    text.mid(10);
+                m_ok = WriteAll(*m_target, moved.constData(), moved.size()) && m_ok;
+            } else {
+                pass(text);
+            }
+        } else if (afterStartXref && m_xrefAt >= 0) {
+            m_in += text.size();
+            const QByteArray moved = QByteArray::number(m_xrefAt + shift(m_xrefAt)) + '\n';
+            m_ok = WriteAll(*m_target, moved.constData(), moved.size()) && m_ok;
+        } else {
+            if (text.startsWith("trailer"))
+                m_xref = false;
+            m_afterStartXref = text == "startxref\n";
+            pass(text);
+        }
+    }
+
+    struct Added {
+        qint64 at;   // the offset in the file as written before which the bytes went in
+        qint64 size; // how many
+    };
+    QIODevice* m_target;
+    TrimBoxOf m_trimBox;
+    QByteArray m_line;
+    qint64 m_in = 0; // bytes of the file as written, passed on so far
+    std::vector<Added> m_added;
+    int m_pages = 0;
+    bool m_inData = false;
+    bool m_xref = false;
+    qint64 m_xrefAt = -1;
+    bool m_afterStartXref = false;
+    bool m_ok = true;
+};
 
 std::optional<qint64> SourceDateEpoch(const QByteArray& value) {
     if (value.isEmpty() || value.size() > 12)
@@ -116,9 +253,13 @@ FixedHashOrder::~FixedHashOrder() {
 }
 
 struct ReproduciblePdf::Impl {
-    explicit Impl(QIODevice* device) : writer(target(device)) {}
+    Impl(QIODevice* device, TrimBoxOf trimBox) : writer(target(device, std::move(trimBox))) {}
 
-    QIODevice* target(QIODevice* device) {
+    QIODevice* target(QIODevice* device, TrimBoxOf trimBox) {
+        if (trimBox) {
+            boxes = std::make_unique<PageBoxesDevice>(device, std::move(trimBox));
+            device = boxes.get();
+        }
         if (const std::optional<qint64> epoch = SourceDateEpoch()) {
             stamping = std::make_unique<StampingDevice>(device, PdfDate(*epoch));
             return stamping.get();
@@ -128,11 +269,13 @@ struct ReproduciblePdf::Impl {
 
     // Declared first: the writer is made and destroyed while the order is fixed.
     FixedHashOrder order;
+    std::unique_ptr<PageBoxesDevice> boxes;
     std::unique_ptr<StampingDevice> stamping;
     QPdfWriter writer;
 };
 
-ReproduciblePdf::ReproduciblePdf(QIODevice* device) : m_impl(std::make_unique<Impl>(device)) {}
+ReproduciblePdf::ReproduciblePdf(QIODevice* device, TrimBoxOf trimBox)
+    : m_impl(std::make_unique<Impl>(device, std::move(trimBox))) {}
 
 ReproduciblePdf::~ReproduciblePdf() = default;
 
@@ -141,5 +284,7 @@ QPdfWriter& ReproduciblePdf::Writer() {
 }
 
 bool ReproduciblePdf::Finish() {
-    return !m_impl->stamping || m_impl->stamping->Release();
+    // The stamping device writes into the boxes' one.
+    const bool stamped = !m_impl->stamping || m_impl->stamping->Release();
+    return (!m_impl->boxes || m_impl->boxes->Release()) && stamped;
 }

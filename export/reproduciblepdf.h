@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRectF>
+#include <QSizeF>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,12 +38,22 @@ public:
     FixedHashOrder& operator=(const FixedHashOrder&) = delete;
 };
 
+// The trim box of a page, the size of the finished page, given the page's index from 0 and the
+// size of its media box; both in points, from the media box's lower left corner, y upward.
+using TrimBoxOf = std::function<QRectF(int page, QSizeF media)>;
+
+// Gives every page of a PDF file, as it passes, a bleed box equal to its media box and the
+// trim box that trimBox gives, and moves the cross-reference table's offsets by the bytes added.
+// Holds back at most the line it is in.
+class PageBoxesDevice;
+
 // A PDF writer onto device whose bytes depend only on what is painted with it: the objects
 // come in the same order in every process, and the creation date is SOURCE_DATE_EPOCH's when
-// that is set. Writing stays streamed: at most the first lines of the file are held back.
+// that is set. With trimBox, every page also has a bleed box and a trim box (PageBoxesDevice).
+// Writing stays streamed: at most the first lines of the file are held back.
 class ReproduciblePdf {
 public:
-    explicit ReproduciblePdf(QIODevice* device);
+    explicit ReproduciblePdf(QIODevice* device, TrimBoxOf trimBox = {});
     ~ReproduciblePdf();
     ReproduciblePdf(const ReproduciblePdf&) = delete;
     ReproduciblePdf& operator=(const ReproduciblePdf&) = delete;

@@ -43,7 +43,7 @@ SheetLayout LayOutSheet(QSizeF printable, int perPage, bool heading, bool nameLi
         top += kNameLineHeight + kHeaderGap;
     }
 
-    perPage = IsMazesPerPage(perPage) ? perPage : 1;
+    perPage = IsMazesPerPage(perPage) || IsBookAnswersPerPage(perPage) ? perPage : 1;
     // What a maze's caption takes under it, with the legend when there is one.
     const double under = kCaptionHeight + (legend ? kLegendGap + kLegendHeight : 0);
     const double half = PageGeometry::MAZE_SIDE / 2;
@@ -55,7 +55,7 @@ SheetLayout LayOutSheet(QSizeF printable, int perPage, bool heading, bool nameLi
         layout.cells.push_back(cellOf(printed, legend ? std::min(kLegendWidth, width) : 0));
         return layout;
     }
-    const int columns = perPage >= 4 ? 2 : 1;
+    const int columns = perPage == 9 ? 3 : perPage >= 4 ? 2 : 1;
     const int rows = perPage / columns;
     const double cellWidth = width / columns;
     const double cellHeight = std::max(0.0, printable.height() - top) / rows;

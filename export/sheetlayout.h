@@ -32,11 +32,11 @@ struct SheetLayout {
     std::vector<Cell> cells;
 };
 
-// Lays out perPage mazes (1, 2, 4 or 6) on a printable area of that size. One maze stands
+// Lays out perPage mazes (1, 2, 4, 6 or 9) on a printable area of that size. One maze stands
 // where a printed page has it (PageGeometry), when that leaves room for the rest; otherwise, and
-// for more mazes, the mazes fill one column (1 and 2) or two (4 and 6) of equal cells under the
-// heading and the name line when the pages have them. With legend, each cell also keeps room
-// under its caption for the legend of its maze's colours (PageGeometry's legend, no wider than
+// for more mazes, the mazes fill one column (1 and 2), two (4 and 6) or three (9) of equal cells
+// under the heading and the name line when the pages have them. With legend, each cell also keeps
+// room under its caption for the legend of its maze's colours (PageGeometry's legend, no wider than
 // the cell leaves room for), centred under the maze; the mazes get smaller to make the room.
 SheetLayout LayOutSheet(QSizeF printable, int perPage, bool heading, bool nameLine,
                         bool legend = false);
@@ -46,4 +46,9 @@ constexpr std::array<int, 4> MAZES_PER_PAGE = {1, 2, 4, 6};
 // True when perPage is one of MAZES_PER_PAGE.
 constexpr bool IsMazesPerPage(int perPage) {
     return std::ranges::find(MAZES_PER_PAGE, perPage) != MAZES_PER_PAGE.end();
+}
+// The numbers of answers a page of a book's solutions takes, smallest first.
+constexpr std::array<int, 3> BOOK_ANSWERS_PER_PAGE = {4, 6, 9};
+constexpr bool IsBookAnswersPerPage(int perPage) {
+    return std::ranges::find(BOOK_ANSWERS_PER_PAGE, perPage) != BOOK_ANSWERS_PER_PAGE.end();
 }

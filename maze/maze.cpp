@@ -217,6 +217,9 @@ void CMaze::ClearUnits(int first, int count, int ring, std::int32_t bits) {
 }
 
 void CMaze::Carve(int& pos, int& ring, int dir) {
+    if (m_carveOrder)
+        m_carveOrder->push_back({static_cast<std::int16_t>(pos), static_cast<std::int16_t>(ring),
+                                 static_cast<std::int8_t>(dir)});
     const int units = m_nUnits;
     const int span = m_nSpan[ring];
     const int first = pos - pos % span;
@@ -699,6 +702,9 @@ void CMaze::SetUnits(int first, int count, int ring, std::int32_t bits) {
 }
 
 void CMaze::Close(int pos, int ring, int dir) {
+    if (m_carveOrder)
+        m_carveOrder->push_back({static_cast<std::int16_t>(pos), static_cast<std::int16_t>(ring),
+                                 static_cast<std::int8_t>(dir), true});
     const int span = m_nSpan[ring];
     const int first = pos - pos % span;
     switch (dir) {

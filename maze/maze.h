@@ -16,6 +16,15 @@ struct PathStep {
     std::int8_t entrySide;
 };
 
+// One wall that CMaze::Carve opened, or CMaze::Close put up again: from the cell that holds
+// unit pos of ring, in direction dir.
+struct CarvedWall {
+    std::int16_t pos;
+    std::int16_t ring;
+    std::int8_t dir;
+    bool closes = false; // put up by Close
+};
+
 // The cell flag words of a maze, one per unit of each ring, indexed [ring][unit].
 class CellWords {
 public:
@@ -163,6 +172,9 @@ public:
     void ComputeSpans();
     void InitWalls();
     void Carve(int& pos, int& ring, int dir);
+    // While order is set, Carve and Close append each wall they open or put up to it, in their
+    // order; null, as a maze starts, records nothing. The vector must outlive the recording.
+    void RecordCarving(std::vector<CarvedWall>* order) { m_carveOrder = order; }
     // Walls up the passage from the carvable cell at (pos, ring) in direction dir to another
     // carvable cell: Carve undone, the cells left visited.
     void Close(int pos, int ring, int dir);
@@ -223,4 +235,5 @@ private:
     // One bit per word of m_frontier, set while the word has a frontier cell.
     std::vector<std::uint64_t> m_frontierWords;
     std::vector<std::uint8_t> m_nOpenCount;
+    std::vector<CarvedWall>* m_carveOrder = nullptr;
 };

@@ -4,6 +4,7 @@
 #include "mazeroute.h"
 
 #include <cstdint>
+#include <vector>
 
 // What makes a maze again: its rings of cells, its seed, the way it was carved, the share of
 // its dead ends that braiding opened, and where its route begins and ends.
@@ -23,3 +24,11 @@ class CMaze;
 // Makes the maze that id names into maze: sets its rings, empties it and generates it from
 // id; searches its solution too when solve is true.
 void MakeMaze(CMaze& maze, const MazeId& id, bool solve = false);
+
+struct CarvedWall;
+
+// The walls that making id's maze opens (and puts up again, where its route asks for that), in
+// the order its carving, its route and its braiding change them. Replayed one by one with
+// CMaze::Carve and CMaze::Close on the maze walled by InitWalls, they leave the walls of
+// MakeMaze's maze, less its entrances and exits.
+std::vector<CarvedWall> CarvingOrder(const MazeId& id);

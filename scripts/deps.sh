@@ -16,7 +16,7 @@ install_missing() {
 }
 
 BUILD_PACKAGES=(g++ cmake ninja-build qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-l10n-tools
-    libgl-dev libx11-dev libgeos-dev lib3mf-dev libeigen3-dev libpng-dev)
+    libgl-dev libx11-dev libgeos-dev lib3mf-dev libeigen3-dev libpng-dev libgif-dev libwebp-dev)
 TEST_PACKAGES=(clang-format libgtest-dev libbenchmark-dev xvfb xdotool imagemagick poppler-utils
     cups cups-client cups-bsd printer-driver-cups-pdf
     dpkg-dev file lintian appstream desktop-file-utils qt6-translations-l10n bash-completion

@@ -121,6 +121,13 @@ add "web-s5.html --size 5 --seed 3 --export @.html"
 add "web-s9-black.html --size 9 --seed 7 --ink black --line thick --export @.html"
 add "web-prim.html --rings 12 --seed 77 --style prim --braid 50 --export @.html"
 add "web-r100.html --rings 100 --seed 4 --export @.html"
+# Animations.
+for fmt in gif webp; do
+  add "anim-s5.$fmt --size 5 --seed 3 --export @.$fmt"
+  add "anim-solve-s5.$fmt --size 5 --seed 3 --animate solve --pixels 300 --export @.$fmt"
+  add "anim-both-prim.$fmt --rings 12 --seed 77 --style prim --braid 50 --animate both --export @.$fmt"
+  add "anim-colour.$fmt --rings 8 --seed 2 --colour distance --ink black --animate both --export @.$fmt"
+done
 # Mazes chosen by their difficulty, and worksheets ramped from easy to hard.
 add "diff-hard.json --size 6 --seed 500 --difficulty hard --json @.json"
 add "diff-easy-prim.json --rings 30 --seed 7 --style prim --braid 50 --difficulty easy --json @.json"
@@ -153,7 +160,7 @@ texts=(
   "--help" "-h" "--version" "--size" "--size 0 --json -" "--size 10 --json -" "--size five --json -"
   "--size 3 --seed 4294967296 --json -" "--size 3 --seed -1 --json -" "--size 3 --json - --colour"
   "--size 3 --json" "--size 3 --json=" "--json -" "--size 3" "--size 3 --solution" "--help=yes"
-  "--size 3 --json - extra" "--size 3 --export x.gif" "--size 3 --export x" "--size 3 --export x.bmp --format png"
+  "--size 3 --json - extra" "--size 3 --export x.tiff" "--size 3 --export x" "--size 3 --export x.bmp --format png"
   "--size 3 --export x.bmp --page a5" "--size 3 --export=" "--size 3 --count 0 --export x.pdf"
   "--size 3 --count 501 --export x.pdf" "--size 3 --count 2 --export x.png" "--size 3 --count 2 --solution --export x.pdf"
   "--size 3 --count 2 --json - --export x.pdf" "--size 3 --ink red --export x.pdf" "--size 3 --line bold --export x.pdf"
@@ -175,6 +182,7 @@ texts=(
   "--size 3 --parts --export m.png" "--size 3 --solution --export m.stl" "--rings 4 --diameter 40 --wall 2.5 --export m.stl"
   "--rings 4 --diameter 40 --wall 1.2 --hole 4 --export m.stl" "--size 3 --wall 1 --laser --export l.svg"
   "--size 3 --solution --export w.html" "--size 3 --pixels 300 --export w.html" "--size 3 --count 2 --export w.html"
+  "--size 3 --animate carve --export a.png" "--size 3 --animate grow --export a.gif" "--size 3 --solution --export a.gif"
   "--size 3 --difficulty 7 --json -" "--size 3 --ramp --json -" "--size 3 --count 2 --ramp --difficulty hard --export x.pdf"
   "--size 3 --route sideways --json -" "--size 3 --exit middle --json -" "--size 3 --entrances 0 --json -"
   "--size 3 --entrances 5 --json -" "--size 3 --route across --entrances 2 --json -"

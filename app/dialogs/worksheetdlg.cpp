@@ -3,6 +3,7 @@
 #include "carving.h"
 #include "mazename.h"
 #include "mazesize.h"
+#include "paper.h"
 #include "paperwords.h"
 #include "sheetlayout.h"
 #include "stylewords.h"
@@ -98,6 +99,14 @@ QComboBox* paperBox(const QPageSize& paper, QWidget* parent) {
     return box;
 }
 
+// The trim sizes of a book: the word --page takes and what the dialog shows.
+constexpr std::pair<const char*, const char*> kTrims[] = {
+    {"6x9in", QT_TRANSLATE_NOOP("CWorksheetDlg", "6 x 9 in")},
+    {"8x10in", QT_TRANSLATE_NOOP("CWorksheetDlg", "8 x 10 in")},
+    {"8.5x11in", QT_TRANSLATE_NOOP("CWorksheetDlg", "8.5 x 11 in")},
+    {"a4", "A4"},
+    {"a5", "A5"}};
+
 // The difficulties the dialog offers, in its order: one level for every maze, or the ramp.
 constexpr MazeSelection kDifficultyChoices[] = {
     {DifficultyLevel::Any, false},    {DifficultyLevel::Easy, false},
@@ -176,6 +185,23 @@ CWorksheetDlg::CWorksheetDlg(const WorksheetPlan& initial, QWidget* parent)
             m_pDifficulty->setCurrentIndex(static_cast<int>(k));
     }
 
+    m_pBook = new QCheckBox(
+        QCoreApplication::translate("CWorksheetDlg", "Ma&ke a book to print on demand"), this);
+    m_pAuthor = new QLineEdit(this);
+    m_pAuthor->setPlaceholderText(QCoreApplication::translate("CWorksheetDlg", "none"));
+    m_pTrim = new QComboBox(this);
+    for (const auto& [word, label] : kTrims)
+        m_pTrim->addItem(QCoreApplication::translate("CWorksheetDlg", label),
+                         QString::fromLatin1(word));
+    m_pBleed = new QCheckBox(
+        QCoreApplication::translate("CWorksheetDlg", "0.125 in on the outer &edges"), this);
+    m_pBookPerPage = new QComboBox(this);
+    for (const int perPage : BOOK_ANSWERS_PER_PAGE)
+        m_pBookPerPage->addItem(QString::number(perPage), perPage);
+    selectData(m_pBookPerPage, DEFAULT_BOOK_ANSWERS);
+    connect(m_pBook, &QCheckBox::toggled, this, [this] { ShowBookFields(); });
+    ShowBookFields();
+
     QFormLayout* form = Form();
     QDialogButtonBox* buttons = Buttons();
     auto* layout = new QVBoxLayout(this);
@@ -200,7 +226,39 @@ QFormLayout* CWorksheetDlg::Form() {
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "&Ink:"), m_pInk);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "Line &weight:"), m_pLine);
     form->addRow(QCoreApplication::translate("CWorksheetDlg", "Pape&r:"), m_pPaper);
+    form->addRow(QString(), m_pBook);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "Author:"), m_pAuthor);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "Trim size:"), m_pTrim);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "Bleed:"), m_pBleed);
+    form->addRow(QCoreApplication::translate("CWorksheetDlg", "Solutions per page:"),
+                 m_pBookPerPage);
     return form;
+}
+
+void CWorksheetDlg::ShowBookFields() {
+    const bool book = m_pBook->isChecked();
+    for (QWidget* field : {static_cast<QWidget*>(m_pAuthor), static_cast<QWidget*>(m_pTrim),
+                           static_cast<QWidget*>(m_pBleed), static_cast<QWidget*>(m_pBookPerPage)})
+        field->setEnabled(book);
+    for (QWidget* field : {static_cast<QWidget*>(m_pAnswers), static_cast<QWidget*>(m_pPerPage),
+                           static_cast<QWidget*>(m_pNameLine), static_cast<QWidget*>(m_pPaper)})
+        field->setEnabled(!book);
+}
+
+bool CWorksheetDlg::IsBook() const {
+    return m_pBook->isChecked();
+}
+
+BookPlan CWorksheetDlg::Book() const {
+    BookPlan book;
+    book.mazes = Plan();
+    book.mazes.perPage = m_pBookPerPage->currentData().toInt();
+    book.mazes.answers = true;
+    book.mazes.output.paper =
+        PaperNamed(m_pTrim->currentData().toString()).value_or(QPageSize(QPageSize::A4));
+    book.author = m_pAuthor->text().trimmed();
+    book.bleed = m_pBleed->isChecked();
+    return book;
 }
 
 QDialogButtonBox* CWorksheetDlg::Buttons() {

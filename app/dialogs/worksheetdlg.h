@@ -1,5 +1,6 @@
 #pragma once
 
+#include "book.h"
 #include "worksheet.h"
 
 #include <QDialog>
@@ -16,7 +17,8 @@ class QSpinBox;
 
 // The dialog of File > Worksheet: the mazes of a worksheet (size or rings of cells, how many,
 // the first maze's number or none for a random one, style, braid, difficulty, answers) and how its
-// pages look (mazes per page, title, name line, ink, line weight, paper).
+// pages look (mazes per page, title, name line, ink, line weight, paper); or, with Book, a book
+// to print on demand of those mazes (title, author, trim size, bleed, solutions a page).
 class CWorksheetDlg : public QDialog {
     Q_OBJECT
 public:
@@ -26,6 +28,9 @@ public:
     // The choices made; the first seed is the number typed, or is left as it was in initial
     // when the number is empty.
     WorksheetPlan Plan() const;
+    // Whether Book is checked, and the book of Plan()'s mazes that the book's fields make.
+    bool IsBook() const;
+    BookPlan Book() const;
     // The first maze's number, or nothing when the box is empty. A maze's name there
     // ("5-1234-wilson") gives its number, and its size, style and braid to every maze.
     std::optional<std::uint32_t> FirstNumber() const;
@@ -46,10 +51,16 @@ public:
     QSpinBox* m_pBraid;  // per cent of the dead ends
     // Any, easy, medium or hard for every maze, or the mazes ramped from easy to hard.
     QComboBox* m_pDifficulty;
+    QCheckBox* m_pBook;        // a book instead of a worksheet
+    QLineEdit* m_pAuthor;      // under the book's title
+    QComboBox* m_pTrim;        // the book's trim sizes, as --page names them
+    QCheckBox* m_pBleed;       // the book's pages with bleed
+    QComboBox* m_pBookPerPage; // solutions a page of the book
 
 private:
     QFormLayout* Form();         // the fields with their labels
     QDialogButtonBox* Buttons(); // Make and Cancel
+    void ShowBookFields();       // the book's fields enabled with Book, the worksheet's without
 
     WorksheetPlan m_initial;
 };

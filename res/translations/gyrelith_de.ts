@@ -324,6 +324,58 @@
         <source>Easy to hard</source>
         <translation>Leicht bis schwer</translation>
     </message>
+    <message>
+        <source>Save the book</source>
+        <translation>Buch speichern</translation>
+    </message>
+    <message>
+        <source>book.pdf</source>
+        <translation>buch.pdf</translation>
+    </message>
+    <message>
+        <source>Making the book...</source>
+        <translation>Buch wird erstellt...</translation>
+    </message>
+    <message>
+        <source>The book is saved in %1.</source>
+        <translation>Das Buch ist in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>6 x 9 in</source>
+        <translation>6 x 9 Zoll</translation>
+    </message>
+    <message>
+        <source>8 x 10 in</source>
+        <translation>8 x 10 Zoll</translation>
+    </message>
+    <message>
+        <source>8.5 x 11 in</source>
+        <translation>8,5 x 11 Zoll</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ke a book to print on demand</source>
+        <translation>Buch für den Druck auf Bestellung &amp;machen</translation>
+    </message>
+    <message>
+        <source>0.125 in on the outer &amp;edges</source>
+        <translation>0,125 Zoll an den äußeren &amp;Rändern</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Trim size:</source>
+        <translation>Endformat:</translation>
+    </message>
+    <message>
+        <source>Bleed:</source>
+        <translation>Anschnitt:</translation>
+    </message>
+    <message>
+        <source>Solutions per page:</source>
+        <translation>Lösungen pro Seite:</translation>
+    </message>
 </context>
 <context>
     <name>CZelApp</name>

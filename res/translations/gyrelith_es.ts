@@ -324,6 +324,58 @@
         <source>Easy to hard</source>
         <translation>De fácil a difícil</translation>
     </message>
+    <message>
+        <source>Save the book</source>
+        <translation>Guardar el libro</translation>
+    </message>
+    <message>
+        <source>book.pdf</source>
+        <translation>libro.pdf</translation>
+    </message>
+    <message>
+        <source>Making the book...</source>
+        <translation>Creando el libro...</translation>
+    </message>
+    <message>
+        <source>The book is saved in %1.</source>
+        <translation>El libro se ha guardado en %1.</translation>
+    </message>
+    <message>
+        <source>6 x 9 in</source>
+        <translation>6 x 9 pulg.</translation>
+    </message>
+    <message>
+        <source>8 x 10 in</source>
+        <translation>8 x 10 pulg.</translation>
+    </message>
+    <message>
+        <source>8.5 x 11 in</source>
+        <translation>8,5 x 11 pulg.</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ke a book to print on demand</source>
+        <translation>Hacer un libro para i&amp;mpresión bajo demanda</translation>
+    </message>
+    <message>
+        <source>0.125 in on the outer &amp;edges</source>
+        <translation>&amp;Zona de sangrado de 0,125 pulg. en los bordes exteriores</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Trim size:</source>
+        <translation>Tamaño de corte:</translation>
+    </message>
+    <message>
+        <source>Bleed:</source>
+        <translation>Sangrado:</translation>
+    </message>
+    <message>
+        <source>Solutions per page:</source>
+        <translation>Soluciones por página:</translation>
+    </message>
 </context>
 <context>
     <name>CZelApp</name>

@@ -324,6 +324,58 @@
         <source>Easy to hard</source>
         <translation>De facile à difficile</translation>
     </message>
+    <message>
+        <source>Save the book</source>
+        <translation>Enregistrer le livre</translation>
+    </message>
+    <message>
+        <source>book.pdf</source>
+        <translation>livre.pdf</translation>
+    </message>
+    <message>
+        <source>Making the book...</source>
+        <translation>Création du livre...</translation>
+    </message>
+    <message>
+        <source>The book is saved in %1.</source>
+        <translation>Le livre est enregistré dans %1.</translation>
+    </message>
+    <message>
+        <source>6 x 9 in</source>
+        <translation>6 x 9 po</translation>
+    </message>
+    <message>
+        <source>8 x 10 in</source>
+        <translation>8 x 10 po</translation>
+    </message>
+    <message>
+        <source>8.5 x 11 in</source>
+        <translation>8,5 x 11 po</translation>
+    </message>
+    <message>
+        <source>Ma&amp;ke a book to print on demand</source>
+        <translation>Faire un li&amp;vre à imprimer à la demande</translation>
+    </message>
+    <message>
+        <source>0.125 in on the outer &amp;edges</source>
+        <translation>&amp;Zone de fond perdu de 0,125 po sur les bords extérieurs</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Auteur :</translation>
+    </message>
+    <message>
+        <source>Trim size:</source>
+        <translation>Format rogné :</translation>
+    </message>
+    <message>
+        <source>Bleed:</source>
+        <translation>Fond perdu :</translation>
+    </message>
+    <message>
+        <source>Solutions per page:</source>
+        <translation>Solutions par page :</translation>
+    </message>
 </context>
 <context>
     <name>CZelApp</name>

@@ -298,6 +298,53 @@ TEST_F(ExportCommandsTest, WorksheetDialogMakesTheCommandLineWorksheetAndOffersT
     EXPECT_EQ(PdfCheck::RenderFirstPage(pdf, 40), PdfCheck::RenderFirstPage(expected, 40));
 }
 
+// The worksheet dialog's Book makes the book that --book makes with the same options, byte for
+// byte, with the book's fields enabled only then.
+TEST_F(ExportCommandsTest, WorksheetDialogMakesTheCommandLineBook) {
+    StartedWindow w;
+    w.Trigger(ID_SIZE1 + 1);
+    const QString pdf = path(QStringLiteral("book.pdf"));
+    QString done;
+    bool bookFieldsWaited = false;
+    const ModalResponder responder([&](QWidget* modal) {
+        if (auto* dialog = qobject_cast<CWorksheetDlg*>(modal)) {
+            bookFieldsWaited = !dialog->m_pTrim->isEnabled() && dialog->m_pPaper->isEnabled();
+            dialog->m_pCount->setValue(7);
+            dialog->m_pFirstNumber->setText(QStringLiteral("40"));
+            dialog->m_pTitle->setText(QStringLiteral("Ring Book"));
+            dialog->m_pBook->setChecked(true);
+            EXPECT_TRUE(dialog->m_pTrim->isEnabled());
+            EXPECT_FALSE(dialog->m_pPaper->isEnabled());
+            dialog->m_pAuthor->setText(QStringLiteral("Someone"));
+            dialog->m_pTrim->setCurrentIndex(dialog->m_pTrim->findData(QStringLiteral("6x9in")));
+            dialog->m_pBleed->setChecked(true);
+            dialog->m_pBookPerPage->setCurrentIndex(dialog->m_pBookPerPage->findData(6));
+            dialog->accept();
+        } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            files->setDirectory(m_dir.path());
+            files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(pdf);
+            QMetaObject::invokeMethod(files, "accept");
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            done = box->text() + QLatin1Char(' ') + box->informativeText();
+            modal->close();
+        } else if (!qobject_cast<QProgressDialog*>(modal)) {
+            modal->close();
+        }
+    });
+    qputenv("SOURCE_DATE_EPOCH", "1700000000");
+    w.Trigger(ID_FILE_WORKSHEET);
+    EXPECT_TRUE(bookFieldsWaited);
+    EXPECT_TRUE(done.contains(QStringLiteral("The book is saved in"))) << done.toStdString();
+    EXPECT_TRUE(done.contains(QStringLiteral("10 pages"))) << done.toStdString();
+
+    const QString expected = path(QStringLiteral("cli.pdf"));
+    ASSERT_TRUE(runProgram({"--size", "2", "--seed", "40", "--count", "7", "--book", "--title",
+                            "Ring Book", "--author", "Someone", "--page", "6x9in", "--bleed",
+                            "--per-page", "6", "--export", expected}));
+    qunsetenv("SOURCE_DATE_EPOCH");
+    EXPECT_TRUE(ReadFileBytes(pdf) == ReadFileBytes(expected));
+}
+
 // "Other" in the size box takes the rings of cells from the box under it, and starts there
 // when the maze on show has rings that no size has.
 TEST_F(ExportCommandsTest, WorksheetDialogMakesMazesOfOtherRings) {

@@ -58,8 +58,8 @@ TEST(CommandLineStyles, RefusesUnknownStylesAndBraidsWithWhatIsAccepted) {
         {{"--size", "3", "--braid", "--json", json}, "invalid braid '--json'"},
         {{"--size", "3", "--count", "1000001", "--json", json}, "invalid count '1000001'"},
         {{"--size", "3", "--count", "2", "--answers", "--json", json},
-         "--answers adds the solutions of several mazes to PDF worksheets and directories of "
-         "pictures, not to the JSON Lines that --json writes"},
+         "--answers adds the solutions of several mazes to PDF worksheets, PDF books and "
+         "directories of pictures, not to the JSON Lines that --json writes"},
     };
     for (const auto& c : cases) {
         const RunResult result = run(c.args);

@@ -207,7 +207,7 @@ TEST(Words, EveryWordOfATableIsTakenOfferedAndListed) {
     }
     EXPECT_TRUE(namesInOrder(helpParagraph(help, "--export FILE"), extensions));
     EXPECT_TRUE(namesInOrder(manualEntry("--export \" FILE\""), wordsOf(FORMAT_WORDS, ".")));
-    const RunResult unknown = run({"--size", "1", "--export", "maze.gif"});
+    const RunResult unknown = run({"--size", "1", "--export", "maze.tiff"});
     EXPECT_NE(unknown.err.find("give a name ending in " + listed(extensions)), std::string::npos)
         << unknown.err;
 }
