@@ -44,10 +44,10 @@ double normalised(double angle) {
 
 class ModelBuilder {
 public:
-    ModelBuilder(const CMaze& maze, double scale, double wall, double ringWidth,
-                 const ModelSize& size, double tolerance, ModelPiece piece)
-        : m_grid(maze), m_scale(scale), m_wall(wall), m_ringWidth(ringWidth), m_size(size),
-          m_tolerance(tolerance), m_piece(piece) {}
+    ModelBuilder(const CMaze& maze, double wall, double ringWidth, const ModelSize& size,
+                 double tolerance, ModelPiece piece)
+        : m_grid(maze), m_wall(wall), m_ringWidth(ringWidth), m_size(size), m_tolerance(tolerance),
+          m_piece(piece) {}
 
     std::optional<ModelMesh> Build();
 
@@ -86,7 +86,6 @@ private:
     bool WallAt(const Band& band, double angle, bool atInner) const;
 
     WallGrid m_grid;
-    double m_scale;
     double m_wall;
     double m_ringWidth;
     ModelSize m_size;
@@ -655,7 +654,7 @@ std::optional<ModelMesh> BuildMazeModel(const CMaze& maze, const MazeStyle& styl
         return std::nullopt;
     if (piece == ModelPiece::Floor)
         return floorPart(size, tolerance);
-    ModelBuilder builder(maze, scale, ModelWallWidth(maze, style, size), RingWidth(maze) * scale,
-                         size, tolerance, piece);
+    ModelBuilder builder(maze, ModelWallWidth(maze, style, size), RingWidth(maze) * scale, size,
+                         tolerance, piece);
     return builder.Build();
 }

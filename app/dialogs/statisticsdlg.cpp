@@ -139,9 +139,9 @@ CStatisticsDlg::CStatisticsDlg(const CMaze& maze, const MazeId& id, QWidget* par
             },
             Qt::QueuedConnection);
     });
-    const int styles = static_cast<int>(kCarvingStyles.size());
+    constexpr int styles = static_cast<int>(kCarvingStyles.size());
     for (int worker = 0; worker < meanWorkers(maze); ++worker) {
-        m_workers.emplace_back([this, self, id, styles] {
+        m_workers.emplace_back([this, self, id] {
             for (int k = m_nNextStyle++; k < styles && !m_stop; k = m_nNextStyle++) {
                 MazeId style = id;
                 style.carving = kCarvingStyles[static_cast<std::size_t>(k)].carving;

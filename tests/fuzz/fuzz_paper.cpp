@@ -1,5 +1,6 @@
-// Paper names: "a4", "Letter", "210x297mm". A name that is read is one of the papers or W x H
-// millimetres, both from 50 to 5000, written as such and nothing else.
+// Paper names: "a4", "Letter", "210x297mm", "6x9in". A name that is read is one of the papers,
+// or W x H millimetres or inches, both from 50 to 5000 millimetres, written as such and nothing
+// else.
 #include "export.h"
 
 #include <QPageSize>
@@ -39,11 +40,12 @@ bool isMillimetres(const std::string& text) {
 bool isPaperName(std::string name) {
     for (char& c : name)
         c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    for (const char* paper : {"a4", "letter", "a3", "a2", "a1", "a0", "tabloid"}) {
+    for (const char* paper : {"a4", "letter", "a3", "a2", "a1", "a0", "tabloid", "a5"}) {
         if (name == paper)
             return true;
     }
-    if (name.size() < 5 || name.compare(name.size() - 2, 2, "mm") != 0)
+    if (name.size() < 5 || (name.compare(name.size() - 2, 2, "mm") != 0 &&
+                            name.compare(name.size() - 2, 2, "in") != 0))
         return false;
     const std::string sides = name.substr(0, name.size() - 2);
     const std::size_t x = sides.find('x');
